@@ -26,9 +26,7 @@ QString NameOf(const ui::Control& control) {
 }
 
 // The widget the view made for a control: it carries the control's name.
-QWidget* WidgetOf(QWidget& window, const ui::Control& control) {
-    return window.findChild<QWidget*>(NameOf(control));
-}
+QWidget* WidgetOf(QWidget& window, const ui::Control& control) { return window.findChild<QWidget*>(NameOf(control)); }
 
 int TabStopCount(const QWidget& window) {
     int count = 0;

@@ -44,7 +44,6 @@ QStringList TabStopsOutOfSight(QWidget& window, const QWidget* panel);
 // enables but that are out of sight, each pressed with Alt where nothing
 // in sight and no menu title takes its letter: the controls that took the
 // focus or were pressed. Their clicks only count meanwhile.
-QStringList CoveredAccessKeysThatAct(platform::Runtime& runtime, ui::Form& form, QWidget& window,
-                                     const QWidget* panel);
+QStringList CoveredAccessKeysThatAct(platform::Runtime& runtime, ui::Form& form, QWidget& window, const QWidget* panel);
 
 }  // namespace app_testing

@@ -30,13 +30,12 @@ class KeyboardInSight : public app_testing::ProgramOnScreen {
 public:
     KeyboardInSight() {
         std::filesystem::copy(std::filesystem::path(PANTRIVO_PICTURE_DIR) / "toolbar", folder / "toolbar");
-        basic::testing::WriteBytes(folder / "Recipe2.db1",
-                                   std::string(RecordBytes()
-                                                   .line(1, "1.5", "cups", "flour")
-                                                   .line(2, "2", "", "eggs")
-                                                   .directions("Mix and bake.")
-                                                   .put(2004, 5, "12")
-                                                   .put(2029, 11, "Dozen")));
+        basic::testing::WriteBytes(folder / "Recipe2.db1", std::string(RecordBytes()
+                                                                           .line(1, "1.5", "cups", "flour")
+                                                                           .line(2, "2", "", "eggs")
+                                                                           .directions("Mix and bake.")
+                                                                           .put(2004, 5, "12")
+                                                                           .put(2029, 11, "Dozen")));
         basic::testing::WriteBytes(folder / "Breanfil.db1", IndexFileBytes({EntryText("Dinner Rolls", 1)}));
         basic::testing::WriteBytes(folder / "LISTNAME.Fil", "\"Milk\"\r\n\"Bread\"\r\n");
         recipes::RegisterRecipeFile(app);

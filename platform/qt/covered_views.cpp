@@ -1,10 +1,10 @@
 #include "platform/qt/covered_views.h"
 
 #include <QHash>
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 
-#include "platform/qt/views/control_view.h"
+#include "platform/ui/form.h"
 
 namespace platform::qt {
 
@@ -59,10 +59,12 @@ std::unordered_map<const ControlView*, ControlView::Cover> CoveredViews(const QW
 ui::Control* NextTabStopInSight(const ui::Control& from, const ViewsByControl& views) {
     ui::Control* next = nullptr;
     ui::Control* first = nullptr;
-    for (const auto& [control, view] : views) {
-        ui::Control& c = view->control();
-        if (&c == &from || view->cover() != ControlView::Cover::None || !c.canHoldFocus() || !c.TabStop() || !c.effectivelyVisible() ||
-            !c.effectivelyEnabled())
+    // In the form's order, so that of two with one tab index the first added goes first.
+    for (const auto& control : from.form().controls()) {
+        ui::Control& c = *control;
+        const auto view = views.find(&c);
+        if (&c == &from || view == views.end() || view->second->cover() != ControlView::Cover::None ||
+            !c.canHoldFocus() || !c.TabStop() || !c.effectivelyVisible() || !c.effectivelyEnabled())
             continue;
         if (!first || c.TabIndex() < first->TabIndex()) first = &c;
         if (c.TabIndex() > from.TabIndex() && (!next || c.TabIndex() < next->TabIndex())) next = &c;

@@ -25,7 +25,8 @@ protected:
         close->Move(120, 120, 1200, 375);
         close->onClick = [this] { form->log.push_back("cmdClose.Click"); };
         int tab = 0;
-        for (ui::Control* c : std::initializer_list<ui::Control*>{form->inner, form->shelf, form->ok, form->cancel, close})
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{form->inner, form->shelf, form->ok, form->cancel, close})
             c->setTabIndex(tab++);
         for (ui::Control* c : std::initializer_list<ui::Control*>{form->shelf, close})
             c->onGotFocus = [this, c] { form->log.push_back(c->name() + ".GotFocus"); };
