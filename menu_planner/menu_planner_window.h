@@ -209,8 +209,6 @@ private:
     void wireEvents();
     void applyTextColor();
     void focusExit();
-    // The boxes and the day's buttons in or out of the keyboard order, as a panel opens over them.
-    void setDayTabStops(bool on);
     void openEditList(EditList list);
     // Fills a meal's pick list (and Combo4 when open on it) from its list.
     void showMealList(Meal meal);

@@ -237,7 +237,9 @@ void Shoplist::Text1_Change(int index) {
             box.setSelStart(static_cast<int>(box.Text().size()));
             return;
         }
-        if (index == ItemBox) Command1[AddItemButton]->setEnabled(true);
+        // An emptied box has nothing to add: a button left enabled would only
+        // be skipped by Tab, as the focus rule disables it on the way.
+        if (index == ItemBox) Command1[AddItemButton]->setEnabled(!text.empty());
         return;
     }
     if (text.empty()) return;

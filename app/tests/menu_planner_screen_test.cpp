@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
+#include <ostream>
 
+#include "app/tests/keyboard_in_sight.h"
 #include "app/tests/program_on_screen.h"
 #include "menu_planner/menu_planner_window.h"
 #include "menu_planner/store/year_menu_file.h"
@@ -106,5 +109,57 @@ TEST_F(MenuPlannerOnScreen, ShowsThreeMonthsAndTheDaysMenu) {
     ASSERT_TRUE(planner->preview().isOpen());
     shoot("menu-planner-print-preview.png");
 }
+
+// The keyboard reaches only what the user sees: with each of the planner's
+// panels open, Tab and the access keys pass over what the panel covers.
+struct PlannerPanel {
+    const char* name;
+    const char* panel;
+    std::function<void(platform::Runtime&, menu_planner::Zcalandar&)> open;
+};
+
+void PrintTo(const PlannerPanel& panel, std::ostream* out) { *out << panel.name; }
+
+class PlannerPanels : public MenuPlannerOnScreen, public ::testing::WithParamInterface<PlannerPanel> {};
+
+TEST_P(PlannerPanels, TabAndTheAccessKeysPassOverWhatThePanelCovers) {
+    menu_planner::DayMenuRecord day;
+    day.entries[0] = "Pancakes";
+    const basic::CalendarDate today = runtime.today();
+    ASSERT_TRUE(
+        menu_planner::SaveDayMenu(basic::ProgramFolder(folder.path()), today.year, menu_planner::DayKey(today), day));
+    app.Start();
+    runtime.userMenu(*app.window<shell::Startfrm>().mRMenu);
+    menu_planner::Zcalandar* planner = app.loadedWindow<menu_planner::Zcalandar>();
+    ASSERT_NE(planner, nullptr);
+    QWidget* window = windows.windowOf(*planner);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    GetParam().open(runtime, *planner);
+    QApplication::processEvents();
+    const QWidget* panel = window->findChild<QWidget*>(GetParam().panel);
+    ASSERT_TRUE(panel && panel->isVisible()) << GetParam().panel;
+    EXPECT_EQ(app_testing::TabStopsOutOfSight(*window, panel).join(", ").toStdString(), "");
+    ASSERT_TRUE(planner->isLoaded());
+    EXPECT_EQ(app_testing::CoveredAccessKeysThatAct(runtime, *planner, *window, panel).join(", ").toStdString(), "");
+}
+
+// clang-format off
+const PlannerPanel Panels[] = {
+    {"CalendarOptions", "SSPanel6", [](auto& runtime, auto& w) { runtime.userMenu(*w.mOCal); }},
+    {"EditLists", "Panel3D3", [](auto& runtime, auto& w) { runtime.userClick(*w.Command4); }},
+    {"PrintView", "SSPanel3", [](auto& runtime, auto& w) { runtime.userClick(*w.Command7); }},
+    {"DayView", "SSPanel3", [](auto& runtime, auto& w) {
+         runtime.userClick(*w.Command7);
+         runtime.userClick(*w.printView().Command5);
+     }},
+    {"PrintPreview", "SSPanel80", [](auto& runtime, auto& w) {
+         runtime.userClick(*w.Command7);
+         runtime.userClick(*w.printView().Command6);
+     }},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(EachPanel, PlannerPanels, ::testing::ValuesIn(Panels),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,6 +15,12 @@ namespace platform::qt {
 
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
+    // A key tries the access keys (ShortcutOverride) before it is pressed:
+    // the controls covered meanwhile are out of its reach by then.
+    if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) && watched->isWidgetType() &&
+        event != delivering_) {
+        if (auto* window = dynamic_cast<FormWindow*>(static_cast<QWidget*>(watched)->window())) window->settleCover();
+    }
     if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || event == delivering_) return false;
     // The menu bar's own keyboard navigation is no input to the form.
     if (!watched->isWidgetType() || qobject_cast<QMenuBar*>(watched)) return false;

@@ -24,8 +24,10 @@ std::string Text(const CalendarDate& d) {
 class MonthViewViewTest : public QtFormTest {
 protected:
     MonthViewViewTest() {
+        // Nothing under the calendar, which a covered control would leave the keyboard's reach.
         form->panel->setVisible(false);
         form->kinds->setVisible(false);
+        form->shelf->setTop(3300);
         calendar = &form->add<ui::MonthView>("MonthView1");
         calendar->Move(240, 600, 0, 2600);
         calendar->setValue({2004, 4, 12});
