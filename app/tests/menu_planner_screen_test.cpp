@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "app/tests/program_on_screen.h"
+#include "menu_planner/day_text.h"
 #include "menu_planner/menu_planner_window.h"
 #include "menu_planner/store/year_menu_file.h"
 #include "platform/qt/qt_services.h"
@@ -105,6 +106,50 @@ TEST_F(MenuPlannerOnScreen, ShowsThreeMonthsAndTheDaysMenu) {
     runtime.userClick(*view.Command6);
     ASSERT_TRUE(planner->preview().isOpen());
     shoot("menu-planner-print-preview.png");
+}
+
+TEST_F(MenuPlannerOnScreen, TheCalendarPagesWithoutLeavingTheDayAndTheKeysChooseAnother) {
+    app.Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
+    runtime.userMenu(*app.window<shell::Startfrm>().mRMenu);
+    menu_planner::Zcalandar* planner = app.loadedWindow<menu_planner::Zcalandar>();
+    ASSERT_NE(planner, nullptr);
+    QWidget* window = windows.windowOf(*planner);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const basic::CalendarDate today = runtime.today();
+    const QDate shownFirst(today.year, today.month, 1);
+    auto* first = window->findChild<QCalendarWidget*>("month1");
+    ASSERT_NE(first, nullptr);
+    const std::string caption = planner->SSPanel4->Caption();
+    EXPECT_EQ(caption, menu_planner::DateCaption(today));
+
+    // The arrow buttons page the three months; the day planned stays.
+    QTest::mouseClick(first->findChild<QToolButton*>("qt_calendar_nextmonth"), Qt::LeftButton);
+    QTest::mouseClick(first->findChild<QToolButton*>("qt_calendar_nextmonth"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QDate(first->yearShown(), first->monthShown(), 1), shownFirst.addMonths(2));
+    EXPECT_EQ(planner->SSPanel4->Caption(), caption);
+    EXPECT_EQ(planner->state().LoadedDate, today);
+
+    // The keyboard's day paged along: a month on by PageDown, a week on by
+    // Down, and chosen with Space, as a click chooses it: that day is loaded.
+    planner->MonthView1->SetFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(runtime.focusedControl(), planner->MonthView1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(planner->state().LoadedDate, today) << "moving chooses nothing";
+    QApplication::processEvents();
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(windows.grab(*planner).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/menu-planner-calendar-keyboard.png"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QApplication::processEvents();
+    const QDate next = QDate(today.year, today.month, today.day).addMonths(3).addDays(7);
+    const basic::CalendarDate chosen{next.year(), next.month(), next.day()};
+    EXPECT_EQ(planner->MonthView1->Value(), chosen);
+    EXPECT_EQ(planner->state().LoadedDate, chosen);
+    EXPECT_EQ(planner->SSPanel4->Caption(), menu_planner::DateCaption(chosen));
+    EXPECT_EQ(runtime.focusedControl(), planner->Command7) << "on to Print/View, as after a click";
 }
 
 }  // namespace
