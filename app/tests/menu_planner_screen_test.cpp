@@ -2,8 +2,10 @@
 // three months on its calendar and a day's menu, on the offscreen screen.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDir>
 #include <QTest>
 #include <QToolButton>
@@ -150,6 +152,36 @@ TEST_F(MenuPlannerOnScreen, TheCalendarPagesWithoutLeavingTheDayAndTheKeysChoose
     EXPECT_EQ(planner->state().LoadedDate, chosen);
     EXPECT_EQ(planner->SSPanel4->Caption(), menu_planner::DateCaption(chosen));
     EXPECT_EQ(runtime.focusedControl(), planner->Command7) << "on to Print/View, as after a click";
+}
+
+TEST_F(MenuPlannerOnScreen, AltDownOpensTheMealPickListBesideTheBox) {
+    app.Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
+    runtime.userMenu(*app.window<shell::Startfrm>().mRMenu);
+    menu_planner::Zcalandar* planner = app.loadedWindow<menu_planner::Zcalandar>();
+    ASSERT_NE(planner, nullptr);
+    QWidget* window = windows.windowOf(*planner);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    planner->Text1[2]->SetFocus();
+    QApplication::processEvents();
+    auto* list = window->findChild<QComboBox*>("Combo1");
+    ASSERT_TRUE(list && list->isVisible());
+    ASSERT_FALSE(list->view()->isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_TRUE(list->view()->isVisible()) << "the breakfast list dropped down";
+    EXPECT_TRUE(planner->Text1[2]->Text().empty()) << "no key reached the box";
+
+    // A pick there fills the box and moves on, as a pick by the mouse does.
+    const int toast = list->findText("Toast");
+    ASSERT_GE(toast, 0);
+    QAbstractItemView& entries = *list->view();
+    QTest::mouseClick(entries.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      entries.visualRect(entries.model()->index(toast, 0)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(planner->Text1[2]->Text(), "Toast");
+    EXPECT_EQ(runtime.focusedControl(), planner->Text1[3]);
 }
 
 }  // namespace
