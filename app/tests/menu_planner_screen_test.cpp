@@ -111,13 +111,9 @@ TEST_F(MenuPlannerOnScreen, ShowsThreeMonthsAndTheDaysMenu) {
 }
 
 TEST_F(MenuPlannerOnScreen, TheCalendarPagesWithoutLeavingTheDayAndTheKeysChooseAnother) {
-    app.Start();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
-    runtime.userMenu(*app.window<shell::Startfrm>().mRMenu);
-    menu_planner::Zcalandar* planner = app.loadedWindow<menu_planner::Zcalandar>();
+    auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
     ASSERT_NE(planner, nullptr);
     QWidget* window = windows.windowOf(*planner);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     const basic::CalendarDate today = runtime.today();
     const QDate shownFirst(today.year, today.month, 1);
     auto* first = window->findChild<QCalendarWidget*>("month1");
@@ -155,13 +151,9 @@ TEST_F(MenuPlannerOnScreen, TheCalendarPagesWithoutLeavingTheDayAndTheKeysChoose
 }
 
 TEST_F(MenuPlannerOnScreen, AltDownOpensTheMealPickListBesideTheBox) {
-    app.Start();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
-    runtime.userMenu(*app.window<shell::Startfrm>().mRMenu);
-    menu_planner::Zcalandar* planner = app.loadedWindow<menu_planner::Zcalandar>();
+    auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
     ASSERT_NE(planner, nullptr);
     QWidget* window = windows.windowOf(*planner);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     planner->Text1[2]->SetFocus();
     QApplication::processEvents();
     auto* list = window->findChild<QComboBox*>("Combo1");

@@ -150,13 +150,9 @@ QPoint DayAt(QTableView& days, int day) {
 }
 
 TEST_F(ShoppingListOnScreen, TheDateBoxOpensItsCalendarByKeyboardAndADayChosenThereFillsIt) {
-    app.Start();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
-    runtime.userMenu(*app.window<shell::Startfrm>().mRS);
-    shopping::Shoplist* list = app.loadedWindow<shopping::Shoplist>();
+    auto* list = openFromStartMenu<shopping::Shoplist>(&shell::Startfrm::mRS);
     ASSERT_NE(list, nullptr);
     QWidget* window = windows.windowOf(*list);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     using shopping::Shoplist;
     ui::TextBox& dateBox = *list->Text1[Shoplist::DateBox];
     dateBox.setText("4/12/04");
