@@ -83,14 +83,18 @@ protected:
         button.window()->activateWindow();
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == button.window(); }));
     }
-    // Where a day of the month the calendar shows lies (the 20th shows once in any month's page).
-    QPoint dayAt(int n, int day) const {
+    // Where a day of the month the calendar shows lies (the 20th shows once
+    // in any month's page); the last such number is a day of the next month, shown greyed.
+    QPoint dayAt(int n, int day, bool last = false) const {
         QAbstractItemModel& cells = *days(n)->model();
+        QPoint at;
         for (int row = 0; row < cells.rowCount(); ++row)
             for (int col = 0; col < cells.columnCount(); ++col)
-                if (cells.index(row, col).data().toString() == QString::number(day))
-                    return days(n)->visualRect(cells.index(row, col)).center();
-        return {};
+                if (cells.index(row, col).data().toString() == QString::number(day)) {
+                    at = days(n)->visualRect(cells.index(row, col)).center();
+                    if (!last) return at;
+                }
+        return at;
     }
 
     ui::MonthView* calendar;
@@ -152,7 +156,16 @@ TEST_F(MonthViewViewTest, AClickOnADayChoosesItAndRaisesDateClick) {
     QTest::mouseClick(days(2)->viewport(), Qt::LeftButton, Qt::NoModifier, dayAt(2, 20));
     EXPECT_EQ(form->log, (Log{"GotFocus", "SelChange 5/20/2004", "DateClick 5/20/2004"}));
     EXPECT_EQ(calendar->Value(), (CalendarDate{2004, 5, 20}));
+    QCoreApplication::processEvents();
     EXPECT_EQ(month(1)->monthShown(), 4) << "the months stay where they were";
+
+    // The 2nd of May, shown greyed in April's page, is chosen there; both months were shown, and stay.
+    form->log.clear();
+    QTest::mouseClick(days(1)->viewport(), Qt::LeftButton, Qt::NoModifier, dayAt(1, 2, true));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->log, (Log{"SelChange 5/2/2004", "DateClick 5/2/2004"}));
+    EXPECT_EQ(month(1)->monthShown(), 4);
+    EXPECT_EQ(month(2)->selectedDate(), QDate(2004, 5, 2));
 
     // A move the program cancels puts the old day back, and is no click.
     form->log.clear();
@@ -160,8 +173,8 @@ TEST_F(MonthViewViewTest, AClickOnADayChoosesItAndRaisesDateClick) {
     QTest::mouseClick(days(1)->viewport(), Qt::LeftButton, Qt::NoModifier, dayAt(1, 20));
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->log.empty());
-    EXPECT_EQ(calendar->Value(), (CalendarDate{2004, 5, 20}));
-    EXPECT_EQ(month(2)->selectedDate(), QDate(2004, 5, 20));
+    EXPECT_EQ(calendar->Value(), (CalendarDate{2004, 5, 2}));
+    EXPECT_EQ(month(2)->selectedDate(), QDate(2004, 5, 2));
 }
 
 TEST_F(MonthViewViewTest, PagingShowsOtherMonthsAndChoosesNothing) {
