@@ -60,8 +60,13 @@ void Zcalandar::Text1_Click(int /*index*/) {
     if (SSPanel4->Caption().empty()) LockEntryBoxes();
 }
 
-void Zcalandar::Text1_KeyDown(int index, int& keyCode, int /*shift*/) {
-    if (keyCode == ui::keys::Return) {
+void Zcalandar::Text1_KeyDown(int index, int& keyCode, int shift) {
+    // Alt+Down opens the meal's pick list beside the box, as a click on its button does.
+    if (ui::OpensList(keyCode, shift)) {
+        keyCode = 0;
+        ui::ComboBox& list = pickList(MealOfBox(index));
+        if (list.Visible()) list.ShowDropDown();
+    } else if (keyCode == ui::keys::Return) {
         state_.CurrentBox = index;
         state_.RememberPending = true;
         Text1[static_cast<std::size_t>((index + 1) % BoxCount)]->SetFocus();

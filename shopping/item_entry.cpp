@@ -171,7 +171,14 @@ void Shoplist::Text1_KeyUp(int index, int& /*keyCode*/, int /*shift*/) {
     }
 }
 
-void Shoplist::Text1_KeyDown(int index, int& keyCode, int /*shift*/) {
+void Shoplist::Text1_KeyDown(int index, int& keyCode, int shift) {
+    // Alt+Down opens the calendar from the date box, as a click into it does, and takes the keyboard there.
+    if (index == DateBox && ui::OpensList(keyCode, shift)) {
+        keyCode = 0;
+        ShowDatePicker();
+        MonthView1->SetFocus();
+        return;
+    }
     if (keyCode == ui::keys::Delete && state_.RowDeleteOffered) {
         mODel_Click();
         return;
@@ -214,8 +221,7 @@ void Shoplist::Text1_GotFocus(int index) {
 
 void Shoplist::Text1_Click(int index) {
     if (index == DateBox) {
-        MonthView1->setVisible(true);
-        state_.DatePickerShown = true;
+        ShowDatePicker();
     } else if (index == AmountBox) {
         if (state_.CurrentRow < 1) state_.CurrentRow = 1;
         Grid1->setRow(state_.CurrentRow);
@@ -263,6 +269,11 @@ void Shoplist::Text1_LostFocus(int index) {
 }
 
 // --- the calendar
+
+void Shoplist::ShowDatePicker() {
+    MonthView1->setVisible(true);
+    state_.DatePickerShown = true;
+}
 
 void Shoplist::HideDatePicker() {
     MonthView1->setVisible(false);

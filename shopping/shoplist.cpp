@@ -191,7 +191,10 @@ void Shoplist::Form_KeyPress(int& keyAscii) {
     } else if (quick_->isOpen() || recipe_->isOpen()) {
         LeaveSelectScreen();
     } else if (state_.DatePickerShown) {
+        // The keyboard came to the calendar from the date box: it goes back there.
+        const bool fromCalendar = app_.runtime().focusedControl() == MonthView1;
         HideDatePicker();
+        if (fromCalendar) Text1[DateBox]->SetFocus();
     } else if (selector_->isOpen()) {
         selector_->Command16_Click(shell::GridBackgroundSelector::CancelChoice);
     } else {

@@ -171,6 +171,7 @@ public:
     void Text1_KeyPress(int index, int& keyAscii);
     void Text1_KeyUp(int index, int& keyCode, int shift);
     void Text1_LostFocus(int index);
+    void ShowDatePicker();
     void HideDatePicker();
     void MonthView1_DateClick(const basic::CalendarDate& date);
 

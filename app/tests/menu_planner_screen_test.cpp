@@ -2,8 +2,10 @@
 // three months on its calendar and a day's menu, on the offscreen screen.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDir>
 #include <QTest>
 #include <QToolButton>
@@ -12,6 +14,7 @@
 
 #include "app/tests/keyboard_in_sight.h"
 #include "app/tests/program_on_screen.h"
+#include "menu_planner/day_text.h"
 #include "menu_planner/menu_planner_window.h"
 #include "menu_planner/store/year_menu_file.h"
 #include "platform/qt/qt_services.h"
@@ -161,5 +164,71 @@ const PlannerPanel Panels[] = {
 
 INSTANTIATE_TEST_SUITE_P(EachPanel, PlannerPanels, ::testing::ValuesIn(Panels),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuPlannerOnScreen, TheCalendarPagesWithoutLeavingTheDayAndTheKeysChooseAnother) {
+    auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
+    ASSERT_NE(planner, nullptr);
+    QWidget* window = windows.windowOf(*planner);
+    const basic::CalendarDate today = runtime.today();
+    const QDate shownFirst(today.year, today.month, 1);
+    auto* first = window->findChild<QCalendarWidget*>("month1");
+    ASSERT_NE(first, nullptr);
+    const std::string caption = planner->SSPanel4->Caption();
+    EXPECT_EQ(caption, menu_planner::DateCaption(today));
+
+    // The arrow buttons page the three months; the day planned stays.
+    QTest::mouseClick(first->findChild<QToolButton*>("qt_calendar_nextmonth"), Qt::LeftButton);
+    QTest::mouseClick(first->findChild<QToolButton*>("qt_calendar_nextmonth"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QDate(first->yearShown(), first->monthShown(), 1), shownFirst.addMonths(2));
+    EXPECT_EQ(planner->SSPanel4->Caption(), caption);
+    EXPECT_EQ(planner->state().LoadedDate, today);
+
+    // The keyboard's day paged along: a month on by PageDown, a week on by
+    // Down, and chosen with Space, as a click chooses it: that day is loaded.
+    planner->MonthView1->SetFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(runtime.focusedControl(), planner->MonthView1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(planner->state().LoadedDate, today) << "moving chooses nothing";
+    QApplication::processEvents();
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(windows.grab(*planner).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/menu-planner-calendar-keyboard.png"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QApplication::processEvents();
+    const QDate next = QDate(today.year, today.month, today.day).addMonths(3).addDays(7);
+    const basic::CalendarDate chosen{next.year(), next.month(), next.day()};
+    EXPECT_EQ(planner->MonthView1->Value(), chosen);
+    EXPECT_EQ(planner->state().LoadedDate, chosen);
+    EXPECT_EQ(planner->SSPanel4->Caption(), menu_planner::DateCaption(chosen));
+    EXPECT_EQ(runtime.focusedControl(), planner->Command7) << "on to Print/View, as after a click";
+}
+
+TEST_F(MenuPlannerOnScreen, AltDownOpensTheMealPickListBesideTheBox) {
+    auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
+    ASSERT_NE(planner, nullptr);
+    QWidget* window = windows.windowOf(*planner);
+    planner->Text1[2]->SetFocus();
+    QApplication::processEvents();
+    auto* list = window->findChild<QComboBox*>("Combo1");
+    ASSERT_TRUE(list && list->isVisible());
+    ASSERT_FALSE(list->view()->isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_TRUE(list->view()->isVisible()) << "the breakfast list dropped down";
+    EXPECT_TRUE(planner->Text1[2]->Text().empty()) << "no key reached the box";
+
+    // A pick there fills the box and moves on, as a pick by the mouse does.
+    const int toast = list->findText("Toast");
+    ASSERT_GE(toast, 0);
+    QAbstractItemView& entries = *list->view();
+    QTest::mouseClick(entries.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      entries.visualRect(entries.model()->index(toast, 0)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(planner->Text1[2]->Text(), "Toast");
+    EXPECT_EQ(runtime.focusedControl(), planner->Text1[3]);
+}
 
 }  // namespace

@@ -3,12 +3,14 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTest>
 
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/runtime.h"
 #include "platform/testing/test_folder.h"
 #include "shell/application.h"
+#include "shell/startfrm.h"
 
 namespace app_testing {
 
@@ -19,6 +21,18 @@ protected:
     ~ProgramOnScreen() override {
         if (!runtime.ended()) runtime.end();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Starts the program and opens an activity window by the start window's
+    // menu, as the user does; null unless the window came up active.
+    template <class Window>
+    Window* openFromStartMenu(ui::Menu* shell::Startfrm::*item) {
+        app.Start();
+        shell::Startfrm& start = app.window<shell::Startfrm>();
+        if (!QTest::qWaitForWindowActive(windows.windowOf(start))) return nullptr;
+        runtime.userMenu(*(start.*item));
+        Window* opened = app.loadedWindow<Window>();
+        return opened && QTest::qWaitForWindowActive(windows.windowOf(*opened)) ? opened : nullptr;
     }
 
     basic::testing::TestFolder folder;

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -133,6 +136,88 @@ TEST_F(ShoppingListOnScreen, OpensOverTheStartWindowWithItsList) {
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     static const QRegularExpression page(R"(/Type\s*/Page[^s])");
     EXPECT_EQ(QString::fromLatin1(bytes).count(page), 1);
+}
+
+// Days in the calendar's month table, by the number they show: the 20th
+// shows once in any month's page.
+QPoint DayAt(QTableView& days, int day) {
+    QAbstractItemModel& cells = *days.model();
+    for (int row = 0; row < cells.rowCount(); ++row)
+        for (int col = 0; col < cells.columnCount(); ++col)
+            if (cells.index(row, col).data().toString() == QString::number(day))
+                return days.visualRect(cells.index(row, col)).center();
+    return {};
+}
+
+TEST_F(ShoppingListOnScreen, TheDateBoxOpensItsCalendarByKeyboardAndADayChosenThereFillsIt) {
+    auto* list = openFromStartMenu<shopping::Shoplist>(&shell::Startfrm::mRS);
+    ASSERT_NE(list, nullptr);
+    QWidget* window = windows.windowOf(*list);
+    using shopping::Shoplist;
+    ui::TextBox& dateBox = *list->Text1[Shoplist::DateBox];
+    dateBox.setText("4/12/04");
+    dateBox.SetFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(list->MonthView1->Visible());
+    auto* calendar = window->findChild<QWidget*>("MonthView1");
+    auto* month = window->findChild<QCalendarWidget*>("month1");
+    ASSERT_TRUE(calendar && month);
+
+    // Alt+Down opens the calendar and takes the keyboard there.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(list->MonthView1->Visible());
+    EXPECT_EQ(runtime.focusedControl(), list->MonthView1);
+    EXPECT_TRUE(calendar->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(dateBox.Text(), "4/12/04") << "the keys typed nothing into the box";
+
+    // Paging by the mouse and by the keys shows other months and fills nothing in.
+    QTest::mouseClick(month->findChild<QToolButton*>("qt_calendar_nextmonth"), Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    QApplication::processEvents();
+    EXPECT_EQ(month->monthShown(), 6);
+    EXPECT_EQ(dateBox.Text(), "4/12/04");
+    EXPECT_FALSE(list->state().ListChanged);
+    EXPECT_TRUE(list->MonthView1->Visible());
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(windows.grab(*list).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/shopping-list-calendar-paged.png"));
+
+    // A day of June reached by the keys and chosen with Enter, as a click chooses it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(dateBox.Text(), "6/13/04");
+    EXPECT_TRUE(list->state().ListChanged);
+    EXPECT_FALSE(list->MonthView1->Visible());
+    EXPECT_EQ(runtime.focusedControl(), list->Text1[Shoplist::ItemBox]);
+
+    // The same by the mouse: the calendar opened again on the chosen day, a month on, a click on the 20th.
+    dateBox.SetFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(month->monthShown(), 6);
+    QTest::mouseClick(month->findChild<QToolButton*>("qt_calendar_nextmonth"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* days = month->findChild<QTableView*>();
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, DayAt(*days, 20));
+    QApplication::processEvents();
+    EXPECT_EQ(dateBox.Text(), "7/20/04");
+    EXPECT_FALSE(list->MonthView1->Visible());
+
+    // Esc closes the calendar and hands the keyboard back to the date box.
+    dateBox.SetFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(runtime.focusedControl(), list->MonthView1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(list->MonthView1->Visible());
+    EXPECT_TRUE(list->isLoaded());
+    EXPECT_EQ(runtime.focusedControl(), &dateBox);
+    EXPECT_EQ(dateBox.Text(), "7/20/04");
 }
 
 }  // namespace
