@@ -102,7 +102,7 @@ std::string Shoplist::windowCaption() const {
 
 void Shoplist::Form_Load() {
     state_ = ShoplistState();
-    topToolbar().disable({shell::TopButton::ShoppingListMaker});
+    topToolbar().disableOwnAndIdle(shell::TopButton::ShoppingListMaker);
     quick_->ClearSelections();
     setCaption(windowCaption());
     LoadMasterItems();
