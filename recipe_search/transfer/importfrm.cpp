@@ -78,12 +78,7 @@ void Importfrm::Form_Activate() {
         setHeight(Twips(start.Height() * 0.38));
     }
     shell::CentreOverStartWindow(app_, *this, 100);
-    showNamesFromTheirStart();
     shell::EndWait(app_);
-}
-
-void Importfrm::showNamesFromTheirStart() {
-    for (ui::TextBox* box : {Text1, Text3}) box->setSelStart(0);
 }
 
 void Importfrm::Form_Unload() { makeProgramFolderCurrent(); }
@@ -182,7 +177,6 @@ void Importfrm::PreviewTransferFile() {
         return;
     }
     Text3->setText(basic::RemoveControlCharacters(items[1]));
-    showNamesFromTheirStart();
     Command1->setEnabled(true);
     Command1->SetFocus();
     shell::EndWait(app_);

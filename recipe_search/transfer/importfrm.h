@@ -70,9 +70,6 @@ private:
     // Import: a drive or folder change drops the file chosen before.
     void forgetChosenFile();
     void makeProgramFolderCurrent();
-    // The type and name boxes read from their first letter, also where a
-    // long name runs past the box's end.
-    void showNamesFromTheirStart();
 
     shell::Application& app_;
     std::int16_t mode_ = TransferHandOver::Import;
