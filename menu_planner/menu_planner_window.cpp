@@ -87,7 +87,7 @@ std::string Zcalandar::windowCaption() const {
 
 void Zcalandar::Form_Load() {
     state_ = MenuPlannerState();
-    topToolbar().disable({shell::TopButton::MenuPlanner});
+    topToolbar().disableOwnAndIdle(shell::TopButton::MenuPlanner);
     setCaption(windowCaption());
     applyTextColor();
     Timer1_Timer();

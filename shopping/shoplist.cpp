@@ -102,7 +102,7 @@ std::string Shoplist::windowCaption() const {
 
 void Shoplist::Form_Load() {
     state_ = ShoplistState();
-    topToolbar().disable({shell::TopButton::ShoppingListMaker});
+    topToolbar().disableOwnAndIdle(shell::TopButton::ShoppingListMaker);
     quick_->ClearSelections();
     setCaption(windowCaption());
     LoadMasterItems();
@@ -224,8 +224,13 @@ bool Shoplist::AskBeforeLeaving() {
             shell::BeginWait(app_);
             const SaveResult saved = SaveListFile();
             shell::EndWait(app_);
-            // A list that could not be written stays on screen rather than being lost.
-            if (saved == SaveResult::Failed || saved == SaveResult::NoDate) return false;
+            // A list that was not written, whether it could not be or the user
+            // would not replace the file of its date, stays on screen rather
+            // than being lost; the user may pick another date and save.
+            if (saved != SaveResult::Saved) {
+                vars.MessageAnswer = 0;
+                return false;
+            }
         }
     }
     // The grid's colours are asked about with the panel's, in one question, and saved with it.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTableView>
 #include <QTest>
 
 #include "app/tests/program_on_screen.h"
@@ -59,6 +60,28 @@ TEST_F(ConversionWindowOnScreen, ShowsAResultLineAndARangeTable) {
     ASSERT_TRUE(w->resultsShown());
     EXPECT_EQ(w->Grid1->TextMatrix(1, 1), "28.35");
     shoot(*w, "conversion-multiple-entry.png");
+
+    // Typed and clicked as a user does: a decimal range reaches its end
+    // amount, although 4.1 - 1.1 is a hair under 3 in binary.
+    runtime.userClick(*w->Command1);  // the table closed, the boxes in reach
+    QApplication::processEvents();
+    auto retype = [&](const char* box, const char* text) {
+        QWidget* edit = window->findChild<QWidget*>(QString::fromLatin1(box));
+        ASSERT_NE(edit, nullptr) << box;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+    };
+    retype("Text1", "1.1");
+    retype("Text2", "4.1");
+    QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("Option3D1(11)")), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->resultsShown());
+    auto* table = window->findChild<QTableView*>(QStringLiteral("Grid1"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->model()->rowCount(), 4);
+    EXPECT_EQ(table->model()->index(3, 0).data().toString(), "4.1");
+    EXPECT_EQ(table->model()->index(3, 1).data().toString(), "65.6");
 }
 
 }  // namespace

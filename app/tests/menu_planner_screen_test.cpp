@@ -7,6 +7,9 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -108,6 +111,22 @@ TEST_F(MenuPlannerOnScreen, ShowsThreeMonthsAndTheDaysMenu) {
     ASSERT_TRUE(view.Grid1->Visible());
     EXPECT_EQ(view.Grid1->Rows(), 8);
     shoot("menu-planner-range-view.png");
+    // Every entry shows whole: each day's lines fit its row, and the meals
+    // fit the grid's width with nothing to scroll sideways.
+    auto* table = window->findChild<QTableView*>(QStringLiteral("Grid1"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->model()->index(0, 3).data().toString(), "Roast chicken\nMashed potatoes\nGreen beans");
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+    QStyleOptionViewItem option;
+    option.initFrom(table);
+    option.widget = table;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        for (int col = 0; col < 4; ++col) {
+            const QSize needs = table->itemDelegate()->sizeHint(option, table->model()->index(row, col));
+            EXPECT_GE(table->rowHeight(row), needs.height()) << "row " << row << ", column " << col;
+            EXPECT_GE(table->columnWidth(col), needs.width()) << "row " << row << ", column " << col;
+        }
+    }
     runtime.userClick(*view.Command6);
     ASSERT_TRUE(planner->preview().isOpen());
     shoot("menu-planner-print-preview.png");

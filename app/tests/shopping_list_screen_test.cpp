@@ -9,6 +9,7 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
@@ -26,6 +27,7 @@
 #include "shell/application.h"
 #include "shell/startfrm.h"
 #include "shopping/shoplist.h"
+#include "shopping/store/list_file_name.h"
 
 namespace {
 
@@ -218,6 +220,37 @@ TEST_F(ShoppingListOnScreen, TheDateBoxOpensItsCalendarByKeyboardAndADayChosenTh
     EXPECT_TRUE(list->isLoaded());
     EXPECT_EQ(runtime.focusedControl(), &dateBox);
     EXPECT_EQ(dateBox.Text(), "7/20/04");
+}
+
+// Exit with a changed list, Yes to saving it and No to replacing the file of
+// its date: the list must not be lost with the window.
+TEST_F(ShoppingListOnScreen, NoToReplacingTheDatesFileKeepsTheWindowWithItsList) {
+    app.Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
+    runtime.userMenu(*app.window<shell::Startfrm>().mRS);
+    shopping::Shoplist* list = app.loadedWindow<shopping::Shoplist>();
+    ASSERT_NE(list, nullptr);
+    QWidget* window = windows.windowOf(*list);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    list->AddSelections({{"Milk", "2 Gallon(s)"}}, false);
+    const auto date = shopping::ParseDateBoxText(list->Text1[shopping::Shoplist::DateBox]->Text());
+    ASSERT_TRUE(date.has_value());
+    const std::string name = shopping::ListFileName(*date).value();
+    basic::testing::WriteBytes(folder / name, "\"  Bread\"\r\n\"\"\r\n");
+
+    QWidget* exitButton = window->findChild<QWidget*>(QStringLiteral("Command1(0)"));
+    ASSERT_NE(exitButton, nullptr);
+    QStringList asked;
+    app_testing::AnswerMessageBoxes({QMessageBox::Yes, QMessageBox::No}, asked);
+    QTest::mouseClick(exitButton, Qt::LeftButton);  // Exit
+    QApplication::processEvents();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0], "Save changes made to Grocery Item Grid before exiting?");
+    EXPECT_TRUE(asked[1].endsWith("This file already already exists.\nDo you want to replace it?"));
+    ASSERT_TRUE(list->isLoaded());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(list->Grid1->TextMatrix(1, 0), "  Milk");
+    EXPECT_EQ(basic::testing::ReadBytes(folder / name), "\"  Bread\"\r\n\"\"\r\n");
 }
 
 }  // namespace

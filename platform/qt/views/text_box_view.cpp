@@ -66,8 +66,14 @@ private:
         const QString text = ToQt(box_.Text());
         if (text == shownText()) return;
         const QScopedValueRollback<bool> showing(showing_, true);
-        if (QLineEdit* line = lineEdit()) line->setText(text);
-        else textEdit()->setPlainText(text);
+        if (QLineEdit* line = lineEdit()) {
+            line->setText(text);
+            // A box only shown, never typed into, reads from its first letter,
+            // also where its text runs past the box's end.
+            if (box_.Locked()) line->setCursorPosition(0);
+        } else {
+            textEdit()->setPlainText(text);
+        }
     }
 
     void applyStyle() override {

@@ -83,6 +83,24 @@ TEST_F(TextBoxViewTest, ALockedOrDisabledBoxRefusesEditsAndALimitCutsThemShort) 
     EXPECT_EQ(form->log.size(), 4u) << "the refused letters raise nothing";
 }
 
+// A box only shown (a recipe's name in a dialog) reads from its first
+// letter when the program gives it a text longer than the box; a box the
+// user types into keeps its caret at the end of what it was given.
+TEST_F(TextBoxViewTest, ALockedBoxShowsALongTextFromItsFirstLetter) {
+    showWithFocusIn(*form->panel);
+    const std::string longName = "Grandmother's Old Fashioned Buttermilk Pancakes with Blueberries and Cream";
+    auto firstShown = [&] {
+        shelf()->repaint();  // the box scrolls its text as it paints
+        return shelf()->cursorPositionAt(QPoint(shelf()->contentsRect().left() + 4, shelf()->height() / 2));
+    };
+    form->shelf->setLocked(true);
+    form->shelf->setText(longName);
+    EXPECT_EQ(firstShown(), 0);
+    form->shelf->setLocked(false);
+    form->shelf->setText(longName + " for Sunday");
+    EXPECT_EQ(shelf()->cursorPosition(), shelf()->text().size());
+}
+
 TEST_F(TextBoxViewTest, AMultiLineBoxKeepsItsLineBreaksAsReturnAndLineFeed) {
     auto& notes = form->add<ui::TextBox>("txtNotes");
     notes.setMultiLine(true);
