@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
@@ -16,6 +17,13 @@ namespace app_testing {
 // folder of its own; each test ends it and lets Qt delete its windows.
 class ProgramOnScreen : public ::testing::Test {
 protected:
+    ProgramOnScreen() {
+        // An earlier test's program ended Qt's loop, after which a modal
+        // loop (a message box) returns at once: the application's own loop,
+        // run and left, starts this test afresh.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
     ~ProgramOnScreen() override {
         if (!runtime.ended()) runtime.end();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
