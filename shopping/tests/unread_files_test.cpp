@@ -144,6 +144,20 @@ TEST_F(UnreadFilesTest, AListOpenedFromADamagedFileIsNotSavedOverItUnasked) {
     EXPECT_FALSE(w.state().ListChanged);
 }
 
+TEST_F(UnreadFilesTest, AListFileThatCannotBeDeletedSaysSo) {
+    if (basic::testing::RunsAsRoot()) GTEST_SKIP() << "root deletes in any folder";
+    writeFile("08Dec04.Lst", quotedLines({"  Milk", ""}));
+    Shoplist& w = open();
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    pickInDialog("08Dec04.Lst");
+    desktop.dialogs.expectMessage("Delete File", Yes);
+    desktop.dialogs.expectMessage("Delete File");
+    runtime().userMenu(*w.mODeLst);
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_EQ(lastMessage(), "08Dec04.Lst could not be deleted.\rCheck that the file may be changed.");
+    EXPECT_TRUE(exists("08Dec04.Lst"));
+}
+
 TEST_F(UnreadFilesTest, ALeftoverOfASaveTheProgramWasStoppedInGoesWhenTheWindowOpens) {
     const char* const ours[] = {".08Dec04.Lst.pantrivo-tmp-41-0", ".12Jan05.lst.pantrivo-tmp-7-3",
                                 ".LISTNAME.Fil.pantrivo-tmp-41-1"};
