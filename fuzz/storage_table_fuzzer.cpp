@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.Write(name, bytes);
 
     LoadedStorage loaded = LoadStorage(program, kind);
-    fuzz::Expect(loaded.tableResult == StorageRead::Read, "a storage file of any bytes is read");
+    const auto read = bytes.find('\0') == std::string_view::npos ? StorageRead::Read : StorageRead::Damaged;
+    fuzz::Expect(loaded.tableResult == read, "a storage file is read whole unless it holds a zero byte");
     fuzz::Expect(ReadKitchenAmount(loaded.numberInFamily).value > 0, "the number in family is above 0");
 
     fuzz::Expect(SaveStorage(program, kind, loaded.table, loaded.numberInFamily), "the table is saved");

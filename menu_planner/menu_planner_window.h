@@ -215,6 +215,8 @@ private:
     // Writes a meal's list; a failure is told, the list on screen stays.
     void saveMealList(Meal meal);
     void reportSaveFailure(const std::string& what);
+    // A year's file that could not be read: which and why, once an opening.
+    void reportUnreadYear(int year, basic::FileRead problem);
     void pick(ui::ComboBox& list);
     void wirePrinting();
     void placePreviewButtons();

@@ -43,9 +43,23 @@ void Shoplist::LoadMasterItems() {
     const auto file = app_.folder().Resolve(ItemMasterFileName);
     // A rewrite a crash cut short leaves its temporary file beside the list.
     basic::RemoveLeftoverTemporaries(file);
-    master_ = shopping::LoadMasterItems(app_.folder()).list;
+    const LoadedMasterList loaded = shopping::LoadMasterItems(app_.folder());
+    master_ = loaded.list;
+    state_.MasterFile = shell::GuardedFile(file, loaded.result);
     FillMasterCombo();
     Text1[ItemBox]->setText("");
+    state_.MasterFile.ReportRead(app_.dialogs(), "Grocery List", master_.Count());
+    shell::ReportItemsLeftOut(app_.dialogs(), "Grocery List", file, MasterListCapacity, loaded.leftOut);
+}
+
+void Shoplist::WriteMasterList() {
+    if (state_.MasterFile.MayReplace(app_.dialogs(), "Grocery List") != shell::GuardedFile::Replace::Allowed) return;
+    if (WriteMasterItems(app_.folder(), master_)) return;
+    app_.dialogs().MessageBox({"Grocery List",
+                               "The item list \"" + state_.MasterFile.path().filename().string() +
+                                   "\" could not be saved; the change is kept only while this window is open.\r"
+                                   "Check that the disk has room and that the file may be changed.",
+                               platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
 }
 
 void Shoplist::FillMasterCombo() {
@@ -64,9 +78,8 @@ void Shoplist::CheckMasterItem(const std::string& text) {
     const MasterCheck check = master_.CheckMasterItem(text);
     if (check == MasterCheck::Found) return;
     if (check == MasterCheck::Added) {
-        // A list that cannot be written keeps the item for this opening.
-        static_cast<void>(WriteMasterItems(app_.folder(), master_));
         FillMasterCombo();
+        WriteMasterList();
     }
     Text1[ItemBox]->setText("");
 }
@@ -76,8 +89,8 @@ void Shoplist::DeleteMasterItem() {
     const bool removed = master_.DeleteMasterItem(Text1[ItemBox]->Text());
     Text1[ItemBox]->setText("");
     if (removed) {
-        static_cast<void>(WriteMasterItems(app_.folder(), master_));
         FillMasterCombo();
+        WriteMasterList();
     }
     setMasterButtons(false, false);
 }

@@ -105,6 +105,8 @@ void Shoplist::Form_Load() {
     topToolbar().disableOwnAndIdle(shell::TopButton::ShoppingListMaker);
     quick_->ClearSelections();
     setCaption(windowCaption());
+    // A list save the program was stopped in leaves its temporary file beside the lists.
+    basic::RemoveLeftoverTemporariesMatching(app_.folder().dir(), "*.Lst");
     LoadMasterItems();
     list_ = ShoppingList();
     SetUpItemGrid();

@@ -154,6 +154,9 @@ public:
 
     // --- item entry and the master list
     void LoadMasterItems();
+    // Saves the master list after a change; a file that may not be replaced
+    // or a failed write keeps the change on screen only, and says so.
+    void WriteMasterList();
     void CheckMasterItem(const std::string& text);
     void DeleteMasterItem();
     void AddTypedItem();

@@ -16,6 +16,7 @@
 #include <ostream>
 
 #include "app/tests/keyboard_in_sight.h"
+#include "app/tests/message_on_screen.h"
 #include "app/tests/program_on_screen.h"
 #include "menu_planner/day_text.h"
 #include "menu_planner/menu_planner_window.h"
@@ -248,6 +249,39 @@ TEST_F(MenuPlannerOnScreen, AltDownOpensTheMealPickListBesideTheBox) {
     QApplication::processEvents();
     EXPECT_EQ(planner->Text1[2]->Text(), "Toast");
     EXPECT_EQ(runtime.focusedControl(), planner->Text1[3]);
+}
+
+// A breakfast list with a zero tail: the message as the window opens, then
+// an entry typed into Edit Lists and Enter, and Return (No) to keeping the
+// file aside: the file keeps every byte, the pick list offers the entry.
+TEST_F(MenuPlannerOnScreen, AnEntryAddedToADamagedListLeavesTheFileAsItWas) {
+    const std::string damaged = std::string("\"Oatmeal\"\r\n\"Toast\"\r\n") + std::string(4096, '\0');
+    basic::testing::WriteBytes(folder / "Menu1.Fil", damaged);
+    app.Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
+    QStringList shown;
+    app_testing::PressOnNextMessage(Qt::Key_Return, shown);
+    runtime.userMenu(*app.window<shell::Startfrm>().mRMenu);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("\"Menu1.Fil\" could not be read whole")) << shown[0].toStdString();
+    menu_planner::Zcalandar* planner = app.loadedWindow<menu_planner::Zcalandar>();
+    ASSERT_NE(planner, nullptr);
+    QWidget* window = windows.windowOf(*planner);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    QTest::mouseClick(window->findChild<QWidget*>("Command4"), Qt::LeftButton);
+    ASSERT_TRUE(planner->Panel3D3->Visible());
+    QWidget* entry = window->findChild<QWidget*>("Text2");
+    ASSERT_NE(entry, nullptr);
+    QTest::mouseClick(entry, Qt::LeftButton);
+    QTest::keyClicks(entry, "Waffles");
+    app_testing::PressOnNextMessage(Qt::Key_Return, shown);
+    QTest::keyClick(entry, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[1].contains("\"Menu1.Fil.damaged\"")) << shown[1].toStdString();
+    EXPECT_EQ(basic::testing::ReadBytes(folder / "Menu1.Fil"), damaged);
+    EXPECT_EQ(planner->Combo1->items(), (std::vector<std::string>{"Oatmeal", "Toast", "Waffles"}));
 }
 
 }  // namespace

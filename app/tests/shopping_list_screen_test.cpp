@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/tests/message_on_screen.h"
 #include "app/tests/program_on_screen.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
@@ -251,6 +252,45 @@ TEST_F(ShoppingListOnScreen, NoToReplacingTheDatesFileKeepsTheWindowWithItsList)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(list->Grid1->TextMatrix(1, 0), "  Milk");
     EXPECT_EQ(basic::testing::ReadBytes(folder / name), "\"  Bread\"\r\n\"\"\r\n");
+}
+
+// A master list with a zero tail: the message as the window opens, then an
+// item typed and added with the keyboard and the mouse, and Return (No) to
+// keeping the file aside: the file keeps every byte.
+TEST_F(ShoppingListOnScreen, AnItemAddedOverADamagedMasterListLeavesTheFileAsItWas) {
+    const std::string damaged = std::string("\"Milk\"\r\n\"Bread\"\r\n") + std::string(4096, '\0');
+    basic::testing::WriteBytes(folder / "LISTNAME.Fil", damaged);
+    app.Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
+    QStringList shown;
+    QImage said;
+    app_testing::PressOnNextMessage(Qt::Key_Return, shown, &said);
+    runtime.userMenu(*app.window<shell::Startfrm>().mRS);
+    ASSERT_EQ(shown.size(), 1);
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(said.save(QString(PANTRIVO_SCREENSHOT_DIR) + "/shopping-list-damaged-master-list.png"));
+    EXPECT_TRUE(shown[0].startsWith("\"LISTNAME.Fil\" could not be read whole")) << shown[0].toStdString();
+    shopping::Shoplist* list = app.loadedWindow<shopping::Shoplist>();
+    ASSERT_NE(list, nullptr);
+    QWidget* window = windows.windowOf(*list);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(list->Combo1->ListCount(), 2);
+
+    QWidget* itemBox = window->findChild<QWidget*>("Text1(0)");
+    QWidget* add = window->findChild<QWidget*>("Command1(2)");
+    ASSERT_TRUE(itemBox && add);
+    QTest::mouseClick(itemBox, Qt::LeftButton);
+    QTest::keyClicks(itemBox, "Kiwi");
+    QImage asked;
+    app_testing::PressOnNextMessage(Qt::Key_Return, shown, &asked);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[1].contains("\"LISTNAME.Fil.damaged\"")) << shown[1].toStdString();
+    EXPECT_TRUE(asked.save(QString(PANTRIVO_SCREENSHOT_DIR) + "/shopping-list-keep-damaged-aside.png"));
+    EXPECT_EQ(basic::testing::ReadBytes(folder / "LISTNAME.Fil"), damaged);
+    EXPECT_EQ(list->Grid1->TextMatrix(1, 0), "  Kiwi");
+    EXPECT_EQ(list->Combo1->ListCount(), 3);
 }
 
 }  // namespace

@@ -99,6 +99,8 @@ TEST_F(EditListsTest, DamagedListFilesOpenAsWhatCanBeRead) {
     };
     for (const auto& c : cases) {
         writeFile("Menu1.Fil", c.bytes);
+        // A zero byte, which no list holds, is named as damage.
+        if (c.bytes.find('\0') != std::string::npos) desktop.dialogs.expectMessage("Menu Planner");
         Zcalandar& w = open();
         for (const std::string& item : w.Combo1->items()) EXPECT_EQ(item.find('"'), std::string::npos) << c.what;
         runtime().userClick(*w.Command2);

@@ -264,8 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedTable{"unquoted", "x,x\r\nx\r\n", StorageRead::Read, 3},
                       DamagedTable{"unclosed_quote", "\"x\"\r\n\"x\r\nx\r\n", StorageRead::Read, 1},
                       DamagedTable{"line_breaks_only", "\r\n\n\r\n", StorageRead::Read, -1},
-                      DamagedTable{"zero_bytes", std::string("\"x\"\r\n\"\0\"\r\n", 10), StorageRead::Read, 1},
-                      DamagedTable{"binary", Binary(), StorageRead::Read, -1},
+                      DamagedTable{"zero_bytes", std::string("\"x\"\r\n\"\0\"\r\n", 10), StorageRead::Damaged, 1},
+                      DamagedTable{"binary", Binary(), StorageRead::Damaged, -1},
                       DamagedTable{"far_too_large", std::string(MaxStorageFileBytes + 1, 'x'), StorageRead::TooLarge, 0}),
     [](const auto& info) { return std::string(info.param.what); });
 
