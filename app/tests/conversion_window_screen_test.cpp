@@ -93,6 +93,7 @@ TEST_F(ConversionWindowOnScreen, TheAmountShowsWholeAsTheProgramWroteIt) {
         EXPECT_EQ(amount->text(), run.shown);
         EXPECT_EQ(w->Text1->Text(), run.shown);
         EXPECT_EQ(w->Panel3D1->Caption(), run.result);
+        if (run.typed == std::string("1E16")) shoot(*w, "conversion-long-amount.png");
     }
 
     // Back in the box the limit holds back typing again, and nothing of the shown amount goes.

@@ -84,9 +84,11 @@ private:
         if (text == shownText()) return;
         const QScopedValueRollback<bool> showing(showing_, true);
         if (QLineEdit* line = lineEdit()) {
-            // The limit holds back typing only: the program's text shows whole.
+            // The limit holds back typing only: the program's text shows
+            // whole, from its start, as a plain text editor shows it too.
             line->setMaxLength(std::max<int>(typedLimit(), static_cast<int>(text.size())));
             line->setText(text);
+            line->home(false);
         } else {
             textEdit()->setPlainText(text);
         }

@@ -285,7 +285,11 @@ const Case kCases[] = {
         {"txtLine.KeyDown 65", "txtLine.KeyPress 97", "txtLine.Change", "txtLine.KeyUp 65"}},
     {"TextBoxSpace", Key("txtLine", Qt::Key_Space),
         {"txtLine.KeyDown 32", "txtLine.KeyPress 32", "txtLine.Change", "txtLine.KeyUp 32"}},
-    {"TextBoxBackspace", Key("txtLine", Qt::Key_Backspace),
+    {"TextBoxBackspace",
+        [](InputEventsTest& t) {
+            static_cast<ui::TextBox&>(t.control("txtLine")).setSelStart(3);
+            Key("txtLine", Qt::Key_Backspace)(t);
+        },
         {"txtLine.KeyDown 8", "txtLine.KeyPress 8", "txtLine.Change", "txtLine.KeyUp 8"}},
     {"TextBoxEnter", Key("txtLine", Qt::Key_Return),
         {"txtLine.KeyDown 13", "txtLine.KeyPress 13", "txtLine.KeyUp 13"}},

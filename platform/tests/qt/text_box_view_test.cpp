@@ -98,6 +98,7 @@ TEST_F(TextBoxViewTest, ALimitHoldsBackTypingNotTheProgramsText) {
     form->shelf->setText("1,234,567,890");
     notes.setText("Boil.\r\nAdd salt.");
     EXPECT_EQ(shelf()->text(), "1,234,567,890");
+    EXPECT_EQ(shelf()->cursorPosition(), 0) << "shown from its start in a narrow box";
     EXPECT_EQ(editor->toPlainText(), "Boil.\nAdd salt.");
     form->shelf->setMaxLength(8);
     EXPECT_EQ(shelf()->text(), "1,234,567,890") << "a new limit leaves the text too";
