@@ -16,7 +16,7 @@
 #include "menu_planner/store/year_menu_file.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
-#include "platform/qt/testing/real_input.h"
+#include "platform/tests/qt/real_input.h"
 #include "platform/testing/test_folder.h"
 #include "shell/application.h"
 #include "shell/startfrm.h"

@@ -7,7 +7,7 @@
 
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
-#include "platform/qt/testing/quit_request.h"
+#include "platform/tests/qt/quit_request.h"
 #include "platform/runtime.h"
 #include "platform/testing/test_folder.h"
 #include "shell/application.h"

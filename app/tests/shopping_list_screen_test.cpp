@@ -24,7 +24,7 @@
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
-#include "platform/qt/testing/real_input.h"
+#include "platform/tests/qt/real_input.h"
 #include "platform/testing/test_folder.h"
 #include "recipes/store/recipe_lists.h"
 #include "recipes/store/recipe_store.h"

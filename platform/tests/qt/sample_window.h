@@ -19,8 +19,8 @@
 
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
-#include "platform/qt/testing/quit_request.h"
-#include "platform/qt/testing/real_input.h"
+#include "platform/tests/qt/quit_request.h"
+#include "platform/tests/qt/real_input.h"
 #include "platform/runtime.h"
 #include "platform/ui/controls.h"
 
