@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -16,6 +17,7 @@
 #include <ostream>
 
 #include "app/tests/keyboard_in_sight.h"
+#include "app/tests/message_boxes.h"
 #include "app/tests/message_on_screen.h"
 #include "app/tests/program_on_screen.h"
 #include "menu_planner/day_text.h"
@@ -24,6 +26,7 @@
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/testing/test_folder.h"
+#include "platform/tests/qt/real_input.h"
 #include "shell/application.h"
 #include "shell/startfrm.h"
 
@@ -43,6 +46,14 @@ protected:
         basic::testing::WriteBytes(folder / "SWR2.BMP", options);
         basic::testing::WriteBytes(folder / "Menu1.Fil", "\"Oatmeal\"\r\n\"Pancakes\"\r\n\"Toast\"\r\n");
         menu_planner::RegisterMenuPlanner(app);
+    }
+
+    QLineEdit* box(menu_planner::Zcalandar& planner, int index) const {
+        return windows.windowOf(planner)->findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(index));
+    }
+
+    static std::vector<std::string> ItemsOf(const ui::ComboBox& list) {
+        return {list.items().begin(), list.items().end()};
     }
 };
 
@@ -282,6 +293,69 @@ TEST_F(MenuPlannerOnScreen, AnEntryAddedToADamagedListLeavesTheFileAsItWas) {
     EXPECT_TRUE(shown[1].contains("\"Menu1.Fil.damaged\"")) << shown[1].toStdString();
     EXPECT_EQ(basic::testing::ReadBytes(folder / "Menu1.Fil"), damaged);
     EXPECT_EQ(planner->Combo1->items(), (std::vector<std::string>{"Oatmeal", "Toast", "Waffles"}));
+}
+
+// An entry box the user clicked into has its entry remembered in the meal's
+// list when the user moves on to the next box; one reached by Tab has not.
+TEST_F(MenuPlannerOnScreen, AnEntryClickedIntoIsRememberedAsTheUserMovesOn) {
+    auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
+    ASSERT_NE(planner, nullptr);
+    app_testing::MessageBoxAnswers answers;
+
+    planner->Text1[0]->SetFocus();
+    QTest::keyClicks(box(*planner, 0), "Eggs");
+    QTest::keyClick(box(*planner, 0), Qt::Key_Tab);
+    EXPECT_EQ(ItemsOf(*planner->Combo1), (std::vector<std::string>{"Oatmeal", "Pancakes", "Toast"}));
+
+    QTest::mouseClick(box(*planner, 1), Qt::LeftButton);
+    QTest::keyClicks(box(*planner, 1), "Waffles");
+    QTest::keyClick(box(*planner, 1), Qt::Key_Tab);
+    EXPECT_TRUE(box(*planner, 2)->hasFocus());
+    EXPECT_EQ(ItemsOf(*planner->Combo1), (std::vector<std::string>{"Oatmeal", "Pancakes", "Toast", "Waffles"}));
+    EXPECT_TRUE(answers.seen.empty());
+}
+
+// Tab and the arrows type nothing: moving through the boxes leaves the day
+// unchanged, so another day is chosen without a question.
+TEST_F(MenuPlannerOnScreen, KeysThatTypeNothingLeaveTheDayUnchanged) {
+    auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
+    ASSERT_NE(planner, nullptr);
+    app_testing::MessageBoxAnswers answers;
+    QTest::mouseClick(box(*planner, 0), Qt::LeftButton);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_End, Qt::Key_F5, Qt::Key_Tab, Qt::Key_Tab})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(box(*planner, 1)->hasFocus());
+    EXPECT_FALSE(planner->state().EntriesChanged);
+
+    auto* month = windows.windowOf(*planner)->findChild<QCalendarWidget*>();
+    ASSERT_NE(month, nullptr);
+    auto* days = month->findChild<QTableView*>();
+    ASSERT_NE(days, nullptr);
+    const int other = planner->MonthView1->Value().day == 20 ? 21 : 20;
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, platform::qt::testing::DayCell(*days, other));
+    EXPECT_EQ(planner->MonthView1->Value().day, other);
+    EXPECT_TRUE(answers.seen.empty()) << "no save question";
+
+    // A key that types marks the day changed.
+    QTest::mouseClick(box(*planner, 3), Qt::LeftButton);
+    QTest::keyClick(box(*planner, 3), Qt::Key_Backspace);
+    EXPECT_TRUE(planner->state().EntriesChanged);
+}
+
+// With no day named in the date caption, a click into a box locks the
+// boxes with its message, once.
+TEST_F(MenuPlannerOnScreen, AClickIntoABoxWithoutADayGivesTheLockMessage) {
+    auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
+    ASSERT_NE(planner, nullptr);
+    app_testing::MessageBoxAnswers answers;
+    planner->SSPanel4->setCaption("");
+    QTest::mouseClick(box(*planner, 5), Qt::LeftButton);
+    EXPECT_EQ(answers.seen, std::vector<std::string>{"Please select a Day before entering data!"});
+    EXPECT_FALSE(planner->Text1[5]->Enabled());
+    EXPECT_FALSE(box(*planner, 5)->isEnabled());
+    QTest::mouseClick(box(*planner, 6), Qt::LeftButton);
+    EXPECT_EQ(answers.seen.size(), 1u);
 }
 
 }  // namespace

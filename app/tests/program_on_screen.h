@@ -16,6 +16,7 @@
 #include "platform/qt/qt_window_system.h"
 #include "platform/runtime.h"
 #include "platform/testing/test_folder.h"
+#include "platform/tests/qt/quit_request.h"
 #include "shell/application.h"
 #include "shell/startfrm.h"
 
@@ -25,13 +26,9 @@ namespace app_testing {
 // folder of its own; each test ends it and lets Qt delete its windows.
 class ProgramOnScreen : public ::testing::Test {
 protected:
-    // An earlier test's program, ended, told Qt to quit, which ends every
-    // dialog's loop at once until the application's own loop has turned:
-    // one short turn, so this test's message boxes wait for their answers.
-    ProgramOnScreen() {
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
-    }
+    // An earlier test's program, ended, told Qt to quit, which would end
+    // this test's message boxes at once.
+    ProgramOnScreen() { platform::qt::testing::ClearQuitRequest(); }
     ~ProgramOnScreen() override {
         if (!runtime.ended()) runtime.end();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,27 +2,32 @@
 // window with a list of a few items, on the offscreen screen.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
+#include "app/tests/message_boxes.h"
 #include "app/tests/message_on_screen.h"
 #include "app/tests/program_on_screen.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/testing/test_folder.h"
+#include "platform/tests/qt/real_input.h"
 #include "recipes/store/recipe_lists.h"
 #include "recipes/store/recipe_store.h"
 #include "shell/application.h"
@@ -54,6 +59,11 @@ protected:
         static_cast<void>(recipes::RecipeStore(basic::ProgramFolder(folder.path()), 1)
                               .SaveNew(recipes::RecipeTypeNumber("Breads").value(), "Corn Bread", bread));
         shopping::RegisterShoppingList(app);
+    }
+
+    template <class T = QWidget>
+    T* widgetOf(shopping::Shoplist& list, const char* name) const {
+        return windows.windowOf(list)->findChild<T*>(name);
     }
 };
 
@@ -291,6 +301,72 @@ TEST_F(ShoppingListOnScreen, AnItemAddedOverADamagedMasterListLeavesTheFileAsItW
     EXPECT_EQ(basic::testing::ReadBytes(folder / "LISTNAME.Fil"), damaged);
     EXPECT_EQ(list->Grid1->TextMatrix(1, 0), "  Kiwi");
     EXPECT_EQ(list->Combo1->ListCount(), 3);
+}
+
+// The entry boxes worked with the mouse and the keyboard on the real
+// widgets: a click into the amount box of a row without an item, a double
+// click in the item box, the date box's calendar, a date set through the
+// accessibility interface that Save then uses, and the list file dialog.
+TEST_F(ShoppingListOnScreen, TheEntryBoxesAnswerTheMouseAndTheKeyboard) {
+    auto* list = openFromStartMenu<shopping::Shoplist>(&shell::Startfrm::mRS);
+    ASSERT_NE(list, nullptr);
+    using shopping::Shoplist;
+    app_testing::MessageBoxAnswers answers;
+    auto* item = widgetOf<QLineEdit>(*list, "Text1(0)");
+    auto* amount = widgetOf<QLineEdit>(*list, "Text1(1)");
+    auto* date = widgetOf<QLineEdit>(*list, "Text1(2)");
+    ASSERT_TRUE(item && amount && date);
+
+    QTest::mouseClick(amount, Qt::LeftButton);
+    EXPECT_EQ(answers.seen, std::vector<std::string>{"Please, enter an Item before any Amounts."});
+    EXPECT_EQ(runtime.focusedControl(), list->Text1[Shoplist::ItemBox]);
+    // The desktop makes the window the active one again once the message box went.
+    windows.windowOf(*list)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(*list)));
+    EXPECT_TRUE(item->hasFocus());
+
+    QTest::keyClicks(item, "Cheese");
+    platform::qt::testing::DoubleClick(item);
+    EXPECT_EQ(list->Grid1->TextMatrix(1, 0), "  Cheese");
+    EXPECT_EQ(item->text(), "");
+
+    QTest::mouseClick(date, Qt::LeftButton);
+    ASSERT_TRUE(list->MonthView1->Visible());
+    auto* days = widgetOf<QWidget>(*list, "MonthView1")->findChild<QCalendarWidget*>()->findChild<QTableView*>();
+    ASSERT_NE(days, nullptr);
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, platform::qt::testing::DayCell(*days, 20));
+    const basic::CalendarDate chosen = list->MonthView1->Value();
+    EXPECT_EQ(chosen.day, 20);
+    EXPECT_EQ(date->text().toStdString(), shopping::DateBoxText(chosen));
+    EXPECT_FALSE(list->MonthView1->Visible());
+    EXPECT_TRUE(item->hasFocus());
+
+    // The bus sets the date box outright; the list is saved under that date.
+    QAccessible::queryAccessibleInterface(date)->setText(QAccessible::Value, "12/08/04");
+    EXPECT_EQ(list->Text1[Shoplist::DateBox]->Text(), "12/08/04");
+    QTest::mouseClick(widgetOf(*list, "Command1(5)"), Qt::LeftButton);
+    EXPECT_TRUE(std::filesystem::exists(folder / "08Dec04.Lst"));
+    EXPECT_EQ(answers.seen.size(), 1u) << "nothing more was asked";
+
+    // The list file dialog: a click into its name box takes the whole name.
+    std::string selected;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 2000));
+        QWidget* dialog = QApplication::activeModalWidget();
+        auto* name = dialog->findChild<QLineEdit*>("Text2");
+        auto* files = dialog->findChild<QListWidget*>("File1");
+        ASSERT_TRUE(name && files);
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          files->visualItemRect(files->item(0)).center());
+        name->setCursorPosition(2);
+        QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, QPoint(4, name->height() / 2));
+        selected = name->selectedText().toStdString();
+        QTest::mouseClick(dialog->findChild<QWidget*>("Command1"), Qt::LeftButton);
+    });
+    runtime.userMenu(*list->mOP);
+    EXPECT_EQ(selected, "08Dec04.Lst");
+    EXPECT_EQ(list->Grid1->TextMatrix(1, 0), "  Cheese") << "the list opened from its file";
+    EXPECT_EQ(answers.seen.size(), 1u);
 }
 
 }  // namespace

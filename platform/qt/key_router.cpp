@@ -46,7 +46,11 @@ bool KeyRouter::keyPressed(FormWindow& window, QObject& target, QKeyEvent& event
     if (event.key() == Qt::Key_F10 && event.modifiers() == Qt::NoModifier && window.openMenuBar()) return true;
     const int typed = KeyAsciiOf(event);
     if (typed == 0) {
-        deliver(target, event);
+        // A key with Alt types nothing into a box, whatever text it carries.
+        const auto held = event.modifiers();
+        if ((held & Qt::AltModifier) && !(held & Qt::ControlModifier) && !event.text().isEmpty())
+            deliverWithText(target, event, QString());
+        else deliver(target, event);
         return true;
     }
     const int kept = runtime.userKeyPress(*window.form(), typed);
@@ -56,12 +60,16 @@ bool KeyRouter::keyPressed(FormWindow& window, QObject& target, QKeyEvent& event
         return true;
     }
     // A handler typed another character in place of this one.
-    const QString text = QString::fromStdString(basic::Cp1252ToUtf8(std::string(1, static_cast<char>(kept))));
+    deliverWithText(target, event,
+                    QString::fromStdString(basic::Cp1252ToUtf8(std::string(1, static_cast<char>(kept)))));
+    return true;
+}
+
+void KeyRouter::deliverWithText(QObject& target, const QKeyEvent& event, const QString& text) {
     QKeyEvent replaced(event.type(), event.key(), event.modifiers(), event.nativeScanCode(), event.nativeVirtualKey(),
                        event.nativeModifiers(), text, event.isAutoRepeat(), static_cast<quint16>(event.count()),
                        event.device());
     deliver(target, replaced);
-    return true;
 }
 
 bool KeyRouter::keyReleased(FormWindow& window, QObject& target, QKeyEvent& event) {

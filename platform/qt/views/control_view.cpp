@@ -1,7 +1,7 @@
 #include "platform/qt/views/control_view.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
-
 #include <QMouseEvent>
 #include <utility>
 
@@ -167,12 +167,27 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event) {
             if (control_.canHoldFocus() && static_cast<const QMouseEvent&>(*event).button() == Qt::LeftButton)
                 widget_->setFocus(Qt::MouseFocusReason);
             return false;
-        case QEvent::MouseButtonRelease: return mouseReleased(part, static_cast<const QMouseEvent&>(*event));
-        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease: {
+            if (event == passingOn_) return false;
+            const auto& release = static_cast<const QMouseEvent&>(*event);
+            if (!usesMouseItself() || release.button() != Qt::LeftButton) return mouseReleased(part, release);
+            // The widget is done with the release (the caret, a selection)
+            // before the control's Click, which may select the text itself.
+            QPointer<ControlView> self(this);
+            passingOn_ = event;
+            QCoreApplication::sendEvent(watched, event);
+            if (!self) return true;
+            passingOn_ = nullptr;
+            if (runtime_ && widget_) mouseReleased(part, release);
+            return true;
+        }
+        case QEvent::MouseButtonDblClick: {
             if (!clicksOnRelease()) return false;
             releaseEndsDoubleClick_ = true;
+            QPointer<ControlView> self(this);
             runtime_->userDoubleClick(control_);
-            return true;
+            return !self || !usesMouseItself();
+        }
         default: return false;
     }
 }

@@ -41,6 +41,9 @@ public:
     // A left click on the widget is the control's Click; for widgets that
     // have no click of their own, unlike buttons.
     virtual bool clicksOnRelease() const { return false; }
+    // The widget needs the left button itself (a text box places its caret
+    // and selects with it): it has each release before the control's Click.
+    virtual bool usesMouseItself() const { return false; }
     // Lies below its siblings, as a background picture does.
     virtual bool isBackground() const { return false; }
     // A kind drawn on its container rather than in a window of its own
@@ -123,6 +126,8 @@ private:
     QPointer<QWidget> widget_;
     QString keysTakenByMenus_;
     bool releaseEndsDoubleClick_ = false;
+    // A release handed on to the widget before the control hears of it.
+    const QEvent* passingOn_ = nullptr;
     // TabStop took the Tab focus out of the policy the kind's view chose.
     bool tabFocusTaken_ = false;
     Cover cover_ = Cover::None;
