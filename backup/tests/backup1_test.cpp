@@ -105,7 +105,9 @@ TEST_F(BackupWindowTest, CaptionTextsAndMenuFollowTheFamilyAndDirection) {
                 EXPECT_EQ(w.SSCommand2->Caption(), c.action);
                 EXPECT_EQ(w.Label1->Caption(), InstructionText(w.state().family, restoring));
                 // The restore's three paragraphs begin higher (the window grew to full screen size).
-                if (restoring) EXPECT_LT(w.Label1->Top(), 100);
+                if (restoring) {
+                    EXPECT_LT(w.Label1->Top(), 100);
+                }
                 else EXPECT_GT(w.Label1->Top(), 233);
                 EXPECT_EQ(w.mOM->Visible(), !restoring);
                 EXPECT_EQ(w.mOR->Visible(), restoring);

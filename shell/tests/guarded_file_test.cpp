@@ -128,7 +128,9 @@ TEST(GuardedFileTest, AKillWhileKeepingADamagedFileAsideNeverLosesIt) {
         const std::string now = ReadBytes(file);
         const std::string aside = ReadBytes(folder / "LISTNAME.Fil.damaged");
         EXPECT_TRUE(now == damaged || aside == damaged) << "after step " << stopAt;
-        if (aside == damaged) EXPECT_TRUE(now.empty() || now == fresh) << "after step " << stopAt;
+        if (aside == damaged) {
+            EXPECT_TRUE(now.empty() || now == fresh) << "after step " << stopAt;
+        }
         if (finished) {
             EXPECT_EQ(now, fresh);
             stops = stopAt - 1;

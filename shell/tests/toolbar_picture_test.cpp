@@ -83,7 +83,9 @@ TEST_F(TopToolbarButtonsTest, GivesTheTablesButtonsWithThePicturesThatAreThere) 
         EXPECT_TRUE(buttons[k].enabled);
         EXPECT_TRUE(buttons[k].visible);
         // Only the one picture is anywhere this test program looks; the rest show their text.
-        if (entry.picture == picture) EXPECT_EQ(buttons[k].picture, folder / picture);
+        if (entry.picture == picture) {
+            EXPECT_EQ(buttons[k].picture, folder / picture);
+        }
         else EXPECT_TRUE(buttons[k].picture.empty()) << entry.picture;
     }
     EXPECT_EQ(ToolbarPicture(app(), picture), folder / picture);

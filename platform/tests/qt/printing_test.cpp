@@ -169,7 +169,9 @@ TEST_F(PrintToFileTest, AFileIsOfferedInTheDocumentsFolderNotInTheDataFolder) {
 
     for (const bool documents : {true, false}) {
         const QString folder = documents ? user.filePath(QStringLiteral("Documents")) : user.path();
-        if (documents) ASSERT_TRUE(QDir().mkpath(folder));
+        if (documents) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+        }
         else ASSERT_TRUE(QDir(user.filePath(QStringLiteral("Documents"))).removeRecursively());
         QtPrinter fresh;
         ui::PrintDocument document(fresh);
