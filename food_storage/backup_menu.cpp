@@ -3,6 +3,7 @@
 #include <array>
 
 #include "food_storage/storage_window.h"
+#include "food_storage/store/storage_defaults.h"
 #include "shell/backup_handover.h"
 #include "shell/hinfo1.h"
 
@@ -43,6 +44,10 @@ bool Form24::AskSaveBeforeBackup(const char* question) {
 
 void Form24::mUB_Click() {
     if (!AskSaveBeforeBackup("Save changes made to Food Storage data before making backup?")) return;
+    // The kind's set holds its default files: those that come with the
+    // program go along where the folder has none of its own. One that cannot
+    // be put there is named by the backup, which then finds it missing.
+    static_cast<void>(PutDefaultFilesInFolder(app_.folder(), defaultsFolder(), kind()));
     static_cast<void>(shell::ShowBackupWindow(app_, BackupFamilyOf(kind())));
     shell::EndWait(app_);
 }

@@ -17,6 +17,8 @@ protected:
     StorageFixture() {
         const basic::CalendarDate today{2004, 12, 8};
         desktop.clock.setNow(std::chrono::days(today.serial()) + std::chrono::hours(10));
+        // The files the program comes with, as the build placed them.
+        runtime().setBundledFolder(PANTRIVO_PROGRAM_DIR);
         RegisterFoodStorage(app());
     }
 
