@@ -4,6 +4,7 @@
 
 #include "food_storage/storage_window.h"
 #include "food_storage/store/storage_defaults.h"
+#include "platform/basic/path_text.h"
 #include "shell/backup_handover.h"
 #include "shell/hinfo1.h"
 
@@ -45,9 +46,16 @@ bool Form24::AskSaveBeforeBackup(const char* question) {
 void Form24::mUB_Click() {
     if (!AskSaveBeforeBackup("Save changes made to Food Storage data before making backup?")) return;
     // The kind's set holds its default files: those that come with the
-    // program go along where the folder has none of its own. One that cannot
-    // be put there is named by the backup, which then finds it missing.
-    static_cast<void>(PutDefaultFilesInFolder(app_.folder(), defaultsFolder(), kind()));
+    // program go along where the folder has none of its own.
+    if (!PutDefaultFilesInFolder(app_.folder(), defaultsFolder(), kind())) {
+        app_.dialogs().MessageBox({"Food Storage",
+                                   "The default titles and amounts that come with Pantrivo could not be copied into\r" +
+                                       basic::TextFromPath(app_.folder().dir()) +
+                                       "\rfor the backup, which would lack them. Nothing was backed up.",
+                                   platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
+        shell::EndWait(app_);
+        return;
+    }
     static_cast<void>(shell::ShowBackupWindow(app_, BackupFamilyOf(kind())));
     shell::EndWait(app_);
 }

@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Expect(ReadKitchenAmount(loaded.numberInFamily).value > 0, "the number in family is above 0");
     fuzz::Expect(loaded.numberInFamily.find_first_not_of("0123456789.") == std::string::npos,
                  "the box shows the number alone");
-    fuzz::Expect(SaveStorage(program, StorageKind::Emergency, loaded.table, loaded.numberInFamily) ==
-                     SaveOutcome::Saved,
-                 "the number is saved");
+    fuzz::Expect(
+        SaveStorage(program, StorageKind::Emergency, loaded.table, loaded.numberInFamily) == SaveOutcome::Saved,
+        "the number is saved");
     const LoadedStorage again = LoadStorage(program, StorageKind::Emergency);
     fuzz::Expect(again.numberState == FileState::Whole && again.numberInFamily == loaded.numberInFamily,
                  "saved, it reads back whole as the same number");

@@ -47,14 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StorageDocument document{kind, loaded.table, loaded.numberInFamily, true, {}};
     if (NeedsKeeping(loaded.tableState)) {
         document.unreadFiles.push_back(name);
-        fuzz::Expect(SaveStorageDocument(program, document, false) == SaveOutcome::NotSaved &&
-                         folder.Read(name) == bytes,
-                     "a file not read whole is kept as it was");
+        fuzz::Expect(
+            SaveStorageDocument(program, document, false) == SaveOutcome::NotSaved && folder.Read(name) == bytes,
+            "a file not read whole is kept as it was");
     }
     fuzz::Expect(SaveStorageDocument(program, document, false, true) == SaveOutcome::Saved, "the table is saved");
     if (NeedsKeeping(loaded.tableState))
-        fuzz::Expect(folder.Read(name + ".damaged") == bytes,
-                     "a file not read whole is kept aside byte for byte");
+        fuzz::Expect(folder.Read(name + ".damaged") == bytes, "a file not read whole is kept aside byte for byte");
     const std::string saved = folder.Read(name);
     fuzz::Expect(LineCount(saved) == 480 && saved.ends_with("\"\r\n"), "a saved table is 480 quoted lines");
     const LoadedStorage again = LoadStorage(program, kind);

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
@@ -19,6 +20,10 @@ protected:
     ~ProgramOnScreen() override {
         if (!runtime.ended()) runtime.end();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Ending the program asked the application to quit: a message box or
+        // modal window of a later test would close as soon as it opened.
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
     }
 
     basic::testing::TestFolder folder;

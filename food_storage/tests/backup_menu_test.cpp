@@ -115,6 +115,17 @@ TEST_F(StorageBackupTest, TheBackupFindsTheKindsDefaultFilesInTheDataFolder) {
     ASSERT_EQ(backup.shown.size(), 1u);
 }
 
+TEST_F(StorageBackupTest, DefaultFilesThatCannotBePutInTheDataFolderStopTheBackup) {
+    runtime().setBundledFolder("");  // nothing to copy them from
+    Form24& w = open(StorageKind::Additional);
+    desktop.dialogs.expectMessage("Food Storage");
+    chooseMenu(w, "mUB");
+    EXPECT_EQ(desktop.dialogs.messages().back().text,
+              "The default titles and amounts that come with Pantrivo could not be copied into\r" +
+                  folder.path().string() + "\rfor the backup, which would lack them. Nothing was backed up.");
+    EXPECT_TRUE(backup.shown.empty());
+}
+
 TEST_F(StorageBackupTest, ASaveThatFailsBeforeTheBackupStopsIt) {
     Form24& w = open();
     enterCell(w, 2, 0, "Beans");

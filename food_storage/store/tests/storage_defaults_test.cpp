@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "food_storage/store/storage_amounts.h"
@@ -164,31 +163,36 @@ TEST(ShippedStorageDefaultsTest, EachKindsDefaultsFitItsRows) {
         }
     }
     // The categories' own rows name their categories.
-    StorageTable basic;
-    LoadDefaultTitles(none, shipped, StorageKind::Basic, basic);
-    for (const auto& [row, title] : std::vector<std::pair<int, std::string>>{{1, "Grains"},
-                                                                             {13, "Dairy"},
-                                                                             {22, "Sugars"},
-                                                                             {34, "Salt"},
-                                                                             {35, "Fats and Oils"},
-                                                                             {40, "Legumes"},
-                                                                             {54, "Water"}})
-        EXPECT_EQ(basic.Cell(row, TitleColumn), title);
-    StorageTable emergency;
-    LoadDefaultTitles(none, shipped, StorageKind::Emergency, emergency);
-    for (const auto& [row, title] : std::vector<std::pair<int, std::string>>{{1, "Food"},
-                                                                             {11, "Water"},
-                                                                             {12, "Equipment"},
-                                                                             {25, "Bedding"},
-                                                                             {33, "Clothing"},
-                                                                             {39, "Fuel and Light"},
-                                                                             {46, "Personal"}})
-        EXPECT_EQ(emergency.Cell(row, TitleColumn), title);
-    StorageTable additional;
-    LoadDefaultTitles(none, shipped, StorageKind::Additional, additional);
-    for (const auto& [row, title] : std::vector<std::pair<int, std::string>>{
-             {1, "Meats"}, {17, "Fruits/Vegetables"}, {33, "Miscellaneous"}, {42, "Water"}, {47, "Equipment"}})
-        EXPECT_EQ(additional.Cell(row, TitleColumn), title);
+    const struct {
+        StorageKind kind;
+        int row;
+        const char* title;
+    } categories[] = {
+        {StorageKind::Basic, 1, "Grains"},
+        {StorageKind::Basic, 13, "Dairy"},
+        {StorageKind::Basic, 22, "Sugars"},
+        {StorageKind::Basic, 34, "Salt"},
+        {StorageKind::Basic, 35, "Fats and Oils"},
+        {StorageKind::Basic, 40, "Legumes"},
+        {StorageKind::Basic, 54, "Water"},
+        {StorageKind::Emergency, 1, "Food"},
+        {StorageKind::Emergency, 11, "Water"},
+        {StorageKind::Emergency, 12, "Equipment"},
+        {StorageKind::Emergency, 25, "Bedding"},
+        {StorageKind::Emergency, 33, "Clothing"},
+        {StorageKind::Emergency, 39, "Fuel and Light"},
+        {StorageKind::Emergency, 46, "Personal"},
+        {StorageKind::Additional, 1, "Meats"},
+        {StorageKind::Additional, 17, "Fruits/Vegetables"},
+        {StorageKind::Additional, 33, "Miscellaneous"},
+        {StorageKind::Additional, 42, "Water"},
+        {StorageKind::Additional, 47, "Equipment"},
+    };
+    for (const auto& c : categories) {
+        StorageTable table;
+        LoadDefaultTitles(none, shipped, c.kind, table);
+        EXPECT_EQ(table.Cell(c.row, TitleColumn), c.title);
+    }
 }
 
 TEST(StorageClearingTest, EmptiesTheLastActionsOfEveryRowButMarkedOnes) {

@@ -21,17 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using basic::testing::ReadBytes;
+using basic::testing::Snapshot;
 using basic::testing::TestFolder;
 using basic::testing::WriteBytes;
 using Files = std::map<std::string, std::string>;
-
-// Every entry of the folder; a folder shows as "<folder>".
-Files Snapshot(const fs::path& dir) {
-    Files files;
-    for (const auto& entry : fs::directory_iterator(dir))
-        files[entry.path().filename().string()] = entry.is_directory() ? "<folder>" : ReadBytes(entry.path());
-    return files;
-}
 
 StorageTable TableWith(const std::string& title) {
     StorageTable table;
