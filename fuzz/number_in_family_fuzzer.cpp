@@ -18,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const LoadedStorage loaded = LoadStorage(program, StorageKind::Emergency);
     fuzz::Expect(ReadKitchenAmount(loaded.numberInFamily).value > 0, "the number in family is above 0");
-    fuzz::Expect(loaded.numberInFamily.find_first_not_of("0123456789.") == std::string::npos,
-                 "the box shows the number alone");
+    fuzz::Expect(
+        loaded.numberInFamily.size() <= 3 && loaded.numberInFamily.find_first_not_of("0123456789") == std::string::npos,
+        "the box shows the whole number alone, as its three digits hold it");
     fuzz::Expect(
         SaveStorage(program, StorageKind::Emergency, loaded.table, loaded.numberInFamily) == SaveOutcome::Saved,
         "the number is saved");

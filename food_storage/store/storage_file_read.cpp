@@ -1,6 +1,7 @@
 #include "food_storage/store/storage_file_read.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,8 +41,11 @@ FileBytes ReadCapped(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return {errno == EACCES || errno == EPERM ? FileState::NoPermission : FileState::Unreadable, {}};
     FileBytes read;
-    // One byte past the cap tells a file that is too large.
-    read.bytes.resize(static_cast<std::size_t>(MaxStorageFileBytes) + 1);
+    // One byte past the file's size, or past the cap, tells a file that is
+    // (or has grown) too large.
+    struct stat info {};
+    const std::uintmax_t size = ::fstat(fd, &info) == 0 ? static_cast<std::uintmax_t>(info.st_size) : 0;
+    read.bytes.resize(static_cast<std::size_t>(std::min(size, MaxStorageFileBytes)) + 1);
     std::size_t done = 0;
     while (done < read.bytes.size()) {
         const ssize_t n = ::read(fd, read.bytes.data() + done, read.bytes.size() - done);
@@ -51,9 +55,10 @@ FileBytes ReadCapped(const fs::path& file) {
         done += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    if (read.state == FileState::Unreadable) return {FileState::Unreadable, {}};
+    if (done > size && done <= MaxStorageFileBytes) return {FileState::Damaged, {}};  // it changed while read
     read.bytes.resize(std::min<std::size_t>(done, MaxStorageFileBytes));
-    if (read.state == FileState::Unreadable) read.bytes.clear();
-    else if (done > MaxStorageFileBytes) read.state = FileState::TooLarge;
+    if (done > MaxStorageFileBytes) read.state = FileState::TooLarge;
     else if (done == 0) read.state = FileState::Empty;
     return read;
 }

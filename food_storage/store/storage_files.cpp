@@ -1,8 +1,8 @@
 #include "food_storage/store/storage_files.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
-#include <limits>
 
 #include "food_storage/store/storage_amounts.h"
 #include "platform/basic/quoted_line_file.h"
@@ -63,12 +63,9 @@ StorageTable TableOfItems(const std::vector<std::string>& items) {
 StorageTable DecodeStorageTable(std::string_view bytes) { return TableOfItems(basic::DecodeQuotedItems(bytes)); }
 
 std::string NumberInFamilyOfItems(const std::vector<std::string>& items) {
-    constexpr double largest = std::numeric_limits<float>::max();
-    const double number = items.empty() ? 0 : ReadKitchenAmount(items.front()).value;
-    if (!(number > 0)) return "1";
-    // A number written with an exponent would not read back as itself; no family is that large or small.
-    const std::string shown = SingleText(static_cast<float>(std::min(number, largest)));
-    return shown.find_first_of("eE") == std::string::npos ? shown : "1";
+    // Whole people, as many as the box's three digits hold.
+    const double number = items.empty() ? 0 : std::floor(ReadKitchenAmount(items.front()).value);
+    return number >= 1 && number <= MaxNumberInFamily ? std::to_string(static_cast<int>(number)) : "1";
 }
 
 std::string EncodeNumberInFamily(std::string_view numberInFamily) {

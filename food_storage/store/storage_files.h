@@ -36,9 +36,12 @@ std::string EncodeStorageTable(StorageKind kind, const StorageTable& table);
 StorageTable TableOfItems(const std::vector<std::string>& items);
 StorageTable DecodeStorageTable(std::string_view bytes);
 
-// The number in family as the box shows it and the totals use it: the
-// number the stored text starts with when it is above 0 ("3 people" gives
-// "3") and can be written without an exponent, otherwise "1".
+// The most people the number in family box takes (three digits).
+inline constexpr int MaxNumberInFamily = 999;
+
+// The number in family as the box shows it and the totals use it: the whole
+// number the stored text starts with, when it is 1 to MaxNumberInFamily
+// ("3 people" gives "3"), otherwise "1".
 std::string NumberInFamilyOfItems(const std::vector<std::string>& items);
 std::string EncodeNumberInFamily(std::string_view numberInFamily);
 

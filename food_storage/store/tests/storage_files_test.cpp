@@ -191,9 +191,20 @@ TEST(StorageFilesTest, NumberInFamilyIsTheNumberItStartsWithOrOne) {
         std::optional<std::string> file;
         const char* shown;
     } const cases[] = {
-        {std::nullopt, "1"},  {"", "1"},           {"\"0\"\r\n", "1"},        {"\"-2\"\r\n", "1"},
-        {"\"abc\"\r\n", "1"}, {"\"3\"\r\n", "3"},  {"\"3 people\"\r\n", "3"}, {"\"12\"", "12"},
-        {"5\r\n", "5"},       {"\" 4\"\r\n", "4"}, {"\"2 1/2\"\r\n", "2.5"},  {"\"123456789\"\r\n", "1"},
+        {std::nullopt, "1"},
+        {"", "1"},
+        {"\"0\"\r\n", "1"},
+        {"\"-2\"\r\n", "1"},
+        {"\"abc\"\r\n", "1"},
+        {"\"3\"\r\n", "3"},
+        {"\"3 people\"\r\n", "3"},
+        {"\"12\"", "12"},
+        {"5\r\n", "5"},
+        {"\" 4\"\r\n", "4"},
+        {"\"2 1/2\"\r\n", "2"},
+        {"\"999\"\r\n", "999"},
+        {"\"1000\"\r\n", "1"},
+        {"\"0.5\"\r\n", "1"},
     };
     for (const Case& c : cases) {
         TestFolder dir;
