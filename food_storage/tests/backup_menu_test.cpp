@@ -109,7 +109,7 @@ TEST_F(StorageBackupTest, TheBackupFindsTheKindsDefaultFilesInTheDataFolder) {
     backup.whileOpen = [&] {
         EXPECT_EQ(bytesOf("FdsB3.Fil"), "\"Restored titles\"\r\n");
         EXPECT_EQ(bytesOf("FdsB4.Fil"),
-                  basic::testing::ReadBytes(std::filesystem::path(PANTRIVO_PROGRAM_DIR) / "storage" / "FdsB4.Fil"));
+                  basic::testing::ReadBytes(testing::BuildProgramFolder() / "storage" / "FdsB4.Fil"));
     };
     chooseMenu(w, "mUB");
     ASSERT_EQ(backup.shown.size(), 1u);

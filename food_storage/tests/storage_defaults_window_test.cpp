@@ -63,7 +63,7 @@ TEST_F(StorageDefaultsWindowTest, ADefaultFileThatCannotBeReadIsNamedAndChangesN
 
     // A copy in the data folder, damaged, is the one read.
     writeFile("EmerE4.Fil", std::string("\"7 cans\"\r\n\0\0\0", 13));
-    runtime().setBundledFolder(PANTRIVO_PROGRAM_DIR);
+    runtime().setBundledFolder(testing::BuildProgramFolder());
     chooseDefaults(w.Command5, Yes, true);
     EXPECT_EQ(desktop.dialogs.messages().back().text,
               "The default amounts could not be read from \"" + (folder / "EmerE4.Fil").string() +
