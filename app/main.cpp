@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);  // the program decides when it ends
 
     const auto exe = platform::ExecutableFolder();
-    const auto folder =
+    const auto choice =
         platform::ChooseProgramFolder(exe, platform::UserDataFolder(), platform::InstalledDataFolder(exe));
     // Decoding the large icon is a good part of the start-up: the start
     // window shows first, and takes its icon a moment later.
@@ -37,6 +37,14 @@ int main(int argc, char* argv[]) {
     }
     QApplication::setDesktopFileName("pantrivo");  // Wayland shows the desktop entry's icon
     platform::qt::QtServices services;
+    // Nowhere else may take the user's files: beside the program they would
+    // be written into an installed tree, or lost with a build folder.
+    if (choice.problem) {
+        services.dialogs.MessageBox({"Pantrivo", platform::UnwritableFolderMessage(choice), platform::MsgIcon::Critical,
+                                     platform::MsgButtons::OK, 1});
+        return 1;
+    }
+    const auto& folder = choice.folder;
     // Two copies on one data folder would each rewrite the recipe lists from
     // what they had read and so drop each other's recipes: the second ends.
     std::optional<basic::FolderLock> folderLock;

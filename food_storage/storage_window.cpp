@@ -103,8 +103,8 @@ void Form24::Form_Load() {
     // Only the start window's choices set the kind; anything else is the emergency kind it offers.
     const int code = app_.vars.StorageKind;
     state_.document.kind = code >= 0 && code <= 2 ? static_cast<StorageKind>(code) : StorageKind::Emergency;
-    topToolbar().disable(
-        {kind() == StorageKind::Additional ? static_cast<shell::TopButton>(5) : shell::TopButton::EmergencyStorage});
+    topToolbar().disableOwnAndIdle(kind() == StorageKind::Additional ? static_cast<shell::TopButton>(5)
+                                                                     : shell::TopButton::EmergencyStorage);
 
     selector_->ApplyBackground();
     shell::ApplyGridTextColor(app_, StorageGridTextColorRecord, {Grid1, Grid2});

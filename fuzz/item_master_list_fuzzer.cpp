@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto program = folder.programFolder();
 
     auto loaded = shopping::LoadMasterItems(program);
-    fuzz::Expect(loaded.result == basic::FileRead::Read, "a master list of any bytes is read");
+    const auto read = parts[0].find('\0') == std::string_view::npos ? basic::FileRead::Read : basic::FileRead::Damaged;
+    fuzz::Expect(loaded.result == read, "a master list is read whole unless it holds a zero byte");
     auto& list = loaded.list;
     fuzz::Expect(list.Count() <= shopping::MasterListCapacity, "at most 9000 items are kept");
     for (const auto& item : list.Items())

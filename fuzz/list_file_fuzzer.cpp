@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ShoppingList list;
     const auto opened = shopping::OpenListFile(path, list);
-    fuzz::Expect(opened.result == basic::FileRead::Read, "a list file of any bytes is read");
+    const auto read = bytes.find('\0') == std::string_view::npos ? basic::FileRead::Read : basic::FileRead::Damaged;
+    fuzz::Expect(opened.result == read, "a list file is read whole unless it holds a zero byte");
     fuzz::Expect(!list.ListChanged(), "an opened list is unchanged");
     CheckRows(list);
     const auto lines = list.EntryLines();

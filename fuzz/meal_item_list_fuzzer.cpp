@@ -39,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.Write(menu_planner::MealListFileName(Meal::Breakfast), parts[0]);
 
     const auto loaded = menu_planner::LoadMealList(folder.programFolder(), Meal::Breakfast);
-    fuzz::Expect(loaded.result == menu_planner::ListRead::Read, "a meal list of any bytes is read");
+    const auto read =
+        parts[0].find('\0') == std::string_view::npos ? menu_planner::ListRead::Read : menu_planner::ListRead::Damaged;
+    fuzz::Expect(loaded.result == read, "a meal list is read whole unless it holds a zero byte");
     fuzz::Expect(loaded.list.Count() <= menu_planner::MealListCapacity, "at most 1000 items are kept");
     for (const auto& item : loaded.list.Items())
         fuzz::Expect(item.find('"') == std::string::npos, "an item read holds no quote");

@@ -265,6 +265,7 @@ void ShoppingLists() {
     Seed("list_file_fuzzer", "sorted_view.Lst", "\x0b\x03"s + saved);
     Seed("list_file_fuzzer", "odd_items.Lst", "\x01\x02\"  Milk\"\r\n\"2 Gallon(s)\"\r\n\"  Bread\"\r\n"s);
     Seed("list_file_fuzzer", "unquoted.Lst", "\x1f\x00  Milk, 2 Gal\r\n\"Jam\",\"1 \"Jar\"\r\n\"Tea"s);
+    Seed("list_file_fuzzer", "zero_tail.Lst", "\x00\x01"s + saved + std::string(64, '\0'));
     Seed("list_file_fuzzer", "date_name", "\x00\x00" "08Dec04.Lst\r\n12/8/04"s);
 
     shopping::ItemMasterList items(std::vector<std::string>{"Milk", "Bread"});
@@ -273,6 +274,7 @@ void ShoppingLists() {
     Seed("item_master_list_fuzzer", "items", Joined({master, "milk "}));
     Seed("item_master_list_fuzzer", "new_item", Joined({master, "Jam"}));
     Seed("item_master_list_fuzzer", "emptied", Joined({"\"\"\r\n", "Tea"}));
+    Seed("item_master_list_fuzzer", "zero_tail", Joined({master + std::string(64, '\0'), "Jam"}));
     Seed("item_master_list_fuzzer", "damaged", Joined({"Milk,Bread\r\n\"Eg\"gs\"\r\n\"Unclosed", "Bread"}));
 }
 
@@ -299,6 +301,7 @@ void MenuPlanner() {
     const auto list = menu_planner::EncodeMealList(meals);
     Seed("meal_item_list_fuzzer", "items", Joined({list, "BANANA"}));
     Seed("meal_item_list_fuzzer", "new_item", Joined({list, "Toast  "}));
+    Seed("meal_item_list_fuzzer", "zero_tail", Joined({list + std::string(64, '\0'), "Waffles"}));
     Seed("meal_item_list_fuzzer", "damaged", Joined({"Toast,Jam\r\n\"Eg\"gs\"\r\n\"Unclosed", "\"Jam\""}));
 }
 

@@ -3,6 +3,7 @@
 #include "menu_planner/day_text.h"
 #include "menu_planner/menu_planner_window.h"
 #include "platform/basic/text.h"
+#include "shell/guarded_file.h"
 
 namespace menu_planner {
 
@@ -20,15 +21,18 @@ void Zcalandar::LoadDayMenu() {
     HideItemLists();
     const basic::CalendarDate date = MonthView1->Value();
     const int key = DayKey(date);
-    // The year's file comes into being with its first day loaded.
-    const bool created = key != 0 && CreateYearMenuFile(app_.folder(), date.year);
-    const LoadedDay day = created ? ReadDayMenu(app_.folder(), date.year, key) : LoadedDay{DayRead::Failed, {}};
+    const LoadedDay day = ReadDayMenu(app_.folder(), date.year, key);
     if (day.result == DayRead::Failed) {
         ClearDayBoxes();
         DisableDayCommands();
         state_.DayLoaded = false;
+        reportUnreadYear(date.year, day.problem);
         return;
     }
+    // The year's file comes into being with its first day loaded; where it
+    // cannot be made, the days read as empty and a save says it failed.
+    static_cast<void>(CreateYearMenuFile(app_.folder(), date.year));
+    if (state_.UnreadYear == date.year) state_.UnreadYear = 0;
     state_.LoadedDate = date;
     state_.MenuStartDate = date;
     state_.CurrentYear = date.year;
@@ -59,6 +63,19 @@ DayMenuRecord BoxesToRecord(const std::array<ui::TextBox*, Zcalandar::BoxCount>&
 }
 
 }  // namespace
+
+void Zcalandar::reportUnreadYear(int year, basic::FileRead problem) {
+    // A day of no date is no file's fault; each year's file is reported once.
+    if (problem == basic::FileRead::Read || state_.UnreadYear == year) return;
+    state_.UnreadYear = year;
+    const std::string name = YearMenuFileName(year);
+    app_.dialogs().MessageBox({"Menu Planner",
+                               "The menus of " + std::to_string(year) + " are kept in \"" + name +
+                                   "\", which could not be read: " + shell::ReadProblemText(problem) +
+                                   ".\rIts days cannot be shown or saved until it can be read; the file is kept as "
+                                   "it is.",
+                               platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
+}
 
 void Zcalandar::reportSaveFailure(const std::string& what) {
     app_.dialogs().MessageBox({"Menu Planner",

@@ -31,17 +31,10 @@ std::string Instructions(const std::string& item) {
 
 }  // namespace
 
-void Zcalandar::setDayTabStops(bool on) {
-    for (ui::TextBox* box : Text1) box->setTabStop(on);
-    for (ui::CommandButton* button : {Command1, Command2, Command3, Command4, Command7}) button->setTabStop(on);
-}
-
 void Zcalandar::Command4_Click() {
     StatusBar1->setPanelText(1, "Edit Lists");
     HideItemLists();
     Panel3D3->setVisible(true);
-    for (ui::CommandButton* button : {Command10, Command8, Command9}) button->setTabStop(true);
-    setDayTabStops(false);
     openEditList(EditList::Breakfast);
     mOCal->setEnabled(false);
     Command8->SetFocus();
@@ -127,8 +120,6 @@ void Zcalandar::Command12_Click() {
 }
 
 void Zcalandar::Command11_Click() {
-    setDayTabStops(true);
-    for (ui::CommandButton* button : {Command10, Command8, Command9}) button->setTabStop(false);
     Panel3D3->setVisible(false);
     state_.EditListOpen = EditList::None;
     mOCal->setEnabled(true);

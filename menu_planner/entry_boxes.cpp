@@ -1,6 +1,10 @@
 // The 21 entry boxes and the meal pick lists beside them: focus, keys, picks,
 // and the entries the lists remember as the user moves on.
+#include <filesystem>
+#include <vector>
+
 #include "menu_planner/menu_planner_window.h"
+#include "platform/basic/atomic_write.h"
 #include "platform/ui/keys.h"
 
 namespace menu_planner {
@@ -60,8 +64,13 @@ void Zcalandar::Text1_Click(int /*index*/) {
     if (SSPanel4->Caption().empty()) LockEntryBoxes();
 }
 
-void Zcalandar::Text1_KeyDown(int index, int& keyCode, int /*shift*/) {
-    if (keyCode == ui::keys::Return) {
+void Zcalandar::Text1_KeyDown(int index, int& keyCode, int shift) {
+    // Alt+Down opens the meal's pick list beside the box, as a click on its button does.
+    if (ui::OpensList(keyCode, shift)) {
+        keyCode = 0;
+        ui::ComboBox& list = pickList(MealOfBox(index));
+        if (list.Visible()) list.ShowDropDown();
+    } else if (keyCode == ui::keys::Return) {
         state_.CurrentBox = index;
         state_.RememberPending = true;
         Text1[static_cast<std::size_t>((index + 1) % BoxCount)]->SetFocus();
@@ -111,10 +120,20 @@ void Zcalandar::RememberBoxEntry() {
 // --- the meal lists
 
 void Zcalandar::LoadMealLists() {
-    for (Meal meal : {Meal::Breakfast, Meal::Lunch, Meal::Dinner}) {
-        // A list that cannot be read is an empty one; the window opens all the same.
-        state_.list(meal) = LoadMealList(app_.folder(), meal).list;
+    constexpr Meal meals[] = {Meal::Breakfast, Meal::Lunch, Meal::Dinner};
+    std::vector<std::filesystem::path> files;
+    for (Meal meal : meals) files.push_back(app_.folder().Resolve(MealListFileName(meal)));
+    // A rewrite the program was stopped in leaves its temporary file beside the list.
+    basic::RemoveLeftoverTemporaries(files);
+    for (Meal meal : meals) {
+        // A list that cannot be read whole shows what could be read; the window opens all the same.
+        const LoadedMealList loaded = LoadMealList(app_.folder(), meal);
+        state_.list(meal) = loaded.list;
+        state_.file(meal) = shell::GuardedFile(files[static_cast<std::size_t>(meal) - 1], loaded.result);
         showMealList(meal);
+        state_.file(meal).ReportRead(app_.dialogs(), "Menu Planner", loaded.list.Count());
+        shell::ReportItemsLeftOut(app_.dialogs(), "Menu Planner", state_.file(meal).path(), MealListCapacity,
+                                  loaded.leftOut);
     }
 }
 
@@ -130,6 +149,7 @@ void Zcalandar::showMealList(Meal meal) {
 }
 
 void Zcalandar::saveMealList(Meal meal) {
+    if (state_.file(meal).MayReplace(app_.dialogs(), "Edit Routine") != shell::GuardedFile::Replace::Allowed) return;
     if (SaveMealList(app_.folder(), meal, state_.list(meal))) return;
     app_.dialogs().MessageBox({"Edit Routine",
                                std::string("The list \"") + std::string(MealListFileName(meal)) +

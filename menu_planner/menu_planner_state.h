@@ -5,6 +5,7 @@
 #include "menu_planner/store/meal_item_list.h"
 #include "menu_planner/store/year_menu_file.h"
 #include "platform/basic/calendar_date.h"
+#include "shell/guarded_file.h"
 
 namespace menu_planner {
 
@@ -25,6 +26,7 @@ struct MenuPlannerState {
     bool DayLoaded = false;             // false after a load failed: the day commands are off
     bool EntriesChanged = false;        // the boxes differ from what was loaded or saved
     DayMenuRecord DayRecord;            // the record of the last load or save
+    int UnreadYear = 0;                 // the year whose file could not be read, said once (0: none)
 
     // --- the entry boxes and pick lists
     int CurrentBox = 0;  // 0-20: the box that has, or last had, the focus
@@ -35,6 +37,8 @@ struct MenuPlannerState {
     bool RememberPending = false;
     // The three meal lists in file order: breakfast, lunch, dinner.
     std::array<MealItemList, 3> MealLists;
+    // Their files as read: one not read whole is not saved over unasked.
+    std::array<shell::GuardedFile, 3> MealFiles;
 
     // --- panels over the day's area
     bool OptionsOpen = false;  // "Calendar Display Options"
@@ -46,6 +50,7 @@ struct MenuPlannerState {
     int ClosedByExit = 0;        // 9 right after "E&xit" unloaded the window, for the Options popup
 
     MealItemList& list(Meal meal) { return MealLists[static_cast<std::size_t>(meal) - 1]; }
+    shell::GuardedFile& file(Meal meal) { return MealFiles[static_cast<std::size_t>(meal) - 1]; }
 };
 
 }  // namespace menu_planner

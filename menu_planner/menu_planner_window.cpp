@@ -4,6 +4,7 @@
 
 #include "menu_planner/day_text.h"
 #include "menu_planner/menu_planner_help.h"
+#include "platform/basic/atomic_write.h"
 #include "menu_planner/menu_planner_settings.h"
 #include "platform/ui/keys.h"
 #include "printing/print_font.h"
@@ -87,11 +88,13 @@ std::string Zcalandar::windowCaption() const {
 
 void Zcalandar::Form_Load() {
     state_ = MenuPlannerState();
-    topToolbar().disable({shell::TopButton::MenuPlanner});
+    topToolbar().disableOwnAndIdle(shell::TopButton::MenuPlanner);
     setCaption(windowCaption());
     applyTextColor();
     Timer1_Timer();
     MonthView1->setValue(MonthView1->Today());
+    // A day save the program was stopped in leaves its temporary file beside the year's file.
+    basic::RemoveLeftoverTemporariesMatching(app_.folder().dir(), "*.Mnu");
     LoadDayMenu();
     state_.EntriesChanged = false;
     for (ui::Control* panel : std::initializer_list<ui::Control*>{MonthView1, SSPanel1, SSPanel2, SSPanel6, Panel3D3,

@@ -209,14 +209,14 @@ private:
     void wireEvents();
     void applyTextColor();
     void focusExit();
-    // The boxes and the day's buttons in or out of the keyboard order, as a panel opens over them.
-    void setDayTabStops(bool on);
     void openEditList(EditList list);
     // Fills a meal's pick list (and Combo4 when open on it) from its list.
     void showMealList(Meal meal);
     // Writes a meal's list; a failure is told, the list on screen stays.
     void saveMealList(Meal meal);
     void reportSaveFailure(const std::string& what);
+    // A year's file that could not be read: which and why, once an opening.
+    void reportUnreadYear(int year, basic::FileRead problem);
     void pick(ui::ComboBox& list);
     void wirePrinting();
     void placePreviewButtons();

@@ -38,7 +38,6 @@ void Zcalandar::wirePrinting() {
         mOClr->setEnabled(true);
         mOS->setEnabled(true);
         LoadDayMenu();
-        setDayTabStops(true);
         mOCal->setEnabled(true);
     };
     printView_ = std::make_unique<PrintViewPanel>(app_, *this, MenuPrintViewDesign, std::move(host));
@@ -70,7 +69,6 @@ void Zcalandar::Command7_Click() {
     HideItemLists();
     app_.vars.MessageAnswer = 0;
     if (state_.EntriesChanged && !AskSaveOnExit()) return;
-    setDayTabStops(false);
     mOCal->setEnabled(false);
     printView_->Open();
 }

@@ -2,9 +2,13 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
+
+#include "platform/basic/atomic_write.h"
+#include "platform/basic/file_commands.h"
 
 #ifndef PANTRIVO_DATA_FROM_BIN
 #error "PANTRIVO_DATA_FROM_BIN (the data folder relative to the installed program) is set by the top CMakeLists.txt"
@@ -33,7 +37,6 @@ bool IsBundledPicture(const fs::path& file) {
 }
 
 namespace {
-bool IsWritableFolder(const fs::path& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
 
 bool HoldsBundledPictures(const fs::path& folder) {
     std::error_code error;
@@ -42,19 +45,44 @@ bool HoldsBundledPictures(const fs::path& folder) {
     return false;
 }
 
-// Creates the user folder and copies the pictures into it; false when it cannot be written.
-bool PrepareUserFolder(const fs::path& userFolder, const fs::path& pictureFolder) {
+std::string WhyNot(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM: return "you have no permission to write there";
+        case EROFS: return "it lies on a disk that can only be read";
+        case ENOSPC:
+        case EDQUOT: return "the disk is full";
+        case EEXIST:
+        case ENOTDIR: return "a file, not a folder, is in its place or in the place of a folder that holds it";
+        default: return std::generic_category().message(error);
+    }
+}
+
+// Creates the folder; why it cannot be written, when it cannot.
+std::optional<std::string> MakeWritable(const fs::path& folder) {
     std::error_code error;
-    fs::create_directories(userFolder, error);
-    if (!IsWritableFolder(userFolder)) return false;
+    fs::create_directories(folder, error);
+    if (error) return WhyNot(error.value());
+    if (!fs::is_directory(folder, error)) return WhyNot(ENOTDIR);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return WhyNot(errno);
+    return std::nullopt;
+}
+
+// Copies the pictures the folder lacks, each through a temporary file, so a
+// disk that fills midway leaves no picture cut short that later starts keep.
+void CopyMissingPictures(const fs::path& pictureFolder, const fs::path& userFolder) {
+    // A copy the program was stopped in leaves its temporary file.
+    basic::RemoveLeftoverTemporariesMatching(userFolder, "*.jpg");
+    std::error_code error;
     for (fs::directory_iterator it(pictureFolder, error), end; !error && it != end; it.increment(error)) {
         if (!it->is_regular_file(error) || !IsBundledPicture(it->path())) continue;
         const fs::path target = userFolder / it->path().filename();
-        if (!fs::exists(target, error)) fs::copy_file(it->path(), target, error);
-        error.clear();  // a picture that cannot be copied is left out, the rest go on
+        // A picture that cannot be copied is left out; the rest go on.
+        if (!fs::exists(target, error)) static_cast<void>(basic::FileCopy(it->path(), target));
+        error.clear();
     }
-    return true;
 }
+
 }  // namespace
 
 fs::path InstalledDataPath() { return PANTRIVO_DATA_FROM_BIN; }
@@ -70,10 +98,18 @@ fs::path BundledDataFolder(const fs::path& executableFolder) {
     return InstalledDataFolder(executableFolder).value_or(executableFolder);
 }
 
-fs::path ChooseProgramFolder(const fs::path& executableFolder, const fs::path& userFolder,
-                             const std::optional<fs::path>& installedDataFolder) {
-    const fs::path& pictures = installedDataFolder ? *installedDataFolder : executableFolder;
-    return PrepareUserFolder(userFolder, pictures) ? userFolder : pictures;
+ProgramFolderChoice ChooseProgramFolder(const fs::path& executableFolder, const fs::path& userFolder,
+                                        const std::optional<fs::path>& installedDataFolder) {
+    if (auto problem = MakeWritable(userFolder)) return {userFolder, std::move(problem)};
+    CopyMissingPictures(installedDataFolder ? *installedDataFolder : executableFolder, userFolder);
+    return {userFolder, std::nullopt};
+}
+
+std::string UnwritableFolderMessage(const ProgramFolderChoice& choice) {
+    return "Pantrivo keeps your recipes, lists and settings in the folder\r\"" + choice.folder.string() +
+           "\",\rbut it cannot write there: " + choice.problem.value_or("") +
+           ".\rPantrivo ends now without changing anything. Make that folder one you may write to, then start "
+           "Pantrivo again.";
 }
 
 std::optional<fs::path> ProgramIconFile(const fs::path& executableFolder) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -27,16 +28,25 @@ std::optional<std::filesystem::path> InstalledDataFolder(const std::filesystem::
 // help file): the data folder when installed, else the executable's folder.
 std::filesystem::path BundledDataFolder(const std::filesystem::path& executableFolder);
 
+// The folder the program keeps its files in, and why it cannot, if so.
+struct ProgramFolderChoice {
+    std::filesystem::path folder;
+    std::optional<std::string> problem;  // as a message says it: "the disk is full"
+};
+
 // The folder the program keeps its files in: the per-user folder, whether
 // it runs installed or from its build, so that neither the installed tree
 // nor a build folder (which a clean deletes) ever holds the user's data. It
-// creates the folder and copies the background pictures into it, from the
-// installed data folder or from beside the executable; pictures already
-// there stay as they are. Where the per-user folder cannot be made, the
-// files stay where the pictures are, so that the pictures at least show.
-std::filesystem::path ChooseProgramFolder(const std::filesystem::path& executableFolder,
-                                          const std::filesystem::path& userFolder,
-                                          const std::optional<std::filesystem::path>& installedDataFolder);
+// creates the folder and copies the background pictures it lacks into it,
+// from the installed data folder or from beside the executable; pictures
+// already there stay as they are. A folder that cannot be made or written
+// comes back with the problem, and nothing is written anywhere.
+ProgramFolderChoice ChooseProgramFolder(const std::filesystem::path& executableFolder,
+                                        const std::filesystem::path& userFolder,
+                                        const std::optional<std::filesystem::path>& installedDataFolder);
+
+// What the user is told before the program ends, when its folder cannot be written.
+std::string UnwritableFolderMessage(const ProgramFolderChoice& choice);
 
 // The window icon: painted beside the program in a build, or among the
 // desktop's icons when installed. Nothing when neither is there.

@@ -239,7 +239,7 @@ void Form5::editorKey(int& key, ui::Control& next) {
 
 // Alt+Down opens the box's pick list, as it opens a drop-down box's own.
 bool Form5::openPickList(int key, int shift, std::initializer_list<ui::ComboBox*> lists) {
-    if (key != ui::keys::Down || (shift & ui::shiftmask::Alt) == 0) return false;
+    if (!ui::OpensList(key, shift)) return false;
     for (ui::ComboBox* list : lists)
         if (list->Visible()) list->ShowDropDown();
     return true;

@@ -7,6 +7,7 @@
 #include "recipe_search/transfer/importfrm.h"
 #include "recipes/recipe_help.h"
 #include "recipes/store/fraction_snapping.h"
+#include "recipes/store/recipe_index_entry.h"
 #include "recipes/recipe_window.h"
 #include "recipes/typed_text.h"
 #include "shell/hinfo1.h"
@@ -35,7 +36,9 @@ void Form5::ExportRecipe() {
     TransferHandOver& hand = app_.state<TransferHandOver>();
     hand.TransferMode = TransferHandOver::Export;
     hand.TransferType = Combo1->Text();
-    hand.TransferTitle = Combo2->Text();
+    // The name alone, as the recipe lists show it: the entry's record number
+    // is no part of the title the dialog shows and names the file after.
+    hand.TransferTitle = EntryName(Combo2->Text());
     // The dialog opens the recipe window's help topic on F1.
     auto& dialog = app_.window<recipe_search::Importfrm>();
     dialog.setHelpContextID(help::RecipeFile);

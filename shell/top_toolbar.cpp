@@ -29,8 +29,9 @@ void TopToolbar::addButtons() {
     for (ui::ToolbarButton& button : TopToolbarButtons(app_)) bar_.addButton(std::move(button));
 }
 
-void TopToolbar::disable(std::initializer_list<TopButton> buttons) {
-    for (TopButton button : buttons) bar_.setButtonEnabled(static_cast<int>(button), false);
+void TopToolbar::disableOwnAndIdle(TopButton own) {
+    bar_.setButtonEnabled(static_cast<int>(own), false);
+    for (int button = FirstIdle; button <= LastIdle; ++button) bar_.setButtonEnabled(button, false);
 }
 
 void TopToolbar::ButtonClick(int button) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <initializer_list>
 
 #include "platform/ui/form.h"
 #include "platform/ui/status_bar.h"
@@ -17,16 +16,20 @@ class Application;
 // window's exit path; no activity is opened from here.
 class TopToolbar {
 public:
-    // Buttons 1 to 44 stand for activities.
+    // Buttons 1 to 44 stand for activities; 45 and 46 stand for two more
+    // that no window here acts on.
     static constexpr int LastActivity = 44;
+    static constexpr int FirstIdle = 45;
+    static constexpr int LastIdle = 46;
 
     TopToolbar(Application& app, ui::Form& window, ui::Toolbar& bar, ui::StatusBar& status,
                std::function<void()> exitPath, std::function<void()> help);
 
     // Puts the 49 buttons on an empty bar, with their pictures and tooltips.
     void addButtons();
-    // Buttons a window cannot use (its own activity, say), from its loading on.
-    void disable(std::initializer_list<TopButton> buttons);
+    // From its loading on, a window offers neither its own activity's button
+    // nor the two idle ones (only the recipe window leaves all enabled).
+    void disableOwnAndIdle(TopButton own);
 
     void ButtonClick(int button);
 

@@ -43,9 +43,23 @@ void Shoplist::LoadMasterItems() {
     const auto file = app_.folder().Resolve(ItemMasterFileName);
     // A rewrite a crash cut short leaves its temporary file beside the list.
     basic::RemoveLeftoverTemporaries(file);
-    master_ = shopping::LoadMasterItems(app_.folder()).list;
+    const LoadedMasterList loaded = shopping::LoadMasterItems(app_.folder());
+    master_ = loaded.list;
+    state_.MasterFile = shell::GuardedFile(file, loaded.result);
     FillMasterCombo();
     Text1[ItemBox]->setText("");
+    state_.MasterFile.ReportRead(app_.dialogs(), "Grocery List", master_.Count());
+    shell::ReportItemsLeftOut(app_.dialogs(), "Grocery List", file, MasterListCapacity, loaded.leftOut);
+}
+
+void Shoplist::WriteMasterList() {
+    if (state_.MasterFile.MayReplace(app_.dialogs(), "Grocery List") != shell::GuardedFile::Replace::Allowed) return;
+    if (WriteMasterItems(app_.folder(), master_)) return;
+    app_.dialogs().MessageBox({"Grocery List",
+                               "The item list \"" + state_.MasterFile.path().filename().string() +
+                                   "\" could not be saved; the change is kept only while this window is open.\r"
+                                   "Check that the disk has room and that the file may be changed.",
+                               platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
 }
 
 void Shoplist::FillMasterCombo() {
@@ -64,9 +78,8 @@ void Shoplist::CheckMasterItem(const std::string& text) {
     const MasterCheck check = master_.CheckMasterItem(text);
     if (check == MasterCheck::Found) return;
     if (check == MasterCheck::Added) {
-        // A list that cannot be written keeps the item for this opening.
-        static_cast<void>(WriteMasterItems(app_.folder(), master_));
         FillMasterCombo();
+        WriteMasterList();
     }
     Text1[ItemBox]->setText("");
 }
@@ -76,8 +89,8 @@ void Shoplist::DeleteMasterItem() {
     const bool removed = master_.DeleteMasterItem(Text1[ItemBox]->Text());
     Text1[ItemBox]->setText("");
     if (removed) {
-        static_cast<void>(WriteMasterItems(app_.folder(), master_));
         FillMasterCombo();
+        WriteMasterList();
     }
     setMasterButtons(false, false);
 }
@@ -171,7 +184,14 @@ void Shoplist::Text1_KeyUp(int index, int& /*keyCode*/, int /*shift*/) {
     }
 }
 
-void Shoplist::Text1_KeyDown(int index, int& keyCode, int /*shift*/) {
+void Shoplist::Text1_KeyDown(int index, int& keyCode, int shift) {
+    // Alt+Down opens the calendar from the date box, as a click into it does, and takes the keyboard there.
+    if (index == DateBox && ui::OpensList(keyCode, shift)) {
+        keyCode = 0;
+        ShowDatePicker();
+        MonthView1->SetFocus();
+        return;
+    }
     if (keyCode == ui::keys::Delete && state_.RowDeleteOffered) {
         mODel_Click();
         return;
@@ -214,8 +234,7 @@ void Shoplist::Text1_GotFocus(int index) {
 
 void Shoplist::Text1_Click(int index) {
     if (index == DateBox) {
-        MonthView1->setVisible(true);
-        state_.DatePickerShown = true;
+        ShowDatePicker();
     } else if (index == AmountBox) {
         if (state_.CurrentRow < 1) state_.CurrentRow = 1;
         Grid1->setRow(state_.CurrentRow);
@@ -237,7 +256,9 @@ void Shoplist::Text1_Change(int index) {
             box.setSelStart(static_cast<int>(box.Text().size()));
             return;
         }
-        if (index == ItemBox) Command1[AddItemButton]->setEnabled(true);
+        // An emptied box has nothing to add: a button left enabled would only
+        // be skipped by Tab, as the focus rule disables it on the way.
+        if (index == ItemBox) Command1[AddItemButton]->setEnabled(!text.empty());
         return;
     }
     if (text.empty()) return;
@@ -261,6 +282,11 @@ void Shoplist::Text1_LostFocus(int index) {
 }
 
 // --- the calendar
+
+void Shoplist::ShowDatePicker() {
+    MonthView1->setVisible(true);
+    state_.DatePickerShown = true;
+}
 
 void Shoplist::HideDatePicker() {
     MonthView1->setVisible(false);

@@ -35,7 +35,14 @@ Shoplist::SaveResult Shoplist::SaveListFile() {
     }
     const auto path = app_.folder().Resolve(*name);
     std::error_code error;
-    if (std::filesystem::exists(path, error)) {
+    if (path == state_.OpenedList.path() && !state_.OpenedList.readWhole()) {
+        // The list opened from a damaged file is not saved over it unasked.
+        switch (state_.OpenedList.MayReplace(app_.dialogs(), "Save .lst File")) {
+            case shell::GuardedFile::Replace::Allowed: break;
+            case shell::GuardedFile::Replace::Declined: return SaveResult::NotReplaced;
+            case shell::GuardedFile::Replace::Failed: return SaveResult::Failed;
+        }
+    } else if (std::filesystem::exists(path, error)) {
         const std::string stem = name->substr(0, name->find('.'));
         app_.vars.MessageAnswer =
             Ask(app_, "Save .lst File", stem + ".lst\rThis file already already exists.\rDo you want to replace it?",
@@ -111,13 +118,16 @@ void Shoplist::OpenChosenList(const std::string& fileName) {
         Text1[DateBox]->setText(std::to_string(date->month) + "/" + basic::Right("0" + std::to_string(date->day), 2) +
                                 "/" + basic::Right("0" + std::to_string(date->year % 100), 2));
     }
-    const OpenedList opened = OpenListFile(app_.folder().Resolve(fileName), list_);
+    const auto path = app_.folder().Resolve(fileName);
+    const OpenedList opened = OpenListFile(path, list_);
+    state_.OpenedList = shell::GuardedFile(path, opened.result);
     state_.OrderOption = OrderOption::AsEntered;
     SSOption1[0]->setValue(true);
     ShowList();
     SetSaveGroup(true);
     setListChanged(false);
     shell::EndWait(app_);
+    state_.OpenedList.ReportRead(app_.dialogs(), "File Error", list_.LineCount());
     ReportListLinesRefused(opened.leftOut);
 }
 
@@ -156,6 +166,11 @@ void Shoplist::mODeLst_Click() {
             std::error_code error;
             // A file already gone is as good as deleted.
             std::filesystem::remove(app_.folder().Resolve(choice.fileName), error);
+            if (error && error != std::errc::no_such_file_or_directory) {
+                app_.dialogs().MessageBox({"Delete File",
+                                           choice.fileName + " could not be deleted.\rCheck that the file may be changed.",
+                                           platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
+            }
         }
     }
     StatusBar1->setPanelText(1, Caption());

@@ -263,9 +263,8 @@ int Shoplist::AddSelections(const std::vector<ListEntry>& entries, bool addNewIt
             masterChanged = true;
     }
     if (masterChanged) {
-        // A list that cannot be written keeps the items for this opening.
-        static_cast<void>(WriteMasterItems(app_.folder(), master_));
         FillMasterCombo();
+        WriteMasterList();
     }
     ShowList();
     if (added > 0) {

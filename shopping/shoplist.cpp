@@ -102,9 +102,11 @@ std::string Shoplist::windowCaption() const {
 
 void Shoplist::Form_Load() {
     state_ = ShoplistState();
-    topToolbar().disable({shell::TopButton::ShoppingListMaker});
+    topToolbar().disableOwnAndIdle(shell::TopButton::ShoppingListMaker);
     quick_->ClearSelections();
     setCaption(windowCaption());
+    // A list save the program was stopped in leaves its temporary file beside the lists.
+    basic::RemoveLeftoverTemporariesMatching(app_.folder().dir(), "*.Lst");
     LoadMasterItems();
     list_ = ShoppingList();
     SetUpItemGrid();
@@ -191,7 +193,10 @@ void Shoplist::Form_KeyPress(int& keyAscii) {
     } else if (quick_->isOpen() || recipe_->isOpen()) {
         LeaveSelectScreen();
     } else if (state_.DatePickerShown) {
+        // The keyboard came to the calendar from the date box: it goes back there.
+        const bool fromCalendar = app_.runtime().focusedControl() == MonthView1;
         HideDatePicker();
+        if (fromCalendar) Text1[DateBox]->SetFocus();
     } else if (selector_->isOpen()) {
         selector_->Command16_Click(shell::GridBackgroundSelector::CancelChoice);
     } else {
@@ -221,8 +226,13 @@ bool Shoplist::AskBeforeLeaving() {
             shell::BeginWait(app_);
             const SaveResult saved = SaveListFile();
             shell::EndWait(app_);
-            // A list that could not be written stays on screen rather than being lost.
-            if (saved == SaveResult::Failed || saved == SaveResult::NoDate) return false;
+            // A list that was not written, whether it could not be or the user
+            // would not replace the file of its date, stays on screen rather
+            // than being lost; the user may pick another date and save.
+            if (saved != SaveResult::Saved) {
+                vars.MessageAnswer = 0;
+                return false;
+            }
         }
     }
     // The grid's colours are asked about with the panel's, in one question, and saved with it.

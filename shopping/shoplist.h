@@ -154,6 +154,9 @@ public:
 
     // --- item entry and the master list
     void LoadMasterItems();
+    // Saves the master list after a change; a file that may not be replaced
+    // or a failed write keeps the change on screen only, and says so.
+    void WriteMasterList();
     void CheckMasterItem(const std::string& text);
     void DeleteMasterItem();
     void AddTypedItem();
@@ -171,6 +174,7 @@ public:
     void Text1_KeyPress(int index, int& keyAscii);
     void Text1_KeyUp(int index, int& keyCode, int shift);
     void Text1_LostFocus(int index);
+    void ShowDatePicker();
     void HideDatePicker();
     void MonthView1_DateClick(const basic::CalendarDate& date);
 

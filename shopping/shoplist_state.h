@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/grid_background_selector.h"
+#include "shell/guarded_file.h"
 #include "shopping/select/select_host.h"
 #include "shopping/store/shopping_list.h"
 
@@ -28,6 +29,10 @@ struct ShoplistState {
     bool SaveGroupOn = true;        // Save, Clear Grid and Copy can be chosen
     // The row whose cells are red while the question before deleting it is open.
     int RowShownForDeletion = 0;
+
+    // --- the files as read: one not read whole is not saved over unasked
+    shell::GuardedFile MasterFile;  // the item master list
+    shell::GuardedFile OpenedList;  // the list file last opened
 
     // --- colours
     bool ColorsChanged = false;                 // the grid's text colour or background changed in this opening

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 #include "app/tests/program_on_screen.h"
@@ -59,6 +61,75 @@ TEST_F(ConversionWindowOnScreen, ShowsAResultLineAndARangeTable) {
     ASSERT_TRUE(w->resultsShown());
     EXPECT_EQ(w->Grid1->TextMatrix(1, 1), "28.35");
     shoot(*w, "conversion-multiple-entry.png");
+
+    // Typed and clicked as a user does: a decimal range reaches its end
+    // amount, although 4.1 - 1.1 is a hair under 3 in binary.
+    runtime.userClick(*w->Command1);  // the table closed, the boxes in reach
+    QApplication::processEvents();
+    auto retype = [&](const char* box, const char* text) {
+        QWidget* edit = window->findChild<QWidget*>(QString::fromLatin1(box));
+        ASSERT_NE(edit, nullptr) << box;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+    };
+    retype("Text1", "1.1");
+    retype("Text2", "4.1");
+    QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("Option3D1(11)")), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->resultsShown());
+    auto* table = window->findChild<QTableView*>(QStringLiteral("Grid1"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->model()->rowCount(), 4);
+    EXPECT_EQ(table->model()->index(3, 0).data().toString(), "4.1");
+    EXPECT_EQ(table->model()->index(3, 1).data().toString(), "65.6");
+}
+
+// The amount box takes 10 typed characters, yet the amount the program
+// writes back shows whole, and what shows is what the next run reads.
+TEST_F(ConversionWindowOnScreen, TheAmountShowsWholeAsTheProgramWroteIt) {
+    app.Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
+    runtime.userClick(*app.window<shell::Startfrm>().SSCommand1[shell::Startfrm::MeasurementGuideButton]);
+    conversions::Convform* w = app.loadedWindow<conversions::Convform>();
+    ASSERT_NE(w, nullptr);
+    QWidget* window = windows.windowOf(*w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* amount = window->findChild<QLineEdit*>("Text1");
+    QWidget* cupsToTablespoons = window->findChild<QWidget*>("Option3D1(11)");
+    QWidget* gramsToOunces = window->findChild<QWidget*>("Option3D1(38)");
+    ASSERT_TRUE(amount && cupsToTablespoons && gramsToOunces);
+
+    struct Run {
+        const char* typed;
+        const char* shown;
+        const char* result;
+    };
+    for (const Run& run : {Run{"1234567890", "1,234,567,890", "19,753,086,240"},
+                           Run{"1E16", "10,000,000,000,000,000", "160,000,000,000,000,000"},
+                           Run{"12345.6789", "12,345.6789", "197,530.86"}}) {
+        SCOPED_TRACE(run.typed);
+        QTest::mouseClick(amount, Qt::LeftButton);
+        amount->selectAll();
+        QTest::keyClicks(amount, run.typed);
+        QTest::mouseClick(cupsToTablespoons, Qt::LeftButton);
+        EXPECT_EQ(amount->text(), run.shown);
+        EXPECT_EQ(w->Text1->Text(), run.shown);
+        EXPECT_EQ(w->Panel3D1->Caption(), run.result);
+        if (run.typed == std::string("1E16")) shoot(*w, "conversion-long-amount.png");
+    }
+
+    // Back in the box the limit holds back typing again, and nothing of the shown amount goes.
+    QTest::mouseClick(amount, Qt::LeftButton);
+    amount->end(false);
+    QTest::keyClicks(amount, "9");
+    EXPECT_EQ(amount->text(), "12,345.6789");
+    QTest::keyClick(amount, Qt::Key_Backspace);
+    QTest::keyClicks(amount, "12");
+    EXPECT_EQ(amount->text(), "12,345.678") << "a shorter text still takes no more than it held";
+    QTest::mouseClick(gramsToOunces, Qt::LeftButton);
+    EXPECT_EQ(amount->text(), "12,345.678");
+    EXPECT_EQ(w->Text1->Text(), "12,345.678");
 }
 
 }  // namespace

@@ -2,18 +2,31 @@
 // three months on its calendar and a day's menu, on the offscreen screen.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
+#include <ostream>
 
+#include "app/tests/keyboard_in_sight.h"
+#include "app/tests/message_boxes.h"
+#include "app/tests/message_on_screen.h"
 #include "app/tests/program_on_screen.h"
+#include "menu_planner/day_text.h"
 #include "menu_planner/menu_planner_window.h"
 #include "menu_planner/store/year_menu_file.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/testing/test_folder.h"
+#include "platform/tests/qt/real_input.h"
 #include "shell/application.h"
 #include "shell/startfrm.h"
 
@@ -33,6 +46,14 @@ protected:
         basic::testing::WriteBytes(folder / "SWR2.BMP", options);
         basic::testing::WriteBytes(folder / "Menu1.Fil", "\"Oatmeal\"\r\n\"Pancakes\"\r\n\"Toast\"\r\n");
         menu_planner::RegisterMenuPlanner(app);
+    }
+
+    QLineEdit* box(menu_planner::Zcalandar& planner, int index) const {
+        return windows.windowOf(planner)->findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(index));
+    }
+
+    static std::vector<std::string> ItemsOf(const ui::ComboBox& list) {
+        return {list.items().begin(), list.items().end()};
     }
 };
 
@@ -102,9 +123,239 @@ TEST_F(MenuPlannerOnScreen, ShowsThreeMonthsAndTheDaysMenu) {
     ASSERT_TRUE(view.Grid1->Visible());
     EXPECT_EQ(view.Grid1->Rows(), 8);
     shoot("menu-planner-range-view.png");
+    // Every entry shows whole: each day's lines fit its row, and the meals
+    // fit the grid's width with nothing to scroll sideways.
+    auto* table = window->findChild<QTableView*>(QStringLiteral("Grid1"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->model()->index(0, 3).data().toString(), "Roast chicken\nMashed potatoes\nGreen beans");
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+    QStyleOptionViewItem option;
+    option.initFrom(table);
+    option.widget = table;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        for (int col = 0; col < 4; ++col) {
+            const QSize needs = table->itemDelegate()->sizeHint(option, table->model()->index(row, col));
+            EXPECT_GE(table->rowHeight(row), needs.height()) << "row " << row << ", column " << col;
+            EXPECT_GE(table->columnWidth(col), needs.width()) << "row " << row << ", column " << col;
+        }
+    }
     runtime.userClick(*view.Command6);
     ASSERT_TRUE(planner->preview().isOpen());
     shoot("menu-planner-print-preview.png");
+}
+
+// The keyboard reaches only what the user sees: with each of the planner's
+// panels open, Tab and the access keys pass over what the panel covers.
+struct PlannerPanel {
+    const char* name;
+    const char* panel;
+    std::function<void(platform::Runtime&, menu_planner::Zcalandar&)> open;
+};
+
+void PrintTo(const PlannerPanel& panel, std::ostream* out) { *out << panel.name; }
+
+class PlannerPanels : public MenuPlannerOnScreen, public ::testing::WithParamInterface<PlannerPanel> {};
+
+TEST_P(PlannerPanels, TabAndTheAccessKeysPassOverWhatThePanelCovers) {
+    menu_planner::DayMenuRecord day;
+    day.entries[0] = "Pancakes";
+    const basic::CalendarDate today = runtime.today();
+    ASSERT_TRUE(
+        menu_planner::SaveDayMenu(basic::ProgramFolder(folder.path()), today.year, menu_planner::DayKey(today), day));
+    app.Start();
+    runtime.userMenu(*app.window<shell::Startfrm>().mRMenu);
+    menu_planner::Zcalandar* planner = app.loadedWindow<menu_planner::Zcalandar>();
+    ASSERT_NE(planner, nullptr);
+    QWidget* window = windows.windowOf(*planner);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    GetParam().open(runtime, *planner);
+    QApplication::processEvents();
+    const QWidget* panel = window->findChild<QWidget*>(GetParam().panel);
+    ASSERT_TRUE(panel && panel->isVisible()) << GetParam().panel;
+    EXPECT_EQ(app_testing::TabStopsOutOfSight(*window, panel).join(", ").toStdString(), "");
+    ASSERT_TRUE(planner->isLoaded());
+    EXPECT_EQ(app_testing::CoveredAccessKeysThatAct(runtime, *planner, *window, panel).join(", ").toStdString(), "");
+}
+
+// clang-format off
+const PlannerPanel Panels[] = {
+    {"CalendarOptions", "SSPanel6", [](auto& runtime, auto& w) { runtime.userMenu(*w.mOCal); }},
+    {"EditLists", "Panel3D3", [](auto& runtime, auto& w) { runtime.userClick(*w.Command4); }},
+    {"PrintView", "SSPanel3", [](auto& runtime, auto& w) { runtime.userClick(*w.Command7); }},
+    {"DayView", "SSPanel3", [](auto& runtime, auto& w) {
+         runtime.userClick(*w.Command7);
+         runtime.userClick(*w.printView().Command5);
+     }},
+    {"PrintPreview", "SSPanel80", [](auto& runtime, auto& w) {
+         runtime.userClick(*w.Command7);
+         runtime.userClick(*w.printView().Command6);
+     }},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(EachPanel, PlannerPanels, ::testing::ValuesIn(Panels),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuPlannerOnScreen, TheCalendarPagesWithoutLeavingTheDayAndTheKeysChooseAnother) {
+    auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
+    ASSERT_NE(planner, nullptr);
+    QWidget* window = windows.windowOf(*planner);
+    const basic::CalendarDate today = runtime.today();
+    const QDate shownFirst(today.year, today.month, 1);
+    auto* first = window->findChild<QCalendarWidget*>("month1");
+    ASSERT_NE(first, nullptr);
+    const std::string caption = planner->SSPanel4->Caption();
+    EXPECT_EQ(caption, menu_planner::DateCaption(today));
+
+    // The arrow buttons page the three months; the day planned stays.
+    QTest::mouseClick(first->findChild<QToolButton*>("qt_calendar_nextmonth"), Qt::LeftButton);
+    QTest::mouseClick(first->findChild<QToolButton*>("qt_calendar_nextmonth"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QDate(first->yearShown(), first->monthShown(), 1), shownFirst.addMonths(2));
+    EXPECT_EQ(planner->SSPanel4->Caption(), caption);
+    EXPECT_EQ(planner->state().LoadedDate, today);
+
+    // The keyboard's day paged along: a month on by PageDown, a week on by
+    // Down, and chosen with Space, as a click chooses it: that day is loaded.
+    planner->MonthView1->SetFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(runtime.focusedControl(), planner->MonthView1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(planner->state().LoadedDate, today) << "moving chooses nothing";
+    QApplication::processEvents();
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(windows.grab(*planner).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/menu-planner-calendar-keyboard.png"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QApplication::processEvents();
+    const QDate next = QDate(today.year, today.month, today.day).addMonths(3).addDays(7);
+    const basic::CalendarDate chosen{next.year(), next.month(), next.day()};
+    EXPECT_EQ(planner->MonthView1->Value(), chosen);
+    EXPECT_EQ(planner->state().LoadedDate, chosen);
+    EXPECT_EQ(planner->SSPanel4->Caption(), menu_planner::DateCaption(chosen));
+    EXPECT_EQ(runtime.focusedControl(), planner->Command7) << "on to Print/View, as after a click";
+}
+
+TEST_F(MenuPlannerOnScreen, AltDownOpensTheMealPickListBesideTheBox) {
+    auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
+    ASSERT_NE(planner, nullptr);
+    QWidget* window = windows.windowOf(*planner);
+    planner->Text1[2]->SetFocus();
+    QApplication::processEvents();
+    auto* list = window->findChild<QComboBox*>("Combo1");
+    ASSERT_TRUE(list && list->isVisible());
+    ASSERT_FALSE(list->view()->isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_TRUE(list->view()->isVisible()) << "the breakfast list dropped down";
+    EXPECT_TRUE(planner->Text1[2]->Text().empty()) << "no key reached the box";
+
+    // A pick there fills the box and moves on, as a pick by the mouse does.
+    const int toast = list->findText("Toast");
+    ASSERT_GE(toast, 0);
+    QAbstractItemView& entries = *list->view();
+    QTest::mouseClick(entries.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      entries.visualRect(entries.model()->index(toast, 0)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(planner->Text1[2]->Text(), "Toast");
+    EXPECT_EQ(runtime.focusedControl(), planner->Text1[3]);
+}
+
+// A breakfast list with a zero tail: the message as the window opens, then
+// an entry typed into Edit Lists and Enter, and Return (No) to keeping the
+// file aside: the file keeps every byte, the pick list offers the entry.
+TEST_F(MenuPlannerOnScreen, AnEntryAddedToADamagedListLeavesTheFileAsItWas) {
+    const std::string damaged = std::string("\"Oatmeal\"\r\n\"Toast\"\r\n") + std::string(4096, '\0');
+    basic::testing::WriteBytes(folder / "Menu1.Fil", damaged);
+    app.Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
+    QStringList shown;
+    app_testing::PressOnNextMessage(Qt::Key_Return, shown);
+    runtime.userMenu(*app.window<shell::Startfrm>().mRMenu);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("\"Menu1.Fil\" could not be read whole")) << shown[0].toStdString();
+    menu_planner::Zcalandar* planner = app.loadedWindow<menu_planner::Zcalandar>();
+    ASSERT_NE(planner, nullptr);
+    QWidget* window = windows.windowOf(*planner);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    QTest::mouseClick(window->findChild<QWidget*>("Command4"), Qt::LeftButton);
+    ASSERT_TRUE(planner->Panel3D3->Visible());
+    QWidget* entry = window->findChild<QWidget*>("Text2");
+    ASSERT_NE(entry, nullptr);
+    QTest::mouseClick(entry, Qt::LeftButton);
+    QTest::keyClicks(entry, "Waffles");
+    app_testing::PressOnNextMessage(Qt::Key_Return, shown);
+    QTest::keyClick(entry, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[1].contains("\"Menu1.Fil.damaged\"")) << shown[1].toStdString();
+    EXPECT_EQ(basic::testing::ReadBytes(folder / "Menu1.Fil"), damaged);
+    EXPECT_EQ(planner->Combo1->items(), (std::vector<std::string>{"Oatmeal", "Toast", "Waffles"}));
+}
+
+// An entry box the user clicked into has its entry remembered in the meal's
+// list when the user moves on to the next box; one reached by Tab has not.
+TEST_F(MenuPlannerOnScreen, AnEntryClickedIntoIsRememberedAsTheUserMovesOn) {
+    auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
+    ASSERT_NE(planner, nullptr);
+    app_testing::MessageBoxAnswers answers;
+
+    planner->Text1[0]->SetFocus();
+    QTest::keyClicks(box(*planner, 0), "Eggs");
+    QTest::keyClick(box(*planner, 0), Qt::Key_Tab);
+    EXPECT_EQ(ItemsOf(*planner->Combo1), (std::vector<std::string>{"Oatmeal", "Pancakes", "Toast"}));
+
+    QTest::mouseClick(box(*planner, 1), Qt::LeftButton);
+    QTest::keyClicks(box(*planner, 1), "Waffles");
+    QTest::keyClick(box(*planner, 1), Qt::Key_Tab);
+    EXPECT_TRUE(box(*planner, 2)->hasFocus());
+    EXPECT_EQ(ItemsOf(*planner->Combo1), (std::vector<std::string>{"Oatmeal", "Pancakes", "Toast", "Waffles"}));
+    EXPECT_TRUE(answers.seen.empty());
+}
+
+// Tab and the arrows type nothing: moving through the boxes leaves the day
+// unchanged, so another day is chosen without a question.
+TEST_F(MenuPlannerOnScreen, KeysThatTypeNothingLeaveTheDayUnchanged) {
+    auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
+    ASSERT_NE(planner, nullptr);
+    app_testing::MessageBoxAnswers answers;
+    QTest::mouseClick(box(*planner, 0), Qt::LeftButton);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_End, Qt::Key_F5, Qt::Key_Tab, Qt::Key_Tab})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(box(*planner, 1)->hasFocus());
+    EXPECT_FALSE(planner->state().EntriesChanged);
+
+    auto* month = windows.windowOf(*planner)->findChild<QCalendarWidget*>();
+    ASSERT_NE(month, nullptr);
+    auto* days = month->findChild<QTableView*>();
+    ASSERT_NE(days, nullptr);
+    const int other = planner->MonthView1->Value().day == 20 ? 21 : 20;
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, platform::qt::testing::DayCell(*days, other));
+    EXPECT_EQ(planner->MonthView1->Value().day, other);
+    EXPECT_TRUE(answers.seen.empty()) << "no save question";
+
+    // A key that types marks the day changed.
+    QTest::mouseClick(box(*planner, 3), Qt::LeftButton);
+    QTest::keyClick(box(*planner, 3), Qt::Key_Backspace);
+    EXPECT_TRUE(planner->state().EntriesChanged);
+}
+
+// With no day named in the date caption, a click into a box locks the
+// boxes with its message, once.
+TEST_F(MenuPlannerOnScreen, AClickIntoABoxWithoutADayGivesTheLockMessage) {
+    auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
+    ASSERT_NE(planner, nullptr);
+    app_testing::MessageBoxAnswers answers;
+    planner->SSPanel4->setCaption("");
+    QTest::mouseClick(box(*planner, 5), Qt::LeftButton);
+    EXPECT_EQ(answers.seen, std::vector<std::string>{"Please select a Day before entering data!"});
+    EXPECT_FALSE(planner->Text1[5]->Enabled());
+    EXPECT_FALSE(box(*planner, 5)->isEnabled());
+    QTest::mouseClick(box(*planner, 6), Qt::LeftButton);
+    EXPECT_EQ(answers.seen.size(), 1u);
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -20,6 +22,7 @@
 #include "app/tests/program_on_screen.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/qt_style.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/testing/test_folder.h"
 #include "recipes/recipe_window.h"
@@ -330,6 +333,50 @@ TEST_F(RecipeWindowOnScreen, ThePrintPreviewShowsTheRecipeAndPrintsItToPdf) {
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     static const QRegularExpression page(R"(/Type\s*/Page[^s])");
     EXPECT_EQ(QString::fromLatin1(bytes).count(page), 2);
+}
+
+// The most contrast any pixel of a picture has against the colour back.
+double MostContrastOn(const QImage& picture, const QColor& back) {
+    double most = 1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            most = std::max(most, platform::qt::ContrastRatio(picture.pixelColor(x, y), back));
+    return most;
+}
+
+// The ingredient search's "Multi-Ingredient Options" is disabled until a
+// second word is typed; its caption must still read on the panel's colour,
+// the designed one and a dark one the user may choose.
+TEST_F(RecipeWindowOnScreen, ADisabledFrameCaptionReadsOnItsPanel) {
+    recipes::Form5* recipe = openOnBreads();
+    ASSERT_NE(recipe, nullptr);
+    runtime.userClick(*recipe->Command16);
+    runtime.userClick(*recipe->Command12);
+    recipe->Text12->userEdited("flour");  // one word: nothing to combine yet
+    ASSERT_FALSE(recipe->Frame1->Enabled());
+    auto* frame = windows.windowOf(*recipe)->findChild<QGroupBox*>(QStringLiteral("Frame1"));
+    ASSERT_NE(frame, nullptr);
+    // Where the style writes the title: the frame's line is no part of it.
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.textAlignment = frame->alignment();
+    const QRect titleRect =
+        frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    ASSERT_FALSE(titleRect.isEmpty());
+    const ui::OleColor designed = recipe->Frame1->BackColor();
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    for (const ui::OleColor panel : {designed, ui::Rgb(0, 0, 128)}) {
+        recipe->SSPanel8->setBackColor(panel);
+        recipe->Frame1->setBackColor(panel);
+        QApplication::processEvents();
+        const QColor back = frame->palette().color(QPalette::Window);
+        const QImage title = frame->grab(titleRect).toImage();
+        EXPECT_GE(MostContrastOn(title, back), platform::qt::ReadableContrast) << back.name().toStdString();
+        if (panel == designed)
+            windows.grab(*recipe).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/recipe-ingredient-search.png");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayModes, RecipeWindowInEachDisplayMode, ::testing::Values(false, true),

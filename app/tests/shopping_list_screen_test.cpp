@@ -2,27 +2,38 @@
 // window with a list of a few items, on the offscreen screen.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
+#include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
+#include "app/tests/message_boxes.h"
+#include "app/tests/message_on_screen.h"
 #include "app/tests/program_on_screen.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/testing/test_folder.h"
+#include "platform/tests/qt/real_input.h"
 #include "recipes/store/recipe_lists.h"
 #include "recipes/store/recipe_store.h"
 #include "shell/application.h"
 #include "shell/startfrm.h"
 #include "shopping/shoplist.h"
+#include "shopping/store/list_file_name.h"
 
 namespace {
 
@@ -48,6 +59,11 @@ protected:
         static_cast<void>(recipes::RecipeStore(basic::ProgramFolder(folder.path()), 1)
                               .SaveNew(recipes::RecipeTypeNumber("Breads").value(), "Corn Bread", bread));
         shopping::RegisterShoppingList(app);
+    }
+
+    template <class T = QWidget>
+    T* widgetOf(shopping::Shoplist& list, const char* name) const {
+        return windows.windowOf(list)->findChild<T*>(name);
     }
 };
 
@@ -133,6 +149,224 @@ TEST_F(ShoppingListOnScreen, OpensOverTheStartWindowWithItsList) {
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     static const QRegularExpression page(R"(/Type\s*/Page[^s])");
     EXPECT_EQ(QString::fromLatin1(bytes).count(page), 1);
+}
+
+// Days in the calendar's month table, by the number they show: the 20th
+// shows once in any month's page.
+QPoint DayAt(QTableView& days, int day) {
+    QAbstractItemModel& cells = *days.model();
+    for (int row = 0; row < cells.rowCount(); ++row)
+        for (int col = 0; col < cells.columnCount(); ++col)
+            if (cells.index(row, col).data().toString() == QString::number(day))
+                return days.visualRect(cells.index(row, col)).center();
+    return {};
+}
+
+TEST_F(ShoppingListOnScreen, TheDateBoxOpensItsCalendarByKeyboardAndADayChosenThereFillsIt) {
+    auto* list = openFromStartMenu<shopping::Shoplist>(&shell::Startfrm::mRS);
+    ASSERT_NE(list, nullptr);
+    QWidget* window = windows.windowOf(*list);
+    using shopping::Shoplist;
+    ui::TextBox& dateBox = *list->Text1[Shoplist::DateBox];
+    dateBox.setText("4/12/04");
+    dateBox.SetFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(list->MonthView1->Visible());
+    auto* calendar = window->findChild<QWidget*>("MonthView1");
+    auto* month = window->findChild<QCalendarWidget*>("month1");
+    ASSERT_TRUE(calendar && month);
+
+    // Alt+Down opens the calendar and takes the keyboard there.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(list->MonthView1->Visible());
+    EXPECT_EQ(runtime.focusedControl(), list->MonthView1);
+    EXPECT_TRUE(calendar->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(dateBox.Text(), "4/12/04") << "the keys typed nothing into the box";
+
+    // Paging by the mouse and by the keys shows other months and fills nothing in.
+    QTest::mouseClick(month->findChild<QToolButton*>("qt_calendar_nextmonth"), Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    QApplication::processEvents();
+    EXPECT_EQ(month->monthShown(), 6);
+    EXPECT_EQ(dateBox.Text(), "4/12/04");
+    EXPECT_FALSE(list->state().ListChanged);
+    EXPECT_TRUE(list->MonthView1->Visible());
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(windows.grab(*list).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/shopping-list-calendar-paged.png"));
+
+    // A day of June reached by the keys and chosen with Enter, as a click chooses it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(dateBox.Text(), "6/13/04");
+    EXPECT_TRUE(list->state().ListChanged);
+    EXPECT_FALSE(list->MonthView1->Visible());
+    EXPECT_EQ(runtime.focusedControl(), list->Text1[Shoplist::ItemBox]);
+
+    // The same by the mouse: the calendar opened again on the chosen day, a month on, a click on the 20th.
+    dateBox.SetFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(month->monthShown(), 6);
+    QTest::mouseClick(month->findChild<QToolButton*>("qt_calendar_nextmonth"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* days = month->findChild<QTableView*>();
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, DayAt(*days, 20));
+    QApplication::processEvents();
+    EXPECT_EQ(dateBox.Text(), "7/20/04");
+    EXPECT_FALSE(list->MonthView1->Visible());
+
+    // Esc closes the calendar and hands the keyboard back to the date box.
+    dateBox.SetFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(runtime.focusedControl(), list->MonthView1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(list->MonthView1->Visible());
+    EXPECT_TRUE(list->isLoaded());
+    EXPECT_EQ(runtime.focusedControl(), &dateBox);
+    EXPECT_EQ(dateBox.Text(), "7/20/04");
+}
+
+// Exit with a changed list, Yes to saving it and No to replacing the file of
+// its date: the list must not be lost with the window.
+TEST_F(ShoppingListOnScreen, NoToReplacingTheDatesFileKeepsTheWindowWithItsList) {
+    app.Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
+    runtime.userMenu(*app.window<shell::Startfrm>().mRS);
+    shopping::Shoplist* list = app.loadedWindow<shopping::Shoplist>();
+    ASSERT_NE(list, nullptr);
+    QWidget* window = windows.windowOf(*list);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    list->AddSelections({{"Milk", "2 Gallon(s)"}}, false);
+    const auto date = shopping::ParseDateBoxText(list->Text1[shopping::Shoplist::DateBox]->Text());
+    ASSERT_TRUE(date.has_value());
+    const std::string name = shopping::ListFileName(*date).value();
+    basic::testing::WriteBytes(folder / name, "\"  Bread\"\r\n\"\"\r\n");
+
+    QWidget* exitButton = window->findChild<QWidget*>(QStringLiteral("Command1(0)"));
+    ASSERT_NE(exitButton, nullptr);
+    QStringList asked;
+    app_testing::AnswerMessageBoxes({QMessageBox::Yes, QMessageBox::No}, asked);
+    QTest::mouseClick(exitButton, Qt::LeftButton);  // Exit
+    QApplication::processEvents();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0], "Save changes made to Grocery Item Grid before exiting?");
+    EXPECT_TRUE(asked[1].endsWith("This file already already exists.\nDo you want to replace it?"));
+    ASSERT_TRUE(list->isLoaded());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(list->Grid1->TextMatrix(1, 0), "  Milk");
+    EXPECT_EQ(basic::testing::ReadBytes(folder / name), "\"  Bread\"\r\n\"\"\r\n");
+}
+
+// A master list with a zero tail: the message as the window opens, then an
+// item typed and added with the keyboard and the mouse, and Return (No) to
+// keeping the file aside: the file keeps every byte.
+TEST_F(ShoppingListOnScreen, AnItemAddedOverADamagedMasterListLeavesTheFileAsItWas) {
+    const std::string damaged = std::string("\"Milk\"\r\n\"Bread\"\r\n") + std::string(4096, '\0');
+    basic::testing::WriteBytes(folder / "LISTNAME.Fil", damaged);
+    app.Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
+    QStringList shown;
+    QImage said;
+    app_testing::PressOnNextMessage(Qt::Key_Return, shown, &said);
+    runtime.userMenu(*app.window<shell::Startfrm>().mRS);
+    ASSERT_EQ(shown.size(), 1);
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(said.save(QString(PANTRIVO_SCREENSHOT_DIR) + "/shopping-list-damaged-master-list.png"));
+    EXPECT_TRUE(shown[0].startsWith("\"LISTNAME.Fil\" could not be read whole")) << shown[0].toStdString();
+    shopping::Shoplist* list = app.loadedWindow<shopping::Shoplist>();
+    ASSERT_NE(list, nullptr);
+    QWidget* window = windows.windowOf(*list);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(list->Combo1->ListCount(), 2);
+
+    QWidget* itemBox = window->findChild<QWidget*>("Text1(0)");
+    QWidget* add = window->findChild<QWidget*>("Command1(2)");
+    ASSERT_TRUE(itemBox && add);
+    QTest::mouseClick(itemBox, Qt::LeftButton);
+    QTest::keyClicks(itemBox, "Kiwi");
+    QImage asked;
+    app_testing::PressOnNextMessage(Qt::Key_Return, shown, &asked);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[1].contains("\"LISTNAME.Fil.damaged\"")) << shown[1].toStdString();
+    EXPECT_TRUE(asked.save(QString(PANTRIVO_SCREENSHOT_DIR) + "/shopping-list-keep-damaged-aside.png"));
+    EXPECT_EQ(basic::testing::ReadBytes(folder / "LISTNAME.Fil"), damaged);
+    EXPECT_EQ(list->Grid1->TextMatrix(1, 0), "  Kiwi");
+    EXPECT_EQ(list->Combo1->ListCount(), 3);
+}
+
+// The entry boxes worked with the mouse and the keyboard on the real
+// widgets: a click into the amount box of a row without an item, a double
+// click in the item box, the date box's calendar, a date set through the
+// accessibility interface that Save then uses, and the list file dialog.
+TEST_F(ShoppingListOnScreen, TheEntryBoxesAnswerTheMouseAndTheKeyboard) {
+    auto* list = openFromStartMenu<shopping::Shoplist>(&shell::Startfrm::mRS);
+    ASSERT_NE(list, nullptr);
+    using shopping::Shoplist;
+    app_testing::MessageBoxAnswers answers;
+    auto* item = widgetOf<QLineEdit>(*list, "Text1(0)");
+    auto* amount = widgetOf<QLineEdit>(*list, "Text1(1)");
+    auto* date = widgetOf<QLineEdit>(*list, "Text1(2)");
+    ASSERT_TRUE(item && amount && date);
+
+    QTest::mouseClick(amount, Qt::LeftButton);
+    EXPECT_EQ(answers.seen, std::vector<std::string>{"Please, enter an Item before any Amounts."});
+    EXPECT_EQ(runtime.focusedControl(), list->Text1[Shoplist::ItemBox]);
+    // The desktop makes the window the active one again once the message box went.
+    windows.windowOf(*list)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(*list)));
+    EXPECT_TRUE(item->hasFocus());
+
+    QTest::keyClicks(item, "Cheese");
+    platform::qt::testing::DoubleClick(item);
+    EXPECT_EQ(list->Grid1->TextMatrix(1, 0), "  Cheese");
+    EXPECT_EQ(item->text(), "");
+
+    QTest::mouseClick(date, Qt::LeftButton);
+    ASSERT_TRUE(list->MonthView1->Visible());
+    auto* days = widgetOf<QWidget>(*list, "MonthView1")->findChild<QCalendarWidget*>()->findChild<QTableView*>();
+    ASSERT_NE(days, nullptr);
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, platform::qt::testing::DayCell(*days, 20));
+    const basic::CalendarDate chosen = list->MonthView1->Value();
+    EXPECT_EQ(chosen.day, 20);
+    EXPECT_EQ(date->text().toStdString(), shopping::DateBoxText(chosen));
+    EXPECT_FALSE(list->MonthView1->Visible());
+    EXPECT_TRUE(item->hasFocus());
+
+    // The bus sets the date box outright; the list is saved under that date.
+    QAccessible::queryAccessibleInterface(date)->setText(QAccessible::Value, "12/08/04");
+    EXPECT_EQ(list->Text1[Shoplist::DateBox]->Text(), "12/08/04");
+    QTest::mouseClick(widgetOf(*list, "Command1(5)"), Qt::LeftButton);
+    EXPECT_TRUE(std::filesystem::exists(folder / "08Dec04.Lst"));
+    EXPECT_EQ(answers.seen.size(), 1u) << "nothing more was asked";
+
+    // The list file dialog: a click into its name box takes the whole name.
+    std::string selected;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 2000));
+        QWidget* dialog = QApplication::activeModalWidget();
+        auto* name = dialog->findChild<QLineEdit*>("Text2");
+        auto* files = dialog->findChild<QListWidget*>("File1");
+        ASSERT_TRUE(name && files);
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          files->visualItemRect(files->item(0)).center());
+        name->setCursorPosition(2);
+        QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, QPoint(4, name->height() / 2));
+        selected = name->selectedText().toStdString();
+        QTest::mouseClick(dialog->findChild<QWidget*>("Command1"), Qt::LeftButton);
+    });
+    runtime.userMenu(*list->mOP);
+    EXPECT_EQ(selected, "08Dec04.Lst");
+    EXPECT_EQ(list->Grid1->TextMatrix(1, 0), "  Cheese") << "the list opened from its file";
+    EXPECT_EQ(answers.seen.size(), 1u);
 }
 
 }  // namespace

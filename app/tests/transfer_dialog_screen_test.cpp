@@ -4,15 +4,19 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
+#include "app/tests/program_on_screen.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/testing/test_folder.h"
 #include "recipe_search/transfer/importfrm.h"
 #include "recipes/recipe_window.h"
+#include "recipes/store/tests/cookbook_bytes.h"
 #include "shell/application.h"
+#include "shell/settings_files.h"
 #include "shell/startfrm.h"
 
 namespace {
@@ -55,5 +59,62 @@ TEST(TransferDialogOnScreen, ListsTheFolderTransferFilesAndPreviewsOne) {
     runtime.end();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// Exporting, the Recipe box shows the recipe's name as the recipe lists do:
+// without the entry's record number, and from its first letter on.
+class ExportOnScreen : public app_testing::ProgramOnScreen, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ExportOnScreen, TheRecipeBoxShowsTheNameFromItsFirstLetter) {
+    const QString name = QString::fromLatin1(GetParam());
+    basic::testing::WriteBytes(folder / "Recipe2.db1",
+                               std::string(recipes::testing::RecordBytes().line(1, "2", "cups", "buttermilk")));
+    basic::testing::WriteBytes(folder / "Breanfil.db1",
+                               recipes::testing::IndexFileBytes({recipes::testing::EntryText(GetParam(), 1)}));
+    // The smaller screen display: the dialog at its designed size.
+    ASSERT_TRUE(
+        shell::settings::WriteText(basic::ProgramFolder(folder.path()), shell::settings::DisplayModeRecord, "Yes"));
+    recipes::RegisterRecipeFile(app);
+    app.Start();
+    runtime.userMenu(*app.window<shell::Startfrm>().mRF);
+    recipes::Form5* recipe = app.loadedWindow<recipes::Form5>();
+    ASSERT_NE(recipe, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(*recipe)));
+    recipe->Combo1->setText("Breads");
+    runtime.userMenu(*recipe->mOV);
+    ASSERT_EQ(recipe->Combo2->ListCount(), 1);
+    recipe->Combo2->userChose(0);
+
+    auto& dialog = app.window<recipe_search::Importfrm>();
+    const bool usualLength = name.size() < 30;
+    QString shownName;
+    int firstShown = -1;
+    bool fits = false;
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    QTimer::singleShot(0, [&] {
+        QWidget* window = windows.windowOf(dialog);
+        auto* box = window ? window->findChild<QLineEdit*>(QStringLiteral("Text3")) : nullptr;
+        if (!box || !QTest::qWaitForWindowActive(window)) {
+            ADD_FAILURE() << "the dialog was not shown";
+        } else {
+            QApplication::processEvents();
+            shownName = box->text();
+            // The character at the box's left edge, as the box has scrolled its text.
+            firstShown = box->cursorPositionAt(QPoint(box->contentsRect().left() + 4, box->height() / 2));
+            fits = box->fontMetrics().horizontalAdvance(box->text()) < box->contentsRect().width() - 4;
+            if (usualLength)
+                windows.grab(dialog).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/transfer-dialog-export.png");
+        }
+        runtime.userClick(*dialog.Command2);
+    });
+    runtime.userMenu(*recipe->mOex);
+    EXPECT_EQ(shownName, name);
+    EXPECT_EQ(firstShown, 0) << "the name reads from its first letter";
+    if (usualLength) {
+        EXPECT_TRUE(fits) << "a name of usual length shows whole";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ExportOnScreen,
+                         ::testing::Values("Buttermilk Pancakes", "Grandmother's Old Fashioned Buttermilk Pa"));
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "food_storage/store/storage_files.h"
 #include "platform/basic/atomic_write.h"
+#include "platform/basic/file_read.h"
 #include "platform/basic/path_text.h"
 
 namespace food_storage {
@@ -101,10 +102,7 @@ SaveOutcome SaveStorage(const basic::ProgramFolder& folder, StorageKind kind, co
 }
 
 std::string AsideName(const basic::ProgramFolder& folder, std::string_view name) {
-    const std::string first = std::string(name) + ".damaged";
-    std::string aside = first;
-    for (int n = 2; Exists(folder.dir() / basic::PathFromText(aside)); ++n) aside = first + "-" + std::to_string(n);
-    return aside;
+    return basic::TextFromPath(basic::AsideName(folder.dir() / basic::PathFromText(name)).filename());
 }
 
 SaveOutcome SaveStorageDocument(const basic::ProgramFolder& folder, StorageDocument& document, bool fromAllView,

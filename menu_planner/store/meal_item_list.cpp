@@ -31,12 +31,25 @@ std::string WithoutQuotes(std::string_view text) {
     return kept;
 }
 
+namespace {
+
+// A text as a list keeps it. A zero byte (an entry box filled from a
+// damaged day record may hold one) would make the list's file read as
+// damaged, so it goes with the quotes.
+std::string Storable(std::string_view text) {
+    std::string kept = WithoutQuotes(text);
+    std::erase(kept, '\0');
+    return kept;
+}
+
+}  // namespace
+
 MealItemList::MealItemList(std::vector<std::string> items) : items_(Kept(std::move(items))) {
-    for (auto& item : items_) item = WithoutQuotes(item);
+    for (auto& item : items_) item = Storable(item);
 }
 
 ListAdd MealItemList::AddTyped(std::string_view text) {
-    std::string item = WithoutQuotes(text);
+    std::string item = Storable(text);
     if (item.empty()) return ListAdd::TooShort;
     const bool held = std::any_of(items_.begin(), items_.end(),
                                   [&](const std::string& existing) { return basic::EqualsNoCase(existing, item); });
@@ -44,7 +57,7 @@ ListAdd MealItemList::AddTyped(std::string_view text) {
 }
 
 ListAdd MealItemList::Remember(std::string_view text) {
-    std::string item = WithoutQuotes(text);
+    std::string item = Storable(text);
     if (item.size() < 2) return ListAdd::TooShort;
     const std::string wanted = basic::RTrim(item);
     const bool held = std::any_of(items_.begin(), items_.end(), [&](const std::string& existing) {
@@ -62,7 +75,7 @@ ListAdd MealItemList::Add(std::string item) {
 }
 
 bool MealItemList::Delete(std::string_view text) {
-    const std::string wanted = WithoutQuotes(text);
+    const std::string wanted = Storable(text);
     if (wanted.empty()) return false;
     const auto found = std::find_if(items_.begin(), items_.end(),
                                     [&](const std::string& item) { return basic::EqualsNoCase(item, wanted); });
@@ -91,10 +104,9 @@ std::vector<std::string> DecodeMealList(std::string_view bytes) {
 
 LoadedMealList LoadMealList(const basic::ProgramFolder& folder, Meal meal) {
     auto file = basic::ReadQuotedLineFile(folder.Resolve(MealListFileName(meal)), MaxMealListFileBytes);
-    if (file.result != ListRead::Read) return {file.result, {}, 0};
     auto items = AllWithoutQuotes(std::move(file.items));
     const int leftOut = std::max(0, static_cast<int>(items.size()) - MealListCapacity);
-    return {ListRead::Read, MealItemList(std::move(items)), leftOut};
+    return {file.result, MealItemList(std::move(items)), leftOut};
 }
 
 bool SaveMealList(const basic::ProgramFolder& folder, Meal meal, const MealItemList& list) {

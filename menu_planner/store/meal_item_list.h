@@ -31,7 +31,7 @@ enum class ListAdd {
 class MealItemList {
 public:
     MealItemList() = default;
-    // Items in file order, quotes left out; up to MealListCapacity are kept.
+    // Items in file order, quotes (and zero bytes) left out; up to MealListCapacity are kept.
     explicit MealItemList(std::vector<std::string> items);
 
     const std::vector<std::string>& Items() const { return items_; }
@@ -74,7 +74,7 @@ using ListRead = basic::FileRead;
 
 struct LoadedMealList {
     ListRead result = ListRead::Read;
-    MealItemList list;  // empty unless Read
+    MealItemList list;  // all of the file, or what lies before its damage
     int leftOut = 0;    // items past MealListCapacity, not kept
 };
 

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <system_error>
 
 #include "platform/basic/atomic_write.h"
 #include "platform/basic/file_commands.h"
+#include "platform/basic/file_read.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/random_access_file.h"
 #include "platform/basic/text.h"
@@ -23,18 +22,6 @@ constexpr std::uintmax_t YearSlotsBytes = std::uintmax_t{LastDayKey} * DayRecord
 std::string Field(std::string_view bytes, std::size_t offset, std::size_t width) {
     if (offset >= bytes.size()) return {};
     return basic::RTrim(bytes.substr(offset, width));
-}
-
-// The first size bytes of the file (all of a shorter one); nullopt when they
-// cannot be read.
-std::optional<std::string> LeadingBytes(const std::filesystem::path& path, std::uintmax_t size) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
 }
 
 }  // namespace
@@ -86,13 +73,13 @@ bool CreateYearMenuFile(const basic::ProgramFolder& folder, int year) {
 }
 
 LoadedDay ReadDayMenu(const basic::ProgramFolder& folder, int year, int dayKey) {
-    if (!IsDayKey(dayKey)) return {DayRead::Failed, {}};
+    if (!IsDayKey(dayKey)) return {DayRead::Failed, {}, basic::FileRead::Read};
     const auto path = folder.Resolve(YearMenuFileName(year));
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return {error ? DayRead::Failed : DayRead::NotInUse, {}};
-    if (!std::filesystem::is_regular_file(path, error)) return {DayRead::Failed, {}};
+    const basic::FileRead found = basic::ProbeFile(path);
+    if (found == basic::FileRead::Missing) return {DayRead::NotInUse, {}};
+    if (found != basic::FileRead::Read) return {DayRead::Failed, {}, found};
     const auto file = basic::RandomAccessFile::OpenForReading(path, DayRecordLength);
-    if (!file) return {DayRead::Failed, {}};
+    if (!file) return {DayRead::Failed, {}, basic::FileRead::Unreadable};
     auto record = DecodeDayRecord(std::string_view(file->Get(dayKey)).substr(0, DayRecordUsedBytes));
     if (!record.inUse) return {DayRead::NotInUse, {}};
     return {DayRead::InUse, std::move(record)};
@@ -111,7 +98,7 @@ bool SaveDayMenu(const basic::ProgramFolder& folder, int year, int dayKey, const
         const auto length = basic::FileLen(path);
         if (!length) return false;
         const auto wanted = std::min(*length, YearSlotsBytes);
-        auto old = LeadingBytes(path, wanted);
+        auto old = basic::ReadLeadingBytes(path, wanted);
         if (!old || old->size() != wanted) return false;
         bytes = std::move(*old);
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/basic/calendar_date.h"
+#include "platform/basic/file_read.h"
 #include "platform/basic/program_folder.h"
 
 // The menu planner's year files: one per year, named by the year, holding one
@@ -68,6 +69,8 @@ enum class DayRead {
 struct LoadedDay {
     DayRead result = DayRead::NotInUse;
     DayMenuRecord record;  // empty unless InUse
+    // Why the year's file could not be read (Read when the key is no day's).
+    basic::FileRead problem = basic::FileRead::Read;
 };
 
 // Creates the year's file empty when there is none, as opening a year does;

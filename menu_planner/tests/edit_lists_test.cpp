@@ -28,7 +28,6 @@ TEST_F(EditListsTest, OpensOnTheBreakfastListWithItsInstructions) {
     EXPECT_FALSE(w.Command10->Enabled());
     EXPECT_TRUE(w.Command8->Enabled() && w.Command9->Enabled());
     EXPECT_FALSE(w.mOCal->Enabled());
-    EXPECT_FALSE(box(w, 0).TabStop());
     EXPECT_EQ(w.Label4->Caption(),
               "To Add a New Breakfast Item:\rType New Breakfast Item and then\rPress the Enter Key.\r\r"
               "To Delete an Existing Breakfast Item:\rFirst select Breakfast Item from Drop-Down list.\r"
@@ -39,7 +38,6 @@ TEST_F(EditListsTest, OpensOnTheBreakfastListWithItsInstructions) {
     pressKey(w, ui::keys::Escape);
     EXPECT_FALSE(w.Panel3D3->Visible());
     EXPECT_TRUE(w.mOCal->Enabled());
-    EXPECT_TRUE(box(w, 0).TabStop());
     EXPECT_TRUE(w.isLoaded());
 }
 
@@ -101,6 +99,8 @@ TEST_F(EditListsTest, DamagedListFilesOpenAsWhatCanBeRead) {
     };
     for (const auto& c : cases) {
         writeFile("Menu1.Fil", c.bytes);
+        // A zero byte, which no list holds, is named as damage.
+        if (c.bytes.find('\0') != std::string::npos) desktop.dialogs.expectMessage("Menu Planner");
         Zcalandar& w = open();
         for (const std::string& item : w.Combo1->items()) EXPECT_EQ(item.find('"'), std::string::npos) << c.what;
         runtime().userClick(*w.Command2);

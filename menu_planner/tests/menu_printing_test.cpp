@@ -28,13 +28,11 @@ TEST_F(MenuPrintingTest, PrintViewAsksAboutChangesThenCoversTheDay) {
     desktop.dialogs.expectMessage("Menu Planner", Yes);
     runtime().userClick(*w.Command7);
     ASSERT_TRUE(w.printView().isOpen());
-    EXPECT_FALSE(box(w, 0).TabStop());
     EXPECT_FALSE(w.mOCal->Enabled());
     EXPECT_EQ(bytesOf(" 2004.Mnu").substr(36400, 32), entryBytes("Eggs"));
 
     pressKey(w, ui::keys::Escape);
     EXPECT_FALSE(w.printView().isOpen());
-    EXPECT_TRUE(box(w, 0).TabStop());
     EXPECT_TRUE(w.mOCal->Enabled());
     EXPECT_EQ(box(w, 0).Text(), "Eggs") << "the day loaded again";
 }

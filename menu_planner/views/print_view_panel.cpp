@@ -37,6 +37,8 @@ PrintViewPanel::PrintViewPanel(shell::Application& app, ui::Form& window, const 
     // The window built the panel's rows among its own; the same rows bind them here.
     int tab = 0;
     ui::design::BindBuilt(window, *this, PrintViewRows(design, tab));
+    // The day column and the meals fill the grid's width: no sideways scrolling.
+    Grid1->setVerticalScrollOnly(true);
     FillDayCounts();
 }
 

@@ -9,6 +9,8 @@
 #include "platform/basic/disk_sync.h"
 #include "platform/basic/durable_step.h"
 #include "platform/basic/replacement_file.h"
+#include "platform/basic/text.h"
+#include "platform/basic/wildcard.h"
 
 namespace basic {
 
@@ -50,8 +52,31 @@ void SyncFolderOf(const std::filesystem::path& file) {
     ::close(fd);
 }
 
+namespace {
+
+constexpr std::string_view TemporaryMark = ".pantrivo-tmp-";
+
+// Removes the temporary files in folder whose target's name satisfies ours.
+template <class Ours>
+void RemoveTemporariesOf(const std::filesystem::path& folder, const Ours& ours) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const std::size_t mark = name.find(TemporaryMark);
+        if (!name.starts_with('.') || mark == std::string::npos) continue;
+        if (ours(std::string_view(name).substr(1, mark - 1)) && ::unlink(it->path().c_str()) == 0)
+            durable_step::Done();
+    }
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+}
+
+}  // namespace
+
 std::string TemporaryNamePrefix(const std::filesystem::path& target) {
-    return "." + target.filename().string() + ".pantrivo-tmp-";
+    return "." + target.filename().string() + std::string(TemporaryMark);
 }
 
 void RemoveLeftoverTemporaries(const std::filesystem::path& target) {
@@ -60,17 +85,17 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& target) {
 
 void RemoveLeftoverTemporaries(const std::vector<std::filesystem::path>& targets) {
     if (targets.empty()) return;
-    std::vector<std::string> prefixes;
-    for (const auto& target : targets) prefixes.push_back(TemporaryNamePrefix(target));
-    const auto& first = targets.front();
-    const auto folder = first.parent_path().empty() ? std::filesystem::path(".") : first.parent_path();
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        const bool ours = std::any_of(prefixes.begin(), prefixes.end(),
-                                      [&](const std::string& prefix) { return name.starts_with(prefix); });
-        if (ours && ::unlink(it->path().c_str()) == 0) durable_step::Done();
-    }
+    std::vector<std::string> names;
+    for (const auto& target : targets) names.push_back(target.filename().string());
+    // The program finds its files without regard to case, and so their temporary files.
+    RemoveTemporariesOf(FolderOf(targets.front()), [&](std::string_view target) {
+        return std::any_of(names.begin(), names.end(),
+                           [&](const std::string& name) { return EqualsNoCase(name, target); });
+    });
+}
+
+void RemoveLeftoverTemporariesMatching(const std::filesystem::path& folder, std::string_view pattern) {
+    RemoveTemporariesOf(folder, [&](std::string_view target) { return detail::MatchesPattern(target, pattern); });
 }
 
 }  // namespace basic

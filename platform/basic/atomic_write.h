@@ -35,4 +35,9 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& target);
 // The same for several targets of one folder, read once.
 void RemoveLeftoverTemporaries(const std::vector<std::filesystem::path>& targets);
 
+// The same for every target in folder whose name matches pattern ("*.Lst",
+// case ignored), whether the target is there or not: the first save of a file
+// leaves its temporary file alone.
+void RemoveLeftoverTemporariesMatching(const std::filesystem::path& folder, std::string_view pattern);
+
 }  // namespace basic

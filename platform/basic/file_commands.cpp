@@ -100,6 +100,18 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
     return bytes;
 }
 
+std::optional<std::string> ReadLeadingBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    const auto size = FileLen(path);
+    if (!size) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(std::min(*size, maxBytes)), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
 std::vector<std::string> Dir(const std::filesystem::path& folder, std::string_view pattern) {
     std::vector<std::string> names;
     for (auto& file : MatchingFiles(folder, pattern)) names.push_back(std::move(file.name));

@@ -37,6 +37,10 @@ int Kill(const ProgramFolder& folder, std::string_view pattern);
 // be read or is larger (a file the program reads whole is small).
 [[nodiscard]] std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
+// The first maxBytes bytes of a regular file (all of a shorter one); nullopt
+// when they cannot be read.
+[[nodiscard]] std::optional<std::string> ReadLeadingBytes(const std::filesystem::path& path, std::uintmax_t maxBytes);
+
 // True when path is a regular file that can be opened for reading.
 [[nodiscard]] bool FileExists(const std::filesystem::path& path);
 

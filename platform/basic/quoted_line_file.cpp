@@ -1,7 +1,5 @@
 #include "platform/basic/quoted_line_file.h"
 
-#include <system_error>
-
 #include "platform/basic/file_commands.h"
 #include "platform/basic/sequential_reader.h"
 
@@ -27,13 +25,19 @@ std::vector<std::string> DecodeQuotedItems(std::string_view bytes) {
 }
 
 QuotedItems ReadQuotedLineFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return {error ? FileRead::Unreadable : FileRead::Missing, {}};
+    const FileRead found = ProbeFile(path);
+    if (found != FileRead::Read) return {found, {}};
     const auto length = FileLen(path);
-    if (length && *length > maxBytes) return {FileRead::TooLarge, {}};
-    const auto bytes = ReadWholeFile(path, maxBytes);
-    if (!bytes) return {FileRead::Unreadable, {}};
-    return {FileRead::Read, DecodeQuotedItems(*bytes)};
+    const auto bytes = ReadLeadingBytes(path, maxBytes);
+    if (!length || !bytes) return {FileRead::Unreadable, {}};
+    const bool tooLarge = *length > maxBytes;
+    const std::size_t zero = bytes->find('\0');
+    if (!tooLarge && zero == std::string::npos) return {FileRead::Read, DecodeQuotedItems(*bytes)};
+    // Only the lines before the damage: a line it cuts short is no item.
+    std::string_view sound = std::string_view(*bytes).substr(0, zero);
+    const std::size_t lineEnd = sound.rfind('\n');
+    sound = lineEnd == std::string_view::npos ? std::string_view() : sound.substr(0, lineEnd + 1);
+    return {tooLarge ? FileRead::TooLarge : FileRead::Damaged, DecodeQuotedItems(sound)};
 }
 
 }  // namespace basic

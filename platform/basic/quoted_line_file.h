@@ -5,20 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/basic/file_read.h"
+
 // The item files several windows keep (shopping lists, meal lists, storage
 // tables): one item a line, each between double quotes and ended by CR LF,
 // read back item by item as the sequential reader reads them.
 namespace basic {
 
-enum class FileRead {
-    Read,
-    Missing,     // no such file
-    TooLarge,    // larger than any such file can be: damaged, not read
-    Unreadable,  // there, but could not be read
-};
-
 struct QuotedItems {
     FileRead result = FileRead::Read;
+    // All of them when Read; when TooLarge or Damaged, those of the whole
+    // lines before the damage (within maxBytes, before the first zero byte).
     std::vector<std::string> items;
 };
 
@@ -32,7 +29,9 @@ std::string EncodeQuotedLines(const std::vector<std::string>& items);
 // commas and line breaks taken as the runtime takes them).
 std::vector<std::string> DecodeQuotedItems(std::string_view bytes);
 
-// The items of a file of at most maxBytes.
+// The items of a file of at most maxBytes that holds no zero byte (no
+// program writes one into a text file: a file system that lost the end of a
+// file fills it with them).
 QuotedItems ReadQuotedLineFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
 }  // namespace basic

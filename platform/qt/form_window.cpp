@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "platform/qt/key_codes.h"
 #include "platform/qt/qt_style.h"
@@ -41,6 +42,7 @@ FormWindow::FormWindow(Runtime& runtime, ui::Form& form, WindowPlacement::FrameR
     client_->setFont(ToQFont(form_->font()));
     placement_.applyState();
     form.setObserver(this);
+    coverChanged();
 }
 
 FormWindow::~FormWindow() = default;
@@ -171,7 +173,69 @@ QWidget* FormWindow::widgetOf(const ui::Control& control) const {
 }
 
 void FormWindow::focusControl(ui::Control& control) {
-    if (QWidget* widget = widgetOf(control)) widget->setFocus(Qt::OtherFocusReason);
+    const auto found = views_.find(&control);
+    if (found == views_.end()) return;
+    if (found->second->cover() != ControlView::Cover::None) {
+        focusWaiting_ = &control;
+        coverChanged();
+        return;
+    }
+    found->second->widget().setFocus(Qt::OtherFocusReason);
+}
+
+// --- controls covered by others
+
+void FormWindow::coverChanged() {
+    coverDue_ = true;
+    if (coverQueued_) return;
+    coverQueued_ = true;
+    // Once the handler that showed or moved things has run its course.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            coverQueued_ = false;
+            settleCover();
+        },
+        Qt::QueuedConnection);
+}
+
+void FormWindow::settleCover() {
+    // A focus handler run on the way may show or hide more.
+    for (int round = 0; form_ && coverDue_ && round < 3; ++round) {
+        coverDue_ = false;
+        const auto covered = CoveredViews(*client_, views_);
+        // Qt would pass the focus of a widget it hides on as if by Tab,
+        // behind the program's back: the focus leaves it first.
+        QWidget* holder = focusWidget();
+        bool focusCleared = false;
+        for (auto& [control, view] : views_) {
+            const auto found = covered.find(view.get());
+            const auto cover = found == covered.end() ? ControlView::Cover::None : found->second;
+            QWidget& widget = view->widget();
+            if (cover == ControlView::Cover::Wholly && holder && (holder == &widget || widget.isAncestorOf(holder))) {
+                holder->clearFocus();
+                holder = nullptr;
+                focusCleared = true;
+            }
+            view->setCover(cover);
+        }
+        keepFocusInSight(focusCleared);
+    }
+}
+
+// The focus never rests where the user cannot see it: from a control that a
+// panel now covers it moves on, as Tab would, to the next that shows.
+void FormWindow::keepFocusInSight(bool focusCleared) {
+    ui::Control* focused = runtime_.focusedControl();
+    const bool waiting = std::exchange(focusWaiting_, nullptr) == focused;
+    if (!form_ || !focused || &focused->form() != form_) return;
+    const auto found = views_.find(focused);
+    if (found == views_.end()) return;
+    if (found->second->cover() == ControlView::Cover::None) {
+        if (waiting || focusCleared) found->second->widget().setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (ui::Control* next = NextTabStopInSight(*focused, views_)) runtime_.setFocus(*next);
 }
 
 ui::Menu* FormWindow::popup(ui::Menu& menu) {
@@ -219,6 +283,7 @@ void FormWindow::formChanged(ui::Form&, ui::Property what) {
 }
 
 void FormWindow::controlChanged(ui::Control& control, ui::Property what) {
+    if (what == ui::Property::Geometry || what == ui::Property::Visible) coverChanged();
     if (const auto found = views_.find(&control); found != views_.end()) {
         found->second->apply(what);
         return;
@@ -226,6 +291,7 @@ void FormWindow::controlChanged(ui::Control& control, ui::Property what) {
     // A control added after the window was built shows from its first change on.
     ControlView* view = createView(control);
     if (!view) return;
+    coverChanged();
     if (view->isBackground() || view->isWindowless()) stackControls();
     applyAccessKeys();
 }
@@ -265,6 +331,7 @@ void FormWindow::showEvent(QShowEvent* event) {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    if (form_) coverChanged();
     placement_.resized(event->size());
 }
 
@@ -281,6 +348,8 @@ void FormWindow::changeEvent(QEvent* event) {
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         runtime_.userActivated(*form_);
         placement_.checkFrame();
+        // The focus the window takes back (after a dialog) may rest under a panel.
+        coverChanged();
     }
 }
 

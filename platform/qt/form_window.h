@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/qt/covered_views.h"
 #include "platform/qt/menu_mirror.h"
 #include "platform/qt/views/control_view.h"
 #include "platform/qt/window_placement.h"
@@ -42,6 +43,10 @@ public:
 
     QWidget* widgetOf(const ui::Control& control) const;
     void focusControl(ui::Control& control);
+    // Takes the controls that shown panels now cover off the screen's
+    // keyboard, when something moved, showed or hid since the last look;
+    // before any key, so that no key reaches what the user cannot see.
+    void settleCover();
     // Shows one of the form's menus as a popup at the mouse; returns the item
     // chosen (its click not yet run), or nullptr.
     ui::Menu* popup(ui::Menu& menu);
@@ -74,6 +79,9 @@ private:
     void stackControls();
     ControlView* createView(ui::Control& control);
     void orderTabs();
+    // Something moved, showed or hid: the covered controls are looked at again soon.
+    void coverChanged();
+    void keepFocusInSight(bool focusCleared);
 
     bool formMouseReleased(const QMouseEvent& event);
     void menuOpened(ui::Menu& menu);
@@ -85,7 +93,11 @@ private:
     WindowPlacement placement_;
     MenuMirror menus_;
     MenuMirror* popupMenus_ = nullptr;
-    std::unordered_map<const ui::Control*, std::unique_ptr<ControlView>> views_;
+    ViewsByControl views_;
+    bool coverDue_ = false;
+    bool coverQueued_ = false;
+    // The program's focus went to a covered control; its widget takes it once it shows.
+    ui::Control* focusWaiting_ = nullptr;
     QPointer<QEventLoop> modalLoop_;
     QPointer<QMenu> openPopup_;
 };

@@ -96,6 +96,15 @@ int MouseButtonOf(Qt::MouseButton button) {
 }
 
 int KeyAsciiOf(const QKeyEvent& event) {
+    const int key = event.key();
+    const Qt::KeyboardModifiers held = event.modifiers();
+    // Tab moves the focus and Alt reaches for menus and access keys: neither types.
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return 0;
+    if ((held & Qt::AltModifier) && !(held & Qt::ControlModifier)) return 0;
+    // Ctrl and a letter types its control character, whatever text the
+    // keyboard layer attached to it; Ctrl and any other key types nothing.
+    if ((held & Qt::ControlModifier) && !(held & Qt::AltModifier))
+        return key >= Qt::Key_A && key <= Qt::Key_Z ? 1 + (key - Qt::Key_A) : 0;
     const QString text = event.text();
     // One character; Delete types no character in the model.
     if (text.toUcs4().size() != 1 || text[0] == QChar(0x7F)) return 0;

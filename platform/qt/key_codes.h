@@ -12,7 +12,9 @@ int ShiftMaskOf(Qt::KeyboardModifiers modifiers);
 // The model's mouse button code, or 0 for a button it has none for.
 int MouseButtonOf(Qt::MouseButton button);
 
-// The Windows-1252 character a key types, or 0 when it types none.
+// The Windows-1252 character a key types, or 0 when it types none: a
+// character, Enter, Esc, Backspace and Ctrl with a letter type one; Tab,
+// Delete, the arrows, the function keys and Alt with a key do not.
 int KeyAsciiOf(const QKeyEvent& event);
 
 }  // namespace platform::qt

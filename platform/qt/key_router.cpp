@@ -15,6 +15,12 @@ namespace platform::qt {
 
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
+    // A key tries the access keys (ShortcutOverride) before it is pressed:
+    // the controls covered meanwhile are out of its reach by then.
+    if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) && watched->isWidgetType() &&
+        event != delivering_) {
+        if (auto* window = dynamic_cast<FormWindow*>(static_cast<QWidget*>(watched)->window())) window->settleCover();
+    }
     if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || event == delivering_) return false;
     // The menu bar's own keyboard navigation is no input to the form.
     if (!watched->isWidgetType() || qobject_cast<QMenuBar*>(watched)) return false;
@@ -40,7 +46,11 @@ bool KeyRouter::keyPressed(FormWindow& window, QObject& target, QKeyEvent& event
     if (event.key() == Qt::Key_F10 && event.modifiers() == Qt::NoModifier && window.openMenuBar()) return true;
     const int typed = KeyAsciiOf(event);
     if (typed == 0) {
-        deliver(target, event);
+        // A key with Alt types nothing into a box, whatever text it carries.
+        const auto held = event.modifiers();
+        if ((held & Qt::AltModifier) && !(held & Qt::ControlModifier) && !event.text().isEmpty())
+            deliverWithText(target, event, QString());
+        else deliver(target, event);
         return true;
     }
     const int kept = runtime.userKeyPress(*window.form(), typed);
@@ -50,12 +60,16 @@ bool KeyRouter::keyPressed(FormWindow& window, QObject& target, QKeyEvent& event
         return true;
     }
     // A handler typed another character in place of this one.
-    const QString text = QString::fromStdString(basic::Cp1252ToUtf8(std::string(1, static_cast<char>(kept))));
+    deliverWithText(target, event,
+                    QString::fromStdString(basic::Cp1252ToUtf8(std::string(1, static_cast<char>(kept)))));
+    return true;
+}
+
+void KeyRouter::deliverWithText(QObject& target, const QKeyEvent& event, const QString& text) {
     QKeyEvent replaced(event.type(), event.key(), event.modifiers(), event.nativeScanCode(), event.nativeVirtualKey(),
                        event.nativeModifiers(), text, event.isAutoRepeat(), static_cast<quint16>(event.count()),
                        event.device());
     deliver(target, replaced);
-    return true;
 }
 
 bool KeyRouter::keyReleased(FormWindow& window, QObject& target, QKeyEvent& event) {

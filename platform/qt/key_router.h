@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QSet>
+#include <QString>
 
 class QKeyEvent;
 
@@ -21,6 +22,8 @@ private:
     // Hands the event to its widget as Qt would, without seeing it again
     // while it travels up to the widget's parents.
     void deliver(QObject& target, QKeyEvent& event);
+    // The same key with another text: the character a handler typed instead, or none.
+    void deliverWithText(QObject& target, const QKeyEvent& event, const QString& text);
 
     const QEvent* delivering_ = nullptr;
     // Keys pressed in a form's window and not yet released: a release whose

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -13,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <algorithm>
 
 #include "platform/qt/page_painter.h"
@@ -33,6 +37,16 @@ void UsePage(QPrinter& printer, ui::PaperSize paper, ui::Orientation orientation
     printer.setFullPage(true);
     printer.setPageLayout(QPageLayout(
         size, orientation == ui::Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait, {}));
+}
+
+// Where a printout to a file goes unless the user says otherwise: the
+// user's documents folder, or the home folder where there is none; the print
+// dialog would offer the current folder, the program's hidden data folder.
+QString ProposedFile(const QPrinter& printer) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    const QString name = printer.docName().isEmpty() ? QStringLiteral("print") : printer.docName();
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
 
 }  // namespace
@@ -97,7 +111,15 @@ bool QtPrinter::Print(const ui::PrintDocument& document) {
     QPrinter& device = printer();
     UsePage(device, document.paper(), document.orientation());
     device.setPrintRange(QPrinter::AllPages);
+    // A file chosen before is offered again; until then the proposed one.
+    const bool fileChosen = !device.outputFileName().isEmpty();
+    const QString proposed = ProposedFile(device);
+    if (!fileChosen && device.outputFormat() == QPrinter::PdfFormat) device.setOutputFileName(proposed);
     QPrintDialog dialog(&device, QApplication::activeWindow());
+    // With a printer at hand, its file box is the dialog's own to fill.
+    if (!fileChosen && device.outputFormat() != QPrinter::PdfFormat) {
+        if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) file->setText(proposed);
+    }
     dialog.setMinMax(1, document.PageCount());
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

@@ -5,7 +5,10 @@
 #include <QHash>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 #include "platform/basic/cp1252.h"
 
@@ -95,15 +98,81 @@ QFont ToQFont(const ui::Font& font) {
     return result;
 }
 
+namespace {
+
+// The share of light a colour gives off, from 0 (black) to 1 (white).
+double RelativeLuminance(const QColor& color) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+// The roles disabled captions are drawn in (a frame's title takes Text).
+// Buttons keep their own: they are read on their face, not on the panel.
+constexpr QPalette::ColorRole DisabledCaptionRoles[] = {QPalette::WindowText, QPalette::Text};
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double lighter = std::max(RelativeLuminance(a), RelativeLuminance(b));
+    const double darker = std::min(RelativeLuminance(a), RelativeLuminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+QColor ReadableDisabledText(const QColor& back) {
+    const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+    if (ContrastRatio(grey, back) >= ReadableContrast) return grey;
+    // Toward black on a light back, toward white on a dark one; the end of
+    // either way reads on any back it is chosen for.
+    const QColor end =
+        ContrastRatio(Qt::black, back) >= ContrastRatio(Qt::white, back) ? QColor(Qt::black) : QColor(Qt::white);
+    constexpr int Steps = 20;
+    for (int step = 1; step < Steps; ++step) {
+        const double t = double(step) / Steps;
+        const QColor mixed = QColor::fromRgbF(float(grey.redF() + (end.redF() - grey.redF()) * t),
+                                              float(grey.greenF() + (end.greenF() - grey.greenF()) * t),
+                                              float(grey.blueF() + (end.blueF() - grey.blueF()) * t));
+        if (ContrastRatio(mixed, back) >= ReadableContrast) return mixed;
+    }
+    return end;
+}
+
+void KeepDisabledTextReadable() {
+    QPalette palette = QApplication::palette();
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> textOnBack[] = {
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::Text, QPalette::Base},
+        {QPalette::ButtonText, QPalette::Button},
+    };
+    bool changed = false;
+    for (const auto& [text, back] : textOnBack) {
+        const QColor shown = palette.color(QPalette::Disabled, text);
+        const QColor on = palette.color(QPalette::Disabled, back);
+        if (ContrastRatio(shown, on) >= ReadableContrast) continue;
+        palette.setColor(QPalette::Disabled, text, ReadableDisabledText(on));
+        changed = true;
+    }
+    if (changed) QApplication::setPalette(palette);
+}
+
 void ApplyColors(QWidget& widget, ui::OleColor back, ui::OleColor fore, bool fillBackground) {
     QPalette palette = widget.palette();
     const QColor backColor = ToQColor(back);
     const QColor foreColor = ToQColor(fore);
     palette.setColor(QPalette::Window, backColor);
-    // A disabled control keeps the desktop's grey text.
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::WindowText, foreColor);
         palette.setColor(group, QPalette::Text, foreColor);
+    }
+    // Disabled text is the desktop's grey where that reads on the back. A
+    // transparent widget shows its container, whose readable grey it
+    // inherits, also after the container's colour changes.
+    if (fillBackground) {
+        const QColor readable = ReadableDisabledText(backColor);
+        for (const QPalette::ColorRole role : DisabledCaptionRoles)
+            palette.setColor(QPalette::Disabled, role, readable);
     }
     widget.setPalette(palette);
     widget.setAutoFillBackground(fillBackground);
@@ -111,10 +180,11 @@ void ApplyColors(QWidget& widget, ui::OleColor back, ui::OleColor fore, bool fil
 
 void ApplyFieldColors(QWidget& widget, ui::OleColor back, ui::OleColor fore) {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Base, ToQColor(back));
-    // A disabled box keeps the desktop's grey text.
+    const QColor backColor = ToQColor(back);
+    palette.setColor(QPalette::Base, backColor);
     for (const auto group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::Text, ToQColor(fore));
+    palette.setColor(QPalette::Disabled, QPalette::Text, ReadableDisabledText(backColor));
     widget.setPalette(palette);
 }
 

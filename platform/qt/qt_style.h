@@ -19,10 +19,24 @@ QFont ToQFont(const ui::Font& font);
 // The size (or sizeWhenNone, for a size not set), weight, slant and effects of font.
 void ApplyFontStyle(QFont& target, const ui::Font& font, double sizeWhenNone);
 
-// Background (filled unless transparent) and text colour of a widget.
+// Background (filled unless transparent) and text colour of a widget. A
+// filled widget's disabled text stays readable on its back colour; a
+// transparent one takes its container's.
 void ApplyColors(QWidget& widget, ui::OleColor back, ui::OleColor fore, bool fillBackground);
 
 // A box the user types into or picks from: its inside's colour and its text's.
 void ApplyFieldColors(QWidget& widget, ui::OleColor back, ui::OleColor fore);
+
+// How far apart two colours are to the eye, as the accessibility guidelines
+// measure it: 1 for the same lightness, 21 for black on white.
+double ContrastRatio(const QColor& a, const QColor& b);
+// Disabled text stands out this much at least, so it can still be read.
+inline constexpr double ReadableContrast = 4.5;
+// The desktop's grey for disabled text, made darker or lighter only as far
+// as it must to be readable on back.
+QColor ReadableDisabledText(const QColor& back);
+// The desktop's disabled texts made readable where the program does not
+// colour a window itself: menus, menu bars, buttons, boxes and dialogs.
+void KeepDisabledTextReadable();
 
 }  // namespace platform::qt

@@ -19,6 +19,7 @@ namespace platform::qt {
 QtWindowSystem::QtWindowSystem() {
     // The program ends when the runtime says so, not when its last window closes.
     if (QCoreApplication::instance()) QGuiApplication::setQuitOnLastWindowClosed(false);
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) KeepDisabledTextReadable();
 }
 
 QtWindowSystem::~QtWindowSystem() {

@@ -33,6 +33,9 @@ inline constexpr int Ctrl = 2;
 inline constexpr int Alt = 4;
 }  // namespace shiftmask
 
+// Alt+Down, which opens a drop-down list, or the list or calendar that stands for one beside a box.
+constexpr bool OpensList(int key, int shift) { return key == keys::Down && (shift & shiftmask::Alt) != 0; }
+
 namespace mouse {
 inline constexpr int Left = 1;
 inline constexpr int Right = 2;

@@ -4,6 +4,7 @@
 
 #include "platform/basic/calendar_date.h"
 #include "platform/ui/control.h"
+#include "platform/ui/keys.h"
 
 namespace ui {
 
@@ -15,6 +16,8 @@ public:
     MonthView(Form& f, std::string name, int index, Control* container);
 
     bool canHoldFocus() const override { return true; }
+    // Enter chooses the keyboard's day (and ends typing in the year box): it presses no default button.
+    bool takesKey(int keyCode) const override { return keyCode == keys::Return; }
 
     // The chosen day; today's when the calendar is made. A day that does not
     // exist is ignored. Setting it raises no event.
@@ -40,21 +43,20 @@ public:
     static constexpr int MonthWidth = 3300;
     static constexpr int WeekNumbersWidth = 330;
 
-    // The user clicked a day (or pressed Enter or Space on the chosen one).
+    // The user clicked a day, or pressed Enter or Space on the keyboard's day.
     std::function<void(const basic::CalendarDate& date)> onDateClick;
-    // The user moved the chosen day; the Value is already the new day, and
+    // The user chose another day; the Value is already the new day, and
     // setting cancel puts the old one back.
     std::function<void(const basic::CalendarDate& start, const basic::CalendarDate& end, bool& cancel)> onSelChange;
 
     // --- what the user does (front end or test driver)
-    // A click on a day (or Enter or Space on one): focus first, as a click;
-    // then the day is chosen as by userMovedDate, and DateClick follows
-    // unless SelChange cancelled the move.
+    // A click on a day, or Enter or Space on the day the keyboard moved to:
+    // focus first, as a click; then, when the day is another, the Value
+    // becomes it and SelChange is raised (a cancel puts the old day back
+    // and ends the click there); then DateClick. Paging through the months
+    // and moving the keyboard's day choose nothing and raise nothing: they
+    // are the front end's own.
     void userClickedDate(const basic::CalendarDate& date);
-    // The keys or the month buttons moved the chosen day: the Value becomes
-    // the day and SelChange is raised; a cancel puts the old day back. False
-    // when the day was refused.
-    bool userMovedDate(const basic::CalendarDate& date);
 
 protected:
     void adjustSize(int& width, int& height) const override;

@@ -14,7 +14,7 @@ struct TransferHandOver {
 
     std::int16_t TransferMode = Import;
     std::string TransferType;   // export: the type shown
-    std::string TransferTitle;  // export: the chosen recipe entry, source of the default file name
+    std::string TransferTitle;  // export: the recipe's name, shown and the source of the default file name
     std::string TransferPath;   // the chosen file's folder, ending in "/", and its name
 };
 

@@ -71,7 +71,7 @@ TEST_F(TransferDialogTest, ExportProposesANameAndWritesToTheChosenDrive) {
         EXPECT_TRUE(d.Command1->Enabled());
         EXPECT_EQ(runtime().focusedControl(), d.Command1) << "first in tab order";
         EXPECT_EQ(d.Text1->Text(), "Appetizers and beverages");
-        EXPECT_EQ(d.Text3->Text(), w.Combo2->Text()) << "the whole entry, record number included";
+        EXPECT_EQ(d.Text3->Text(), "Egg Nog") << "the name alone, without the entry's record number";
         EXPECT_EQ(d.Text2->Text(), "EggNog.rc1");
         EXPECT_EQ(d.Drive1->Drive(), "C:");
         EXPECT_EQ(d.Label6->Caption(), folder.path().string() + "/");

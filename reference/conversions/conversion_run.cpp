@@ -1,6 +1,8 @@
 #include "reference/conversions/conversion_run.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "reference/conversions/conversion_table.h"
 
@@ -11,6 +13,22 @@ namespace {
 constexpr double WidestRange = 1000;  // 1001 amounts; anything wider is cut to 1000
 
 bool IsWhole(double value) { return value == std::floor(value); }
+
+// Typed decimals are not exact in binary: 4.1 - 1.1 comes out as
+// 2.9999999999999996. Two amounts this close, for numbers of the range's
+// size, are the same amount as the user typed them.
+constexpr double RoundingSlack = 4 * std::numeric_limits<double>::epsilon();
+
+bool IsWithinRounding(double a, double b) {
+    return std::fabs(a - b) <= RoundingSlack * std::max({std::fabs(a), std::fabs(b), 1.0});
+}
+
+// The span as the whole number it stands for when it falls a rounding short
+// of one, so that no step is lost to the binary form of the amounts.
+double WholeStepsWithin(double span, double size) {
+    const double whole = std::round(span);
+    return std::fabs(span - whole) <= RoundingSlack * std::max(size, 1.0) ? whole : span;
+}
 
 // A box that reads no positive number converts 1 (and says so); the
 // temperatures keep what was typed, since 0 and -40 degrees are real.
@@ -67,7 +85,7 @@ void RunMultiple(const RunInput& input, RunOutput& out) {
 RangePlan PlanRange(double start, double end) {
     RangePlan plan{start, end, false, 0};
     if (plan.start > plan.end) std::swap(plan.start, plan.end);
-    double span = plan.end - plan.start;
+    double span = WholeStepsWithin(plan.end - plan.start, std::max(std::fabs(plan.start), std::fabs(plan.end)));
     if (!(span <= WidestRange)) {  // a span that is no number is cut as well
         plan.end = plan.start + (WidestRange - 1);
         plan.endCut = true;
@@ -75,6 +93,12 @@ RangePlan PlanRange(double start, double end) {
     }
     plan.count = static_cast<int>(std::floor(span)) + 1;
     return plan;
+}
+
+double RangeAmountAt(const RangePlan& plan, int k) {
+    // The last step lands on the end as typed, not on a sum a rounding off it.
+    const double amount = plan.start + k;
+    return k + 1 == plan.count && IsWithinRounding(amount, plan.end) ? plan.end : amount;
 }
 
 std::optional<RunOutput> RunConversion(const RunInput& input) {

@@ -27,8 +27,9 @@ struct RangePlan {
     int count = 0;
 };
 RangePlan PlanRange(double start, double end);
-// The amount of step k (from 0): start + k, never a sum that stops growing.
-inline double RangeAmountAt(const RangePlan& plan, int k) { return plan.start + k; }
+// The amount of step k (from 0): start + k, never a sum that stops growing;
+// the last step is the end itself where start + k only misses it by rounding.
+double RangeAmountAt(const RangePlan& plan, int k);
 
 // What a run shows. The window copies it onto its controls.
 struct RunOutput {

@@ -70,7 +70,7 @@ void Convform::wireEvents() {
 // --- loading
 
 void Convform::Form_Load() {
-    topToolbar().disable({shell::TopButton::FoodMeasurementGuide});
+    topToolbar().disableOwnAndIdle(shell::TopButton::FoodMeasurementGuide);
     Panel3D3->setBackColor(Frame1->BackColor());
     ResetConversion();
     Text1->setText("");

@@ -46,7 +46,7 @@ int Foodg::helpTopic() const { return help::FoodGuide; }
 
 void Foodg::Form_Load() {
     state_ = FoodgState();
-    topToolbar().disable({shell::TopButton::FoodGuide});
+    topToolbar().disableOwnAndIdle(shell::TopButton::FoodGuide);
     setCaption(windowCaption());
     // The grid looks as the colour options left the grids every window shares.
     shell::ApplyGridBackground(app_, shell::settings::SharedGridBackgroundRecord, {VSGd1});

@@ -23,7 +23,6 @@ protected:
     TopToolbarTest() {
         window.Show();
         toolbar.addButtons();
-        toolbar.disable({TopButton::FoodGuide});
     }
     ToolbarWindow window{runtime()};
     int exits = 0;
@@ -35,6 +34,12 @@ protected:
 
 TEST_F(TopToolbarTest, ActivityButtonsRunTheExitPathAndTheOthersTheirOwnCommand) {
     ASSERT_EQ(window.bar->ButtonCount(), 49);
+    press(45);  // left enabled, as in the recipe window, the idle buttons do nothing
+    press(46);
+    EXPECT_EQ(exits, 0);
+    toolbar.disableOwnAndIdle(TopButton::FoodGuide);
+    for (int button = 1; button <= 49; ++button)
+        EXPECT_EQ(window.bar->Button(button).enabled, button != 29 && button != 45 && button != 46) << button;
     EXPECT_EQ(window.bar->Button(28).toolTip, "Recipe File");
     EXPECT_EQ(window.bar->Button(47).toolTip, "Web Site");
     for (int button : {1, 2, 28, 32, 44}) press(button);

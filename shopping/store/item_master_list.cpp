@@ -67,9 +67,8 @@ std::string EncodeItemMasterList(const ItemMasterList& list) { return basic::Enc
 
 LoadedMasterList LoadMasterItems(const basic::ProgramFolder& folder) {
     auto file = basic::ReadQuotedLineFile(folder.Resolve(ItemMasterFileName), MaxItemMasterFileBytes);
-    if (file.result != basic::FileRead::Read) return {file.result, {}, 0};
     const int leftOut = std::max(0, static_cast<int>(file.items.size()) - MasterListCapacity);
-    return {basic::FileRead::Read, ItemMasterList(Cleaned(std::move(file.items))), leftOut};
+    return {file.result, ItemMasterList(Cleaned(std::move(file.items))), leftOut};
 }
 
 bool WriteMasterItems(const basic::ProgramFolder& folder, const ItemMasterList& list) {

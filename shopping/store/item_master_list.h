@@ -58,13 +58,13 @@ std::string EncodeItemMasterList(const ItemMasterList& list);
 
 struct LoadedMasterList {
     basic::FileRead result = basic::FileRead::Read;
+    // What could be read: all of the file, or what lies before its damage.
     ItemMasterList list;
     // Items past MasterListCapacity, not kept.
     int leftOut = 0;
 };
 
-// Reads "LISTNAME.Fil" of the folder; a missing or unreadable file is an
-// empty list.
+// Reads "LISTNAME.Fil" of the folder; a missing file is an empty list.
 LoadedMasterList LoadMasterItems(const basic::ProgramFolder& folder);
 
 // Rewrites "LISTNAME.Fil" whole through a temporary file, so a failure

@@ -40,11 +40,14 @@ std::vector<ListEntry> DecodeListFile(std::string_view bytes) { return EntriesOf
 OpenedList OpenListFile(const std::filesystem::path& path, ShoppingList& list) {
     list.Clear();
     const auto file = basic::ReadQuotedLineFile(path, MaxListFileBytes);
-    if (file.result != basic::FileRead::Read) return {file.result, 0};
+    // Nothing read: the list stays as the clear left it.
+    const bool read = file.result == basic::FileRead::Read || file.result == basic::FileRead::TooLarge ||
+                      file.result == basic::FileRead::Damaged;
+    if (!read) return {file.result, 0};
     list.SetOrderOption(OrderOption::AsEntered);
     const int leftOut = list.ReplaceLines(EntriesOf(file.items));
     list.SetListChanged(false);
-    return {basic::FileRead::Read, leftOut};
+    return {file.result, leftOut};
 }
 
 bool SaveListFile(const std::filesystem::path& path, const ShoppingList& list) {

@@ -35,7 +35,8 @@ struct OpenedList {
 };
 
 // Opening a list: the list is cleared, then filled from the file in entry
-// order and marked unchanged. A file that cannot be read leaves it cleared.
+// order and marked unchanged. A damaged file gives what lies before its
+// damage; one that cannot be read leaves the list cleared.
 OpenedList OpenListFile(const std::filesystem::path& path, ShoppingList& list);
 
 // Replaces the file with the list through a temporary file, so a failure

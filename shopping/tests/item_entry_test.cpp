@@ -173,6 +173,28 @@ TEST_F(ItemEntryTest, AnEmptiedItemBoxSwitchesDeleteFromFileOffBeforeItsClick) {
     EXPECT_EQ(bytesOf("LISTNAME.Fil"), quotedLines({"Milk"}));
 }
 
+// "Add to Item Grid" shows enabled only while the item box holds an item,
+// however the box empties: else Tab would pass it by, as the buttons' focus
+// rule switches it off on the way.
+TEST_F(ItemEntryTest, AddToItemGridIsOffWhileTheItemBoxIsEmpty) {
+    writeFile("LISTNAME.Fil", quotedLines({"Milk"}));
+    Shoplist& w = open();
+    ui::CommandButton& add = *w.Command1[Shoplist::AddItemButton];
+    type(*w.Text1[Shoplist::ItemBox], "Eggs");
+    EXPECT_TRUE(add.Enabled());
+    type(*w.Text1[Shoplist::ItemBox], "");
+    EXPECT_FALSE(add.Enabled()) << "typed and erased";
+
+    // A new item entered in the drop-down joins the master list and empties the box.
+    runtime().userFocused(*w.Combo1);
+    w.Combo1->userEdited("Flour");
+    pressKey(w, ui::keys::Return);
+    EXPECT_EQ(w.Text1[Shoplist::ItemBox]->Text(), "");
+    EXPECT_FALSE(add.Enabled()) << "emptied by the master list";
+    w.Combo1->userChose(0);
+    EXPECT_TRUE(add.Enabled()) << "an item chosen from the drop-down";
+}
+
 // --- the date box
 
 TEST_F(ItemEntryTest, TheDateBoxRefusesImpossibleDatesAndResetsToOneItTakes) {

@@ -98,6 +98,8 @@ TEST_F(ListCommandsTest, DamagedListFilesOpenWithWhatTheyHold) {
     // Bytes no list file holds still open, and the grid shows what the list took from them.
     for (const std::string& bytes : {std::string("\"  Milk\r\n\"2 Gal"), std::string("\0\xff\x01\"\r\n", 6)}) {
         writeFile("05Jan05.Lst", bytes);
+        // A zero byte, which no list holds, is named as damage.
+        if (bytes.find('\0') != std::string::npos) desktop.dialogs.expectMessage("File Error");
         w.OpenChosenList("05Jan05.Lst");
         EXPECT_EQ(w.Grid1->TextMatrix(0, 0), "Grocery Items = " + std::to_string(w.list().LineCount()));
         EXPECT_FALSE(w.state().ListChanged);

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "platform/basic/calendar_date.h"
 #include "platform/ui/keys.h"
 #include "shell/tests/program_fixture.h"
+#include "shopping/list_dialog/open1.h"
 #include "shopping/shoplist.h"
 
 namespace shopping::testing {
@@ -55,6 +57,17 @@ protected:
         for (int r = 1; r < w.Grid1->Rows() && !w.Grid1->TextMatrix(r, 0).empty(); ++r)
             shown.push_back(w.Grid1->TextMatrix(r, 0));
         return shown;
+    }
+    // The list file dialog, the next time it opens: the user picks name and presses OK.
+    void pickInDialog(const std::string& name) {
+        desktop.windows.onModal("Open1", [this, name](ui::Form& form) {
+            auto& dialog = static_cast<Open1&>(form);
+            const auto& files = dialog.File1->items();
+            const auto found = std::find(files.begin(), files.end(), name);
+            ASSERT_NE(found, files.end()) << name;
+            dialog.File1->userChose(static_cast<int>(found - files.begin()));
+            runtime().userClick(*dialog.Command1);
+        });
     }
     // The bytes of a list file of quoted items, each on a line of its own.
     static std::string quotedLines(const std::vector<std::string>& lines) {

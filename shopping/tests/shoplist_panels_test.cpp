@@ -269,20 +269,7 @@ TEST_F(ShoplistPanelsTest, CopyPutsTheListOnTheClipboardAndSaysSo) {
     EXPECT_EQ(desktop.dialogs.messages().back().text, "Data has been copied to the Windows Clipboard.");
 }
 
-class ListDialogThroughTheWindowTest : public ShoplistPanelsTest {
-protected:
-    // The list file dialog, where the user picks name and presses OK.
-    void pickInDialog(const std::string& name) {
-        desktop.windows.onModal("Open1", [this, name](ui::Form& form) {
-            auto& dialog = static_cast<Open1&>(form);
-            const auto& files = dialog.File1->items();
-            const auto found = std::find(files.begin(), files.end(), name);
-            ASSERT_NE(found, files.end()) << name;
-            dialog.File1->userChose(static_cast<int>(found - files.begin()));
-            runtime().userClick(*dialog.Command1);
-        });
-    }
-};
+class ListDialogThroughTheWindowTest : public ShoplistPanelsTest {};
 
 TEST_F(ListDialogThroughTheWindowTest, AListSavedOpensAndIsDeletedThroughTheDialog) {
     Shoplist& w = open();

@@ -195,14 +195,34 @@ TEST_F(ExitQuestionsTest, NoLeavesWithoutSavingAndCancelStays) {
     EXPECT_FALSE(exists("08Dec04.Lst"));
 }
 
-TEST_F(ExitQuestionsTest, YesThenNoToReplacingLeavesTheOldFileAndStillCloses) {
+// Declining to replace the file of the list's date must not throw the list
+// away: the window stays with it, so another date can be picked and saved.
+TEST_F(ExitQuestionsTest, YesThenNoToReplacingKeepsTheWindowWithItsList) {
     writeFile("08Dec04.Lst", quotedLines({"  Bread", ""}));
     Shoplist& w = openWithMilk();
     desktop.dialogs.expectMessage("Grocery List", Yes);
     desktop.dialogs.expectMessage("Save .lst File", No);
     runtime().userClick(*w.Command1[Shoplist::ExitButton]);
+    ASSERT_TRUE(w.isLoaded());
+    EXPECT_EQ(bytesOf("08Dec04.Lst"), quotedLines({"  Bread", ""}));
+    EXPECT_EQ(items(w), std::vector<std::string>{"  Milk"});
+    EXPECT_TRUE(w.state().ListChanged);
+    EXPECT_EQ(app().vars.MessageAnswer, 0);
+    EXPECT_EQ(desktop.dialogs.messages().back().text,
+              "08Dec04.lst\rThis file already already exists.\rDo you want to replace it?");
+
+    // The close box asks the same and keeps the list the same way.
+    desktop.dialogs.expectMessage("Grocery List", Yes);
+    desktop.dialogs.expectMessage("Save .lst File", No);
+    EXPECT_FALSE(runtime().userClose(w));
+    ASSERT_TRUE(w.isLoaded());
+
+    type(*w.Text1[Shoplist::DateBox], "12/09/04");
+    desktop.dialogs.expectMessage("Grocery List", Yes);
+    runtime().userClick(*w.Command1[Shoplist::ExitButton]);
     EXPECT_FALSE(w.isLoaded());
     EXPECT_EQ(bytesOf("08Dec04.Lst"), quotedLines({"  Bread", ""}));
+    EXPECT_NE(bytesOf("09Dec04.Lst").find("\"  Milk\""), std::string::npos);
 }
 
 TEST_F(ExitQuestionsTest, ChangedGridColoursAreSavedWithThePanelsOnYes) {

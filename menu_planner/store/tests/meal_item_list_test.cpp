@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/damaged_files.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/test_folder.h"
 
@@ -192,20 +193,49 @@ TEST_P(DamagedMealList, LoadsWhatCanBeReadAndWritesItBackTheSame) {
     EXPECT_EQ(LoadMealList(folder, Meal::Breakfast).list.Items(), loaded.list.Items());
 }
 
-std::string Binary() {
-    std::string bytes;
-    for (int i = 0; i < 4096; ++i) bytes += static_cast<char>(i * 37 % 256);
-    return bytes;
-}
-
 INSTANTIATE_TEST_SUITE_P(Files, DamagedMealList,
                          ::testing::Values(DamagedList{"unclosed quote", "\"Toast\r\n\"Jam\"\r\n\"Eggs"},
                                            DamagedList{"endless line", std::string(500000, 'x')},
                                            DamagedList{"unquoted with commas", "Toast, Jam,,Eggs\r\n"},
                                            DamagedList{"quote inside", "\"Eg\"gs\"\r\n"},
-                                           DamagedList{"no line ends", "\"a\"\"b\"\"c\""},
-                                           DamagedList{"binary", Binary()}),
+                                           DamagedList{"no line ends", "\"a\"\"b\"\"c\""}),
                          [](const auto& info) { return std::to_string(info.index); });
+
+// An entry box filled from a damaged day record may hold zero bytes: they
+// never reach the file, which would then read as damaged.
+TEST(MealItemListTest, AnEntryWithZeroBytesIsKeptWithoutThemAndItsFileReadsWhole) {
+    TestFolder dir;
+    const basic::ProgramFolder folder(dir.path());
+    MealItemList list;
+    ASSERT_EQ(list.Remember(std::string("Oat\0meal\0", 9)), ListAdd::Added);
+    EXPECT_EQ(list.Items(), Items{"Oatmeal"});
+    ASSERT_TRUE(SaveMealList(folder, Meal::Breakfast, list));
+    const auto loaded = LoadMealList(folder, Meal::Breakfast);
+    EXPECT_EQ(loaded.result, ListRead::Read);
+    EXPECT_EQ(loaded.list.Items(), Items{"Oatmeal"});
+}
+
+class EveryDamage : public ::testing::TestWithParam<basic::testing::DamageCase> {};
+
+// A list damaged in any way loads what lies before the damage and says why the rest was not read.
+TEST_P(EveryDamage, AMealListGivesWhatLiesBeforeTheDamage) {
+    using basic::testing::Damage;
+    const Damage damage = GetParam().damage;
+    if (damage == Damage::NoPermission && basic::testing::RunsAsRoot()) GTEST_SKIP() << "root reads every file";
+    TestFolder dir;
+    basic::testing::PutDamagedFile(dir / "Menu1.Fil", damage, "\"Eggs\"\r\n\"Jam\"\r\n\"Toast\"\r\n",
+                                   MaxMealListFileBytes);
+    const auto loaded = LoadMealList(basic::ProgramFolder(dir.path()), Meal::Breakfast);
+    EXPECT_EQ(loaded.result, basic::testing::QuotedFileReadOf(damage));
+    const bool soundPart = damage == Damage::Truncated || damage == Damage::OverSizeCap || damage == Damage::NulTail;
+    const Items expected = soundPart                    ? Items{"Eggs", "Jam", "Toast"}
+                           : damage == Damage::LongLine ? Items{std::string(100000, 'z')}
+                                                        : Items{};
+    EXPECT_EQ(loaded.list.Items(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EveryDamage, ::testing::ValuesIn(basic::testing::EveryDamage()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MealItemListTest, AFileFarTooLargeIsNotRead) {
     TestFolder dir;

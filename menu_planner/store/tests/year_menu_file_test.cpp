@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "platform/testing/damaged_files.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/test_folder.h"
 
@@ -268,13 +269,22 @@ TEST(YearMenuFileTest, BinaryEntriesMarkedFullReadAsTheirBytes) {
     for (int i = 0; i < DayEntryCount; ++i) EXPECT_EQ(loaded.record.entries[i], entries.substr(i * 32, 32)) << i;
 }
 
-TEST(YearMenuFileTest, AFolderInPlaceOfTheFileFailsBothWays) {
-    TestFolder dir;
-    const basic::ProgramFolder folder(dir.path());
-    std::filesystem::create_directory(dir / " 2004.Mnu");
-    EXPECT_EQ(ReadDayMenu(folder, 2004, 11).result, DayRead::Failed);
-    EXPECT_FALSE(SaveDayMenu(folder, 2004, 11, Menu({{0, "Eggs"}})));
-    EXPECT_TRUE(std::filesystem::is_directory(dir / " 2004.Mnu"));
+// A year's file that cannot be read says why, and no save replaces it.
+TEST(YearMenuFileTest, AFileThatCannotBeReadSaysWhyAndIsNotSavedOver) {
+    using basic::testing::Damage;
+    for (const Damage damage : {Damage::FolderInPlace, Damage::NoPermission}) {
+        if (damage == Damage::NoPermission && basic::testing::RunsAsRoot()) continue;  // root reads every file
+        TestFolder dir;
+        const basic::ProgramFolder folder(dir.path());
+        const std::string sound = std::string(10 * 700, '\0') + EncodeDayRecord(Menu({{0, "Eggs"}}));
+        basic::testing::PutDamagedFile(dir / " 2004.Mnu", damage, sound, 0);
+        const auto loaded = ReadDayMenu(folder, 2004, 11);
+        EXPECT_EQ(loaded.result, DayRead::Failed);
+        EXPECT_EQ(loaded.problem,
+                  damage == Damage::FolderInPlace ? basic::FileRead::NotAFile : basic::FileRead::NoPermission);
+        EXPECT_FALSE(SaveDayMenu(folder, 2004, 11, Menu({{0, "Ham"}})));
+        EXPECT_TRUE(basic::testing::LeftAsItWas(dir / " 2004.Mnu", damage, sound, 0));
+    }
 }
 
 TEST(YearMenuFileTest, ASaveThatFailsLeavesTheOldFileWholeAndSaysSo) {

@@ -46,6 +46,8 @@ private:
         if (!ui::IsSystemColor(button_.BackColor())) palette.setColor(QPalette::Button, ToQColor(button_.BackColor()));
         if (!ui::IsSystemColor(button_.ForeColor()))
             palette.setColor(QPalette::ButtonText, ToQColor(button_.ForeColor()));
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                         ReadableDisabledText(palette.color(QPalette::Disabled, QPalette::Button)));
         qbutton().setPalette(palette);
     }
 

@@ -1,7 +1,7 @@
 #include "platform/qt/views/control_view.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
-
 #include <QMouseEvent>
 #include <utility>
 
@@ -44,10 +44,11 @@ void ControlView::applyAll() {
 void ControlView::applyTabStop() {
     // Only the Tab part of the policy the kind's view chose changes.
     const int policy = widget_->focusPolicy();
-    if (!control_.TabStop() && (policy & Qt::TabFocus)) {
+    const bool tabStop = control_.TabStop() && cover_ == Cover::None;
+    if (!tabStop && (policy & Qt::TabFocus)) {
         widget_->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy & ~Qt::TabFocus));
         tabFocusTaken_ = true;
-    } else if (control_.TabStop() && tabFocusTaken_) {
+    } else if (tabStop && tabFocusTaken_) {
         widget_->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy | Qt::TabFocus));
         tabFocusTaken_ = false;
     }
@@ -69,7 +70,7 @@ void ControlView::apply(ui::Property what) {
         case ui::Property::Items: applyItems(); break;
         case ui::Property::Selection: applySelection(); break;
         case ui::Property::Value: applyValue(); break;
-        case ui::Property::Visible: widget_->setVisible(control_.Visible()); break;
+        case ui::Property::Visible: applyVisible(); break;
         case ui::Property::Enabled: widget_->setEnabled(control_.Enabled()); break;
         case ui::Property::BackColor:
         case ui::Property::ForeColor: applyColors(); break;
@@ -86,6 +87,16 @@ void ControlView::apply(ui::Property what) {
         default: break;
     }
 }
+
+void ControlView::setCover(Cover cover) {
+    if (cover == cover_ || !widget_) return;
+    cover_ = cover;
+    applyVisible();
+    applyTabStop();
+    applyAccessKey();
+}
+
+void ControlView::applyVisible() { widget_->setVisible(control_.Visible() && cover_ != Cover::Wholly); }
 
 // Edges are rounded, not sizes, so that controls that touch keep touching.
 void ControlView::applyGeometry() {
@@ -115,6 +126,7 @@ void ControlView::setKeysTakenByMenus(const QString& keys) {
 }
 
 bool ControlView::accessKeyTaken() const {
+    if (cover_ != Cover::None) return true;
     const char key = ui::AccessKeyOf(control_.Caption());
     return key != 0 && keysTakenByMenus_.contains(ToQt(std::string(1, key)).toLower());
 }
@@ -155,12 +167,27 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event) {
             if (control_.canHoldFocus() && static_cast<const QMouseEvent&>(*event).button() == Qt::LeftButton)
                 widget_->setFocus(Qt::MouseFocusReason);
             return false;
-        case QEvent::MouseButtonRelease: return mouseReleased(part, static_cast<const QMouseEvent&>(*event));
-        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease: {
+            if (event == passingOn_) return false;
+            const auto& release = static_cast<const QMouseEvent&>(*event);
+            if (!usesMouseItself() || release.button() != Qt::LeftButton) return mouseReleased(part, release);
+            // The widget is done with the release (the caret, a selection)
+            // before the control's Click, which may select the text itself.
+            QPointer<ControlView> self(this);
+            passingOn_ = event;
+            QCoreApplication::sendEvent(watched, event);
+            if (!self) return true;
+            passingOn_ = nullptr;
+            if (runtime_ && widget_) mouseReleased(part, release);
+            return true;
+        }
+        case QEvent::MouseButtonDblClick: {
             if (!clicksOnRelease()) return false;
             releaseEndsDoubleClick_ = true;
+            QPointer<ControlView> self(this);
             runtime_->userDoubleClick(control_);
-            return true;
+            return !self || !usesMouseItself();
+        }
         default: return false;
     }
 }

@@ -41,12 +41,28 @@ public:
     // A left click on the widget is the control's Click; for widgets that
     // have no click of their own, unlike buttons.
     virtual bool clicksOnRelease() const { return false; }
+    // The widget needs the left button itself (a text box places its caret
+    // and selects with it): it has each release before the control's Click.
+    virtual bool usesMouseItself() const { return false; }
     // Lies below its siblings, as a background picture does.
     virtual bool isBackground() const { return false; }
     // A kind drawn on its container rather than in a window of its own
     // (a label): it lies below its windowed siblings, as the desktop draws
     // such controls, so a dropped list or a panel covers it.
     virtual bool isWindowless() const { return false; }
+    // Shown, it hides what lies below it on its container.
+    virtual bool hidesWhatLiesBelow() const { return !isWindowless() && !isBackground(); }
+    // Shown, it stands for what lies below it even where that shows past its
+    // edges: a panel of controls laid over part of a window.
+    virtual bool screensWhatLiesBelow() const { return false; }
+
+    // How much of it a shown sibling lying above hides. Partly: it still
+    // shows, but the keyboard passes it by (Tab, its access key). Wholly:
+    // its widget goes off the screen, out of a screen reader's view too.
+    // The model keeps the control visible either way.
+    enum class Cover { None, Partly, Wholly };
+    void setCover(Cover cover);
+    Cover cover() const { return cover_; }
     // The access keys (lower case) that the menu bar's titles take: a view
     // whose caption marks one of them gives its shortcut up.
     void setKeysTakenByMenus(const QString& keys);
@@ -54,7 +70,8 @@ public:
 protected:
     // Null once the form was unloaded.
     Runtime* runtime() const { return runtime_; }
-    // Whether the caption's access key is one the menu bar takes.
+    // Whether the caption's access key is one the menu bar takes, or the
+    // control lies under another, out of the keyboard's reach.
     bool accessKeyTaken() const;
     // Hands one of the user's inputs to the runtime (input(runtime)) or to the
     // control (input()), unless the form is gone; then shows again what the
@@ -99,6 +116,7 @@ protected:
 
 private:
     void applyGeometry();
+    void applyVisible();
     void applyAccessibleName();
     void applyTabStop();
     bool mouseReleased(const QWidget& part, const QMouseEvent& event);
@@ -108,8 +126,11 @@ private:
     QPointer<QWidget> widget_;
     QString keysTakenByMenus_;
     bool releaseEndsDoubleClick_ = false;
+    // A release handed on to the widget before the control hears of it.
+    const QEvent* passingOn_ = nullptr;
     // TabStop took the Tab focus out of the policy the kind's view chose.
     bool tabFocusTaken_ = false;
+    Cover cover_ = Cover::None;
 };
 
 }  // namespace platform::qt

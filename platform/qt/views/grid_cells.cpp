@@ -19,9 +19,13 @@ Qt::Alignment ToQtAlignment(ui::CellAlignment a) {
     }
 }
 
-// A cell's or header's lines are parted by a carriage return, with or without a line feed.
+// A cell's or header's lines are parted by a carriage return, with or
+// without a line feed. A break that ends the text starts no line: an empty
+// last line would only take the room of the last line of text.
 QString WithLineBreaks(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (text.endsWith(u'\n')) text.chop(1);
+    return text;
 }
 
 }  // namespace

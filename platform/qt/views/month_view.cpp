@@ -1,19 +1,26 @@
 // A month calendar: one calendar widget for each month shown, side by side,
 // the first showing the month the user paged to and the others the months
-// after it. A click on a day, Enter or Space on the chosen one, and the keys
-// that move the chosen day go to the runtime as the model's events; paging
-// through months is the view's own and raises nothing.
+// after it. Paging (the arrow buttons, the month menu, the year box, the
+// wheel, PageUp and PageDown) shows other months, and the arrow keys, Home
+// and End move the keyboard's day; none of them chooses a day or raises
+// anything. A click on a day, or Enter or Space on the keyboard's day,
+// chooses it as the model's click: SelChange when the day is another, then
+// DateClick.
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTextCharFormat>
+#include <QToolButton>
 #include <algorithm>
 #include <array>
-#include <utility>
+#include <optional>
 
 #include "platform/qt/views/control_view.h"
 #include "platform/runtime.h"
@@ -31,6 +38,30 @@ Qt::DayOfWeek ToQtDay(int weekday) { return weekday == 1 ? Qt::Sunday : static_c
 
 // Months counted from year 0, so that paging is plain arithmetic.
 int MonthIndex(int year, int month) { return year * 12 + month - 1; }
+int MonthIndex(QDate date) { return MonthIndex(date.year(), date.month()); }
+
+// Where the keys that move the keyboard's day take it; an invalid date for other keys.
+QDate KeyMove(int key, QDate from) {
+    switch (key) {
+        case Qt::Key_Left: return from.addDays(-1);
+        case Qt::Key_Right: return from.addDays(1);
+        case Qt::Key_Up: return from.addDays(-7);
+        case Qt::Key_Down: return from.addDays(7);
+        case Qt::Key_Home: return QDate(from.year(), from.month(), 1);
+        case Qt::Key_End: return QDate(from.year(), from.month(), from.daysInMonth());
+        default: return {};
+    }
+}
+
+// The names a screen reader gives the parts of a month's title bar that show no words.
+void NameTitleBar(QCalendarWidget& calendar) {
+    if (auto* back = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
+        back->setAccessibleName(QStringLiteral("Previous month"));
+    if (auto* on = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
+        on->setAccessibleName(QStringLiteral("Next month"));
+    if (auto* year = calendar.findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit")))
+        year->setAccessibleName(QStringLiteral("Year"));
+}
 
 class MonthViewView final : public ControlView {
 public:
@@ -44,52 +75,63 @@ public:
             auto* calendar = new QCalendarWidget(&widget());
             calendar->setObjectName(QStringLiteral("month%1").arg(i + 1));
             calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+            // Typing a date into the calendar would choose it behind the model's back.
+            calendar->setDateEditEnabled(false);
+            NameTitleBar(*calendar);
             row->addWidget(calendar);
             calendars_[i] = calendar;
             days_[i] = calendar->findChild<QTableView*>();
             if (days_[i]) days_[i]->installEventFilter(this);
+            years_[i] = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+            if (years_[i]) years_[i]->installEventFilter(this);
             const int at = static_cast<int>(i);
-            connect(calendar, &QCalendarWidget::selectionChanged, this, [this, calendar] {
-                if (!applying_) moved(calendar->selectedDate());
-            });
             connect(calendar, &QCalendarWidget::clicked, this, [this](QDate date) {
                 if (!applying_) clicked(date);
             });
+            // The widget pages itself and is still busy when it says so: the
+            // months follow once it is done, unless a click on a day of the
+            // next or last month paged it (the click shows its day itself).
             connect(calendar, &QCalendarWidget::currentPageChanged, this, [this, at](int year, int month) {
                 if (applying_) return;
-                firstMonth_ = MonthIndex(year, month) - at;
-                show();
+                paged_ = MonthIndex(year, month) - at;
+                QMetaObject::invokeMethod(
+                    this, [this] { followPaging(); }, Qt::QueuedConnection);
             });
         }
-        firstMonth_ = MonthIndex(model_.Value().year, model_.Value().month);
-    }
-
-    // The calendar that shows the chosen day.
-    QCalendarWidget* holder() const {
-        const int at = MonthIndex(model_.Value().year, model_.Value().month) - firstMonth_;
-        return at >= 0 && at < model_.MonthColumns() ? calendars_[static_cast<std::size_t>(at)] : calendars_[0];
+        firstMonth_ = MonthIndex(ToQDate(model_.Value()));
+        startAtChosenDay();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // Shown again (a date picker reopened): the chosen day is where the keyboard starts.
+        if (watched == &widget() && event->type() == QEvent::Show && !event->spontaneous()) {
+            startAtChosenDay();
+            show();
+        }
         const auto part = std::find(days_.begin(), days_.end(), watched);
-        if (part == days_.end()) return ControlView::eventFilter(watched, event);
-        if (event->type() == QEvent::Resize) fitDayNames(*calendars_[static_cast<std::size_t>(part - days_.begin())]);
-        // The days of each month are where the focus lies: entering them is entering the calendar.
+        const bool year = std::find(years_.begin(), years_.end(), watched) != years_.end();
+        if (part == days_.end() && !year) return ControlView::eventFilter(watched, event);
+        if (part != days_.end() && event->type() == QEvent::Resize)
+            fitDayNames(*calendars_[static_cast<std::size_t>(part - days_.begin())]);
+        // The days of each month, and the year box, are where the focus lies: entering them is entering the calendar.
         if (event->type() == QEvent::FocusIn) return ControlView::eventFilter(&widget(), event);
-        if (event->type() != QEvent::KeyPress) return false;
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (!plain || (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter && key.key() != Qt::Key_Space))
-            return false;
-        const basic::CalendarDate date = model_.Value();
-        report([&] { model_.userClickedDate(date); }, [this] { show(); });
-        return true;
+        // The year box closing with the focus would hand it on to the next control: it goes back to the days.
+        if (year && event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->hasFocus())
+            widget().setFocus(Qt::OtherFocusReason);
+        if (event->type() != QEvent::KeyPress || year) return false;
+        return keyPressed(static_cast<const QKeyEvent&>(*event));
     }
 
 private:
-    void applyValue() override { show(); }
-    void applyStyle() override { show(); }
+    void applyValue() override {
+        startAtChosenDay();
+        show();
+    }
+    void applyStyle() override {
+        bringIntoView(cursor_);
+        show();
+    }
     void applyColors() override {}
 
     void showAccessibleName(const QString& name) override {
@@ -101,6 +143,66 @@ private:
             calendars_[i]->setAccessibleName(part);
             if (days_[i]) days_[i]->setAccessibleName(part);
         }
+    }
+
+    bool keyPressed(const QKeyEvent& key) {
+        if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        switch (key.key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Space: choose(cursor_); return true;
+            case Qt::Key_PageUp: page(-1); return true;
+            case Qt::Key_PageDown: page(1); return true;
+            default: break;
+        }
+        const QDate to = KeyMove(key.key(), cursor_);
+        if (!to.isValid()) return false;
+        putCursor(to);
+        show();
+        return true;
+    }
+
+    // The months shown move on by months, and the keyboard's day with them:
+    // the same day of the month, or the month's last where it has fewer.
+    void page(int months) {
+        firstMonth_ += months;
+        const QDate month = QDate(cursor_.year(), cursor_.month(), 1).addMonths(months);
+        cursor_ = QDate(month.year(), month.month(), std::min(cursorDay_, month.daysInMonth()));
+        show();
+    }
+
+    void followPaging() {
+        if (!paged_) return;
+        const int months = *paged_ - firstMonth_;
+        paged_.reset();
+        page(months);
+    }
+
+    void clicked(QDate date) {
+        paged_.reset();
+        choose(date);
+    }
+
+    void choose(QDate date) {
+        putCursor(date);
+        const basic::CalendarDate day = FromQDate(date);
+        report([&] { model_.userClickedDate(day); }, [this] { show(); });
+    }
+
+    void startAtChosenDay() { putCursor(ToQDate(model_.Value())); }
+
+    void putCursor(QDate date) {
+        cursor_ = date;
+        cursorDay_ = date.day();
+        bringIntoView(date);
+    }
+
+    // The fewest months paged that show the day.
+    void bringIntoView(QDate date) {
+        const int month = MonthIndex(date);
+        const int columns = model_.MonthColumns();
+        if (month < firstMonth_) firstMonth_ = month;
+        else if (month >= firstMonth_ + columns) firstMonth_ = month - columns + 1;
     }
 
     // "Mon" where a column has room for the widest short day name, "M" where
@@ -120,32 +222,35 @@ private:
         if (calendar.horizontalHeaderFormat() != format) calendar.setHorizontalHeaderFormat(format);
     }
 
-    void moved(QDate date) {
-        const basic::CalendarDate day = FromQDate(date);
-        report([&] { refused_ = model_.userMovedDate(day) ? QDate() : date; }, [this] { show(); });
+    // Puts the days table's current cell, which the keys move from and a
+    // screen reader follows, on a day of the month it shows, without choosing it.
+    static void placeCursor(QTableView& days, bool weekNumbers, QDate date) {
+        const QAbstractItemModel& cells = *days.model();
+        // Below the day names and right of the week numbers; the first "1" is the
+        // first of the month shown, as the last month's days shown end past the 15th.
+        const int top = 1;
+        const int left = weekNumbers ? 1 : 0;
+        for (int cell = 0; cell < 6 * 7; ++cell) {
+            if (cells.index(top + cell / 7, left + cell % 7).data().toInt() != 1) continue;
+            const int at = cell + date.day() - 1;
+            days.selectionModel()->setCurrentIndex(cells.index(top + at / 7, left + at % 7),
+                                                   QItemSelectionModel::NoUpdate);
+            return;
+        }
     }
 
-    void clicked(QDate date) {
-        // A move SelChange cancelled is not clicked after all.
-        if (date == std::exchange(refused_, QDate())) return;
-        const basic::CalendarDate day = FromQDate(date);
-        report([&] { model_.userClickedDate(day); }, [this] { show(); });
-    }
-
-    // The months, the chosen day, the week numbers, the first weekday and
-    // today's mark as the model has them; the months shown stay where the
-    // user paged to while they hold the chosen day.
+    // The months, the chosen day, the keyboard's day, the week numbers, the
+    // first weekday and today's mark as the model and the user left them.
     void show() {
-        const basic::CalendarDate value = model_.Value();
+        const QDate chosen = ToQDate(model_.Value());
         const int columns = model_.MonthColumns();
-        const int chosen = MonthIndex(value.year, value.month);
-        if (chosen < firstMonth_ || chosen >= firstMonth_ + columns) firstMonth_ = chosen;
         const bool hadFocus = widget().isAncestorOf(QApplication::focusWidget());
         applying_ = true;
         QTextCharFormat todayMark;
         todayMark.setFontWeight(QFont::Bold);
         todayMark.setFontUnderline(true);
         const QDate today = ToQDate(model_.Today());
+        QCalendarWidget* holding = calendars_[0];
         for (std::size_t i = 0; i < calendars_.size(); ++i) {
             QCalendarWidget& calendar = *calendars_[i];
             const int month = firstMonth_ + static_cast<int>(i);
@@ -156,17 +261,20 @@ private:
             fitDayNames(calendar);
             calendar.setDateTextFormat(QDate(), QTextCharFormat());
             if (model_.ShowToday() && today.isValid()) calendar.setDateTextFormat(today, todayMark);
-            calendar.setSelectedDate(ToQDate(value));
+            calendar.setSelectedDate(chosen);
             calendar.setCurrentPage(month / 12, month % 12 + 1);
+            if (month == MonthIndex(cursor_) && days_[i]) {
+                placeCursor(*days_[i], model_.ShowWeekNumbers(), cursor_);
+                holding = &calendar;
+            }
         }
-        QCalendarWidget* holding = holder();
         widget().setFocusProxy(holding);
-        // Tab reaches the month with the chosen day alone, then leaves the calendar.
+        // Tab reaches the month with the keyboard's day alone, then leaves the calendar.
         for (std::size_t i = 0; i < calendars_.size(); ++i)
             if (days_[i]) days_[i]->setFocusPolicy(calendars_[i] == holding ? Qt::StrongFocus : Qt::ClickFocus);
         applying_ = false;
-        if (hadFocus && days_[0]) holding->setFocus(Qt::OtherFocusReason);
-        const QString spoken = QLocale().toString(ToQDate(value), QLocale::LongFormat);
+        if (hadFocus) holding->setFocus(Qt::OtherFocusReason);
+        const QString spoken = QLocale().toString(cursor_, QLocale::LongFormat);
         for (QTableView* days : days_)
             if (days) days->setAccessibleDescription(spoken);
     }
@@ -174,10 +282,16 @@ private:
     ui::MonthView& model_;
     std::array<QCalendarWidget*, 3> calendars_{};
     std::array<QTableView*, 3> days_{};
+    std::array<QSpinBox*, 3> years_{};
+    // The month the first calendar shows.
     int firstMonth_ = 0;
+    // The day the keys move from and Enter chooses; always on a month shown.
+    QDate cursor_;
+    // The day of the month the keyboard was put on, which paging keeps where the month has it.
+    int cursorDay_ = 1;
+    // The first month shown as the user paged a calendar, until the paging is done.
+    std::optional<int> paged_;
     bool applying_ = false;
-    // A day the program refused to move to, whose click then means nothing.
-    QDate refused_;
 };
 
 }  // namespace

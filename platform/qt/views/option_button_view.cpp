@@ -78,6 +78,9 @@ private:
     OptionWidget& qoption() const { return static_cast<OptionWidget&>(widget()); }
 
     void applyCaption() override { qoption().setText(ToQt(option_.Caption())); }
+    void applyAccessKey() override {
+        qoption().setShortcut(accessKeyTaken() ? QKeySequence() : QKeySequence::mnemonic(qoption().text()));
+    }
     void applyValue() override { qoption().showValue(); }
     // A button left at the desktop's colour shows its container through it,
     // so a group on a coloured frame reads as one piece, not a row of patches.

@@ -57,6 +57,7 @@ public:
         : ControlView(runtime, panel, *new CaptionedPanel(&parent)), panel_(panel) {}
 
     bool clicksOnRelease() const override { return true; }
+    bool screensWhatLiesBelow() const override { return !panel_.children().empty(); }
 
 private:
     void applyCaption() override {

@@ -1,12 +1,15 @@
 // A text box: a one-line edit, or a plain text editor for a MultiLine box.
-// What the user types, pastes, cuts or undoes goes to the model; the model's
-// own text shows without coming back as the user's, and text the widget
-// already shows is left alone, cursor and all.
+// Whatever changes the text on the screen (typing, a paste, a cut, an undo,
+// a drop, a screen reader setting it) goes to the model, through the same
+// length limit; the model's own text shows whole, without coming back as the
+// user's, and text the widget already shows is left alone, cursor and all.
+// A click or double click in the box is the model's Click or DblClick.
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QTextCursor>
 #include <algorithm>
+#include <utility>
 
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
@@ -39,19 +42,33 @@ std::string ModelTextOf(const QString& shown, bool multiLine) {
     return withReturns;
 }
 
+// Where an edit put text in: the part of the new text between what it
+// shares with the old at the start and at the end.
+std::pair<qsizetype, qsizetype> InsertedPart(const QString& before, const QString& after) {
+    qsizetype start = 0;
+    while (start < before.size() && start < after.size() && before[start] == after[start]) ++start;
+    qsizetype end = after.size();
+    for (qsizetype old = before.size(); end > start && old > start && before[old - 1] == after[end - 1]; --old) --end;
+    return {start, end};
+}
+
 class TextBoxView final : public ControlView {
 public:
     TextBoxView(Runtime& runtime, ui::TextBox& box, QWidget& parent)
         : ControlView(runtime, box, NewEditor(box, parent)), box_(box) {
         widget().setFocusPolicy(Qt::StrongFocus);
+        // Not only the edits the widget counts as typed: a screen reader sets the text outright.
         if (QLineEdit* line = lineEdit()) {
-            connect(line, &QLineEdit::textEdited, this, [this] { userEdited(); });
+            connect(line, &QLineEdit::textChanged, this, [this] { userEdited(); });
         } else {
             QPlainTextEdit* lines = textEdit();
             watchMouseOf(*lines->viewport());
             connect(lines, &QPlainTextEdit::textChanged, this, [this] { userEdited(); });
         }
     }
+
+    bool clicksOnRelease() const override { return true; }
+    bool usesMouseItself() const override { return true; }
 
 private:
     QLineEdit* lineEdit() const { return qobject_cast<QLineEdit*>(&widget()); }
@@ -66,17 +83,49 @@ private:
         const QString text = ToQt(box_.Text());
         if (text == shownText()) return;
         const QScopedValueRollback<bool> showing(showing_, true);
-        if (QLineEdit* line = lineEdit()) line->setText(text);
-        else textEdit()->setPlainText(text);
+        if (QLineEdit* line = lineEdit()) {
+            // The limit holds back typing only: the program's text shows
+            // whole, from its start, as a plain text editor shows it too.
+            line->setMaxLength(std::max<int>(typedLimit(), static_cast<int>(text.size())));
+            line->setText(text);
+            line->home(false);
+        } else {
+            textEdit()->setPlainText(text);
+        }
     }
 
     void applyStyle() override {
         if (QLineEdit* line = lineEdit()) {
             line->setReadOnly(box_.Locked());
-            line->setMaxLength(box_.MaxLength() > 0 ? box_.MaxLength() : 32767);
+            fitLineLimit();
         } else {
-            // A shorter limit leaves the text the box holds, as a line edit does.
+            // A shorter limit leaves the text the box holds.
             textEdit()->setReadOnly(box_.Locked());
+        }
+    }
+
+    // A line edit holds back typing past its own limit, pastes included.
+    int typedLimit() const { return box_.MaxLength() > 0 ? box_.MaxLength() : 32767; }
+
+    // The line edit's limit is the box's, or the length of a longer text the
+    // program put there, so that nothing of that is cut: typing may not make
+    // it longer still, and it comes down as the user shortens the text.
+    void fitLineLimit() {
+        QLineEdit& line = *lineEdit();
+        const int wanted = std::max<int>(typedLimit(), static_cast<int>(line.text().size()));
+        if (line.maxLength() == wanted) return;
+        // Qt sets the text again for a new limit, which would put the caret at the end.
+        const int at = line.cursorPosition();
+        const int selectedFrom = line.selectionStart();
+        const int selected = static_cast<int>(line.selectedText().size());
+        const QScopedValueRollback<bool> showing(showing_, true);
+        line.setMaxLength(wanted);
+        if (selectedFrom < 0) {
+            line.setCursorPosition(at);
+        } else if (at == selectedFrom) {
+            line.setSelection(selectedFrom + selected, -selected);
+        } else {
+            line.setSelection(selectedFrom, selected);
         }
     }
 
@@ -101,30 +150,30 @@ private:
 
     void applyColors() override { ApplyFieldColors(widget(), box_.BackColor(), box_.ForeColor()); }
 
-    // A plain text editor has no length limit of its own: what goes past
-    // MaxLength (a line break counting two, as the model keeps it) is taken
-    // off where the user just typed or pasted it.
-    void keepWithinMaxLength() {
+    // A plain text editor has no length limit of its own. What an edit put
+    // in past MaxLength (a line break counting two, as the model keeps it) is
+    // taken off the end of what went in, within the same undo step; text the
+    // box held already stays, however long the program made it.
+    void keepLinesWithinMaxLength() {
         if (box_.MaxLength() <= 0) return;
-        QPlainTextEdit* lines = textEdit();
-        auto excess = [&] {
-            const QString text = lines->toPlainText();
-            return static_cast<int>(text.size() + text.count(QChar('\n'))) - box_.MaxLength();
-        };
-        auto cutBefore = [&](int end, int over) {
-            const QString text = lines->toPlainText();
-            int start = end;
-            while (start > 0 && over > 0) over -= text[--start] == QChar('\n') ? 2 : 1;
-            QTextCursor cursor(lines->document());
-            cursor.setPosition(start);
-            cursor.setPosition(end, QTextCursor::KeepAnchor);
-            cursor.removeSelectedText();
-        };
-        if (excess() <= 0) return;
+        const QString after = shownText();
+        const auto modelLength = [](const QString& text) { return static_cast<int>(ModelTextOf(text, true).size()); };
+        int excess = modelLength(after) - std::max(box_.MaxLength(), static_cast<int>(box_.Text().size()));
+        if (excess <= 0) return;
+        const auto [start, end] = InsertedPart(ToQt(box_.Text()), after);
+        qsizetype cut = end;
+        while (cut > start && excess > 0) {
+            --cut;
+            if (cut > start && after[cut].isLowSurrogate() && after[cut - 1].isHighSurrogate()) --cut;
+            excess -= after[cut] == QChar('\n') ? 2 : 1;
+        }
         const QScopedValueRollback<bool> showing(showing_, true);
-        cutBefore(lines->textCursor().position(), excess());
-        // Typed at the very start, the rest of the excess lies at the end.
-        if (excess() > 0) cutBefore(static_cast<int>(lines->toPlainText().size()), excess());
+        QTextCursor cursor(textEdit()->document());
+        cursor.joinPreviousEditBlock();
+        cursor.setPosition(static_cast<int>(cut));
+        cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cursor.endEditBlock();
     }
 
     int caret() const {
@@ -144,7 +193,8 @@ private:
 
     void userEdited() {
         if (showing_ || !runtime()) return;
-        if (textEdit()) keepWithinMaxLength();
+        if (textEdit()) keepLinesWithinMaxLength();
+        else fitLineLimit();
         const QString typed = shownText();
         const int typedCaret = caret();
         // The model may refuse the text or keep another (a character it cannot hold).

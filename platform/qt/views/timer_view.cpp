@@ -18,6 +18,8 @@ public:
         connect(&timer_, &QTimer::timeout, this, [this] { report([this] { model_.userElapsed(); }, [] {}); });
     }
 
+    bool hidesWhatLiesBelow() const override { return false; }
+
 private:
     void applyValue() override {
         if (model_.Interval() > 0) timer_.start(model_.Interval());

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/test_folder.h"
 
@@ -61,6 +65,29 @@ TEST_F(AtomicWriteTest, AReadOnlyFolderLeavesTheOldContent) {
 TEST_F(AtomicWriteTest, AMissingFolderFails) {
     EXPECT_FALSE(AtomicWriteFile(folder / "no/such/file", "x"));
     EXPECT_FALSE(AtomicWriteFile(folder.path() / "", "x"));
+}
+
+// A rewrite the program was stopped in leaves ".<name>.pantrivo-tmp-..."
+// beside its file; each window sweeps those of its own files at opening.
+TEST_F(AtomicWriteTest, LeftoverTemporariesGoForTheirFilesOnly) {
+    for (const char* name : {".Menu1.Fil.pantrivo-tmp-1-0", ".MENU2.FIL.pantrivo-tmp-1-1", ".08Dec04.Lst.pantrivo-tmp-2-0",
+                             ".12jan05.lst.pantrivo-tmp-2-1", ". 2004.Mnu.pantrivo-tmp-3-0", ".notes",
+                             "Menu1.Fil", "08Dec04.Lst", "Notes.Lst.pantrivo-tmp-9-9"})
+        WriteBytes(folder / name, "x");
+    const auto left = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+
+    // By name, case ignored, whether the file is there or not.
+    RemoveLeftoverTemporaries(std::vector<std::filesystem::path>{folder / "Menu1.Fil", folder / "Menu2.Fil"});
+    // By pattern: every list, saved before or not.
+    RemoveLeftoverTemporariesMatching(folder.path(), "*.Lst");
+    EXPECT_EQ(left(), (std::vector<std::string>{". 2004.Mnu.pantrivo-tmp-3-0", ".notes", "08Dec04.Lst", "Menu1.Fil",
+                                                "Notes.Lst.pantrivo-tmp-9-9"}));
 }
 
 }  // namespace

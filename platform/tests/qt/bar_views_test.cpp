@@ -49,7 +49,7 @@ protected:
         status->onPanelClick = [this](int number) { form->log.push_back("PanelClick " + std::to_string(number)); };
 
         progress = &form->add<ui::ProgressBar>("prgLoad");
-        progress->Move(240, 2280, 3000, 300);
+        progress->Move(3480, 2280, 2160, 300);
     }
 
     void showOnScreen() {

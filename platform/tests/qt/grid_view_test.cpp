@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
@@ -52,6 +53,13 @@ protected:
 
     QTableView* table() const { return widget<QTableView>("grdFound"); }
     QString shown(int row, int col) const { return table()->model()->index(row, col).data().toString(); }
+    // The room a cell's text needs, as the style measures it.
+    QSize needs(int row, int col) const {
+        QStyleOptionViewItem option;
+        option.initFrom(table());
+        option.widget = table();
+        return table()->itemDelegate()->sizeHint(option, table()->model()->index(row, col));
+    }
     QPoint cellAt(int row, int col) const { return table()->visualRect(table()->model()->index(row, col)).center(); }
     void clickHeader(int col) const {
         QHeaderView* header = table()->horizontalHeader();
@@ -70,7 +78,13 @@ TEST_F(GridViewTest, ARowOfItsOwnHeightShowsItsCellsLinesAndGoesBackToTheTablesH
     QCoreApplication::processEvents();
     const int normal = table()->rowHeight(0);
     EXPECT_EQ(table()->rowHeight(1), ToPixels(900));
-    EXPECT_EQ(shown(1, 0), "Toast\nTea\n");
+    // A closing carriage return starts no empty line that would need room
+    // the row was not given and cut the last line off.
+    EXPECT_EQ(shown(1, 0), "Toast\nTea");
+    grid->setTextMatrix(3, 0, "Toast\rTea");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(needs(1, 0).height(), needs(2, 0).height());
+    EXPECT_GT(needs(1, 0).height(), needs(0, 0).height());
     grid->setRowHeight(2, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(table()->rowHeight(1), normal);

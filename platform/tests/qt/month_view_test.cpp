@@ -1,15 +1,26 @@
 // A month calendar on the screen: one calendar widget a month, side by
-// side; the model's settings show on each; a click on a day, the arrow keys
-// and Enter reach the model as its events; Tab enters and leaves it, and a
-// screen reader hears its name and the chosen day.
+// side; the model's settings show on each; paging shows other months and
+// the keys move the keyboard's day without choosing one; a click on a day,
+// or Enter or Space on the keyboard's day, reaches the model as its events;
+// Tab enters and leaves it, and a screen reader hears its name, the day and
+// the parts of its title bar.
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QMenu>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QTextCharFormat>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
 
 #include "platform/qt/qt_text.h"
 #include "sample_window.h"
+
+// Dates in a failure message as people read them.
+inline void PrintTo(const QDate& date, std::ostream* out) { *out << date.toString(Qt::ISODate).toStdString(); }
 
 namespace platform::qt::testing {
 namespace {
@@ -24,8 +35,10 @@ std::string Text(const CalendarDate& d) {
 class MonthViewViewTest : public QtFormTest {
 protected:
     MonthViewViewTest() {
+        // Nothing under the calendar, which a covered control would leave the keyboard's reach.
         form->panel->setVisible(false);
         form->kinds->setVisible(false);
+        form->shelf->setTop(3300);
         calendar = &form->add<ui::MonthView>("MonthView1");
         calendar->Move(240, 600, 0, 2600);
         calendar->setValue({2004, 4, 12});
@@ -41,14 +54,49 @@ protected:
         return window()->findChild<QCalendarWidget*>(QStringLiteral("month%1").arg(n));
     }
     QTableView* days(int n) const { return month(n)->findChild<QTableView*>(); }
-    // Where a day of the month the calendar shows lies (the 20th shows once in any month's page).
-    QPoint dayAt(int n, int day) const {
+    QToolButton* titleButton(int n, const char* part) const {
+        return month(n)->findChild<QToolButton*>(QStringLiteral("qt_calendar_%1").arg(part));
+    }
+    // The first day of the month a calendar shows.
+    QDate shown(int n) const { return QDate(month(n)->yearShown(), month(n)->monthShown(), 1); }
+    // The day the keys move from, in the calendar that has the focus.
+    QDate keyboardDay() const {
+        auto* days = qobject_cast<QTableView*>(QApplication::focusWidget());
+        if (!days) return {};
+        auto* calendar = qobject_cast<QCalendarWidget*>(days->parentWidget());
+        return calendar ? QDate(calendar->yearShown(), calendar->monthShown(), days->currentIndex().data().toInt())
+                        : QDate();
+    }
+    void key(Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        QCoreApplication::processEvents();
+    }
+    // Picks an entry of the menu a title bar button opens, as the mouse does.
+    static void chooseFromMenu(QToolButton& button, const QString& entry) {
+        QTimer::singleShot(0, [entry] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions())
+                if (action->text() == entry)
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+        });
+        QTest::mouseClick(&button, Qt::LeftButton);
+        // The window the menu lay over is active again (the offscreen desktop does not hand it back itself).
+        button.window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == button.window(); }));
+    }
+    // Where a day of the month the calendar shows lies (the 20th shows once
+    // in any month's page); the last such number is a day of the next month, shown greyed.
+    QPoint dayAt(int n, int day, bool last = false) const {
         QAbstractItemModel& cells = *days(n)->model();
+        QPoint at;
         for (int row = 0; row < cells.rowCount(); ++row)
             for (int col = 0; col < cells.columnCount(); ++col)
-                if (cells.index(row, col).data().toString() == QString::number(day))
-                    return days(n)->visualRect(cells.index(row, col)).center();
-        return {};
+                if (cells.index(row, col).data().toString() == QString::number(day)) {
+                    at = days(n)->visualRect(cells.index(row, col)).center();
+                    if (!last) return at;
+                }
+        return at;
     }
 
     ui::MonthView* calendar;
@@ -110,7 +158,16 @@ TEST_F(MonthViewViewTest, AClickOnADayChoosesItAndRaisesDateClick) {
     QTest::mouseClick(days(2)->viewport(), Qt::LeftButton, Qt::NoModifier, dayAt(2, 20));
     EXPECT_EQ(form->log, (Log{"GotFocus", "SelChange 5/20/2004", "DateClick 5/20/2004"}));
     EXPECT_EQ(calendar->Value(), (CalendarDate{2004, 5, 20}));
+    QCoreApplication::processEvents();
     EXPECT_EQ(month(1)->monthShown(), 4) << "the months stay where they were";
+
+    // The 2nd of May, shown greyed in April's page, is chosen there; both months were shown, and stay.
+    form->log.clear();
+    QTest::mouseClick(days(1)->viewport(), Qt::LeftButton, Qt::NoModifier, dayAt(1, 2, true));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->log, (Log{"SelChange 5/2/2004", "DateClick 5/2/2004"}));
+    EXPECT_EQ(month(1)->monthShown(), 4);
+    EXPECT_EQ(month(2)->selectedDate(), QDate(2004, 5, 2));
 
     // A move the program cancels puts the old day back, and is no click.
     form->log.clear();
@@ -118,13 +175,76 @@ TEST_F(MonthViewViewTest, AClickOnADayChoosesItAndRaisesDateClick) {
     QTest::mouseClick(days(1)->viewport(), Qt::LeftButton, Qt::NoModifier, dayAt(1, 20));
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->log.empty());
-    EXPECT_EQ(calendar->Value(), (CalendarDate{2004, 5, 20}));
-    EXPECT_EQ(month(2)->selectedDate(), QDate(2004, 5, 20));
+    EXPECT_EQ(calendar->Value(), (CalendarDate{2004, 5, 2}));
+    EXPECT_EQ(month(2)->selectedDate(), QDate(2004, 5, 2));
 }
 
-TEST_F(MonthViewViewTest, TheKeyboardMovesTheDayEnterOrSpaceClicksItAndTabLeaves) {
-    // A form whose Enter presses no default button.
-    form->ok->setDefault(false);
+TEST_F(MonthViewViewTest, PagingShowsOtherMonthsAndChoosesNothing) {
+    calendar->setMonthColumns(2);
+    showWithFocusIn(*calendar);
+    QCoreApplication::processEvents();
+    const QDate april(2004, 4, 1);
+    struct Case {
+        const char* input;
+        std::function<void()> page;
+        QDate first;  // the first month shown after it
+    };
+    const Case cases[] = {
+        {"next month button, first month", [&] { QTest::mouseClick(titleButton(1, "nextmonth"), Qt::LeftButton); },
+         april.addMonths(1)},
+        {"next month button, second month", [&] { QTest::mouseClick(titleButton(2, "nextmonth"), Qt::LeftButton); },
+         april.addMonths(1)},
+        {"previous month button", [&] { QTest::mouseClick(titleButton(1, "prevmonth"), Qt::LeftButton); },
+         april.addMonths(-1)},
+        {"PageDown", [&] { key(Qt::Key_PageDown); }, april.addMonths(1)},
+        {"PageUp", [&] { key(Qt::Key_PageUp); }, april.addMonths(-1)},
+        {"month menu", [&] { chooseFromMenu(*titleButton(1, "monthbutton"), QLocale().monthName(9)); },
+         QDate(2004, 9, 1)},
+        {"year box",
+         [&] {
+             QTest::mouseClick(titleButton(1, "yearbutton"), Qt::LeftButton);
+             auto* year = month(1)->findChild<QSpinBox*>("qt_calendar_yearedit");
+             ASSERT_TRUE(year && year->hasFocus());
+             QTest::keyClicks(year, "2006");
+             QTest::keyClick(year, Qt::Key_Return);
+         },
+         QDate(2006, 4, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        // April first again, the keyboard on the chosen day (the months shown
+        // move the least that shows a day the program sets).
+        calendar->setValue({2010, 1, 1});
+        calendar->setValue({2004, 4, 12});
+        calendar->SetFocus();
+        QCoreApplication::processEvents();
+        form->log.clear();
+
+        ASSERT_TRUE(days(1)->hasFocus());
+        c.page();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown(1), c.first);
+        EXPECT_EQ(shown(2), c.first.addMonths(1));
+        EXPECT_TRUE(form->log.empty()) << "no event";
+        EXPECT_EQ(calendar->Value(), (CalendarDate{2004, 4, 12}));
+        EXPECT_EQ(month(1)->selectedDate(), QDate(2004, 4, 12)) << "nothing chosen on screen either";
+        EXPECT_EQ(runtime.focusedControl(), calendar);
+        EXPECT_EQ(keyboardDay(), c.first.addDays(11)) << "the keyboard's day pages along";
+        // Showing what the model says again keeps the months the user paged to.
+        calendar->setShowToday(false);
+        calendar->setShowToday(true);
+        EXPECT_EQ(shown(1), c.first);
+    }
+
+    // A calendar shown again, as a date picker reopened, starts at the chosen day.
+    calendar->setVisible(false);
+    calendar->setVisible(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(1), april);
+}
+
+TEST_F(MonthViewViewTest, TheKeysReachADayOfAnotherMonthAndEnterOrSpaceChoosesItAsAClick) {
+    // The form's OK is its default button: Enter on a day chooses the day all the same.
     for (const auto& control : form->controls()) control->setTabIndex(50);
     form->shelf->setTabIndex(0);
     calendar->setTabIndex(1);
@@ -133,18 +253,70 @@ TEST_F(MonthViewViewTest, TheKeyboardMovesTheDayEnterOrSpaceClicksItAndTabLeaves
     QCoreApplication::processEvents();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(runtime.focusedControl(), calendar);
-    EXPECT_EQ(calendar->Value(), (CalendarDate{2004, 4, 12})) << "entering chooses nothing";
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(form->log, (Log{"GotFocus", "SelChange 4/13/2004", "DateClick 4/13/2004", "DateClick 4/13/2004"}));
+    EXPECT_EQ(keyboardDay(), QDate(2004, 4, 12)) << "the keyboard starts at the chosen day";
+
+    struct Step {
+        Qt::Key key;
+        QDate day;  // the keyboard's day after it, in the month shown
+    };
+    const Step steps[] = {
+        {Qt::Key_End, {2004, 4, 30}},    {Qt::Key_Right, {2004, 5, 1}},     {Qt::Key_Down, {2004, 5, 8}},
+        {Qt::Key_End, {2004, 5, 31}},    {Qt::Key_PageDown, {2004, 6, 30}}, {Qt::Key_PageDown, {2004, 7, 31}},
+        {Qt::Key_Left, {2004, 7, 30}},   {Qt::Key_Home, {2004, 7, 1}},      {Qt::Key_Up, {2004, 6, 24}},
+        {Qt::Key_PageUp, {2004, 5, 24}},
+    };
+    for (const Step& step : steps) {
+        key(step.key);
+        EXPECT_EQ(keyboardDay(), step.day) << QTest::toString(step.key);
+        EXPECT_EQ(shown(1), QDate(step.day.year(), step.day.month(), 1));
+    }
+    EXPECT_EQ(form->log, (Log{"GotFocus"})) << "moving chooses nothing";
+    EXPECT_EQ(calendar->Value(), (CalendarDate{2004, 4, 12}));
+
+    key(Qt::Key_Return);
+    key(Qt::Key_Space);
+    EXPECT_EQ(form->log, (Log{"GotFocus", "SelChange 5/24/2004", "DateClick 5/24/2004", "DateClick 5/24/2004"}));
+    EXPECT_EQ(month(1)->selectedDate(), QDate(2004, 5, 24));
 
     const QWidget* focus = QApplication::focusWidget();
     EXPECT_EQ(focus->accessibleName(), "Shopping date");
-    EXPECT_EQ(focus->accessibleDescription(), QLocale().toString(QDate(2004, 4, 13), QLocale::LongFormat));
+    EXPECT_EQ(focus->accessibleDescription(), QLocale().toString(QDate(2004, 5, 24), QLocale::LongFormat));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(runtime.focusedControl(), form->ok) << "Tab leaves the calendar";
+}
+
+TEST_F(MonthViewViewTest, WithMonthsSideBySideTheKeysWalkIntoTheNextMonthShownBeforePaging) {
+    calendar->setMonthColumns(2);
+    calendar->setValue({2004, 4, 30});
+    showWithFocusIn(*calendar);
+    QCoreApplication::processEvents();
+    key(Qt::Key_Right);
+    EXPECT_EQ(keyboardDay(), QDate(2004, 5, 1));
+    EXPECT_EQ(QApplication::focusWidget(), days(2)) << "the keyboard in the second month";
+    EXPECT_EQ(shown(1), QDate(2004, 4, 1)) << "both months were shown already";
+    key(Qt::Key_End);
+    key(Qt::Key_Right);
+    EXPECT_EQ(keyboardDay(), QDate(2004, 6, 1));
+    EXPECT_EQ(shown(1), QDate(2004, 5, 1)) << "paged by one month, the day in the second";
+    EXPECT_TRUE(form->log.empty());
+}
+
+TEST_F(MonthViewViewTest, EveryPartOfTheTitleBarHasAName) {
+    calendar->setMonthColumns(2);
+    showWithFocusIn(*calendar);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(titleButton(2, "yearbutton"), Qt::LeftButton);
+    int parts = 0;
+    for (int n = 1; n <= 2; ++n)
+        for (QWidget* part : month(n)->findChildren<QWidget*>()) {
+            if (!part->isVisible() || (!qobject_cast<QToolButton*>(part) && !qobject_cast<QSpinBox*>(part))) continue;
+            ++parts;
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(part);
+            ASSERT_NE(spoken, nullptr);
+            EXPECT_FALSE(spoken->text(QAccessible::Name).trimmed().isEmpty()) << part->objectName().toStdString();
+        }
+    EXPECT_EQ(parts, 2 * 4) << "previous, month, year and next in each";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -136,6 +137,51 @@ TEST_F(PrintToFileTest, CancellingThePrintDialogPrintsNothing) {
     WriteTwoPages(document);
     WhenTheDialogOpens([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_FALSE(printer.Print(document));
+}
+
+// HOME, XDG_CONFIG_HOME and the current folder, as they were before a test.
+class KeptUserFolders {
+public:
+    ~KeptUserFolders() {
+        QDir::setCurrent(current_);
+        qputenv("HOME", home_);
+        if (config_.isNull()) qunsetenv("XDG_CONFIG_HOME");
+        else qputenv("XDG_CONFIG_HOME", config_);
+    }
+
+private:
+    QByteArray home_ = qgetenv("HOME");
+    QByteArray config_ = qgetenv("XDG_CONFIG_HOME");
+    QString current_ = QDir::currentPath();
+};
+
+// The program works in its hidden data folder; a printout to a file is
+// offered where the user keeps documents, or at home where there is no such
+// folder, never there.
+TEST_F(PrintToFileTest, AFileIsOfferedInTheDocumentsFolderNotInTheDataFolder) {
+    const KeptUserFolders kept;
+    QTemporaryDir user;
+    const QString data = user.filePath(QStringLiteral(".local/share/Pantrivo"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    qputenv("HOME", QFile::encodeName(user.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    ASSERT_TRUE(QDir::setCurrent(data));
+
+    for (const bool documents : {true, false}) {
+        const QString folder = documents ? user.filePath(QStringLiteral("Documents")) : user.path();
+        if (documents) ASSERT_TRUE(QDir().mkpath(folder));
+        else ASSERT_TRUE(QDir(user.filePath(QStringLiteral("Documents"))).removeRecursively());
+        QtPrinter fresh;
+        ui::PrintDocument document(fresh);
+        WriteTwoPages(document);
+        QString offered;
+        WhenTheDialogOpens([&](QWidget& dialog) {
+            if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) offered = file->text();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(fresh.Print(document));
+        EXPECT_EQ(offered, QDir(folder).filePath(QStringLiteral("Pantrivo.pdf")));
+    }
 }
 
 // How many pixels of a picture are the preview's grey ground, white paper and dark ink.

@@ -30,6 +30,81 @@ TEST(QtStyleTest, PlainColoursAreBlueGreenRed) {
     EXPECT_EQ(FromQColor(QColor(10, 20, 30)), ui::Rgb(10, 20, 30));
 }
 
+// Disabled captions and box texts must stay readable on any panel colour a
+// window or the user gives, light or dark, grey included.
+TEST(QtStyleTest, DisabledTextStaysReadableOnEveryPanelColour) {
+    const ui::OleColor panels[] = {
+        ui::colors::ButtonFace, ui::Rgb(192, 192, 192), ui::Rgb(255, 255, 255), ui::Rgb(0, 0, 0),
+        ui::Rgb(0, 0, 128),     ui::Rgb(128, 128, 0),   ui::Rgb(128, 128, 128), ui::Rgb(255, 255, 0),
+        ui::Rgb(0, 128, 128),   ui::Rgb(128, 0, 0),     ui::Rgb(118, 118, 118), ui::Rgb(224, 224, 224),
+        ui::Rgb(0, 255, 0),     ui::Rgb(255, 0, 0),     ui::Rgb(64, 64, 64),    ui::Rgb(190, 190, 190),
+    };
+    for (const ui::OleColor back : panels) {
+        SCOPED_TRACE(QColor(ToQColor(back)).name().toStdString());
+        QWidget panel;
+        ApplyColors(panel, back, ui::colors::WindowText, true);
+        QWidget frame(&panel);  // a frame's title, filled with the panel's colour
+        ApplyColors(frame, back, ui::Rgb(0, 0, 128), true);
+        QWidget caption(&panel);  // a caption showing the panel through it
+        ApplyColors(caption, ui::colors::ButtonFace, ui::colors::WindowText, false);
+        QWidget box(&panel);
+        ApplyFieldColors(box, back, ui::colors::WindowText);
+        panel.setEnabled(false);
+        const QColor shown = ToQColor(back);
+        for (const QWidget* w : {&panel, &frame, &caption})
+            for (const auto role : {QPalette::WindowText, QPalette::Text})
+                EXPECT_GE(ContrastRatio(w->palette().color(QPalette::Disabled, role), shown), ReadableContrast);
+        EXPECT_GE(ContrastRatio(box.palette().color(QPalette::Disabled, QPalette::Text), shown), ReadableContrast);
+
+        // The user's new panel colour: the caption follows its container.
+        const QColor other(255 - shown.red(), 255 - shown.green(), 255 - shown.blue());
+        ApplyColors(panel, FromQColor(other), ui::colors::WindowText, true);
+        EXPECT_GE(ContrastRatio(caption.palette().color(QPalette::Disabled, QPalette::WindowText), other),
+                  ReadableContrast);
+    }
+}
+
+// Menus, menu bars, dialogs and buttons the program leaves at the desktop's
+// colours read their disabled texts from the application's palette.
+TEST(QtStyleTest, TheDesktopsDisabledTextsAreMadeReadable) {
+    const QPalette desktop = QApplication::palette();
+    QPalette faint = desktop;
+    faint.setColor(QPalette::Window, QColor(239, 239, 239));
+    faint.setColor(QPalette::Base, Qt::white);
+    faint.setColor(QPalette::Button, QColor(224, 224, 224));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        faint.setColor(QPalette::Disabled, role, QColor(190, 190, 190));
+    QApplication::setPalette(faint);
+    KeepDisabledTextReadable();
+    const QPalette kept = QApplication::palette();
+    QApplication::setPalette(desktop);
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> textOnBack[] = {{QPalette::WindowText, QPalette::Window},
+                                                                              {QPalette::Text, QPalette::Base},
+                                                                              {QPalette::ButtonText, QPalette::Button}};
+    for (const auto& [text, back] : textOnBack) {
+        EXPECT_GE(ContrastRatio(kept.color(QPalette::Disabled, text), kept.color(QPalette::Disabled, back)),
+                  ReadableContrast)
+            << text;
+        EXPECT_EQ(kept.color(QPalette::Active, text), faint.color(QPalette::Active, text)) << "enabled text as it was";
+    }
+}
+
+TEST(QtStyleTest, ReadableDisabledTextKeepsTheDesktopsGreyWhereItReads) {
+    const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+    for (const QColor& back : {QColor(Qt::white), QColor(Qt::black)}) {
+        if (ContrastRatio(grey, back) >= ReadableContrast) {
+            EXPECT_EQ(ReadableDisabledText(back), grey);
+        }
+    }
+    EXPECT_DOUBLE_EQ(ContrastRatio(Qt::black, Qt::white), 21.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(QColor(10, 20, 30), QColor(10, 20, 30)), 1.0);
+    // No darker than it must be: one step less would not read.
+    const QColor panel(192, 192, 192);
+    const QColor readable = ReadableDisabledText(panel);
+    EXPECT_GE(ContrastRatio(readable, panel), ReadableContrast);
+    EXPECT_LT(ContrastRatio(readable, panel), ReadableContrast + 1.5);
+}
+
 TEST(QtStyleTest, FontsKeepTheirStyleAndFallBackToTheDesktopsFace) {
     ui::Font font;
     font.name = "No Such Family 4711";

@@ -19,6 +19,8 @@
 
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
+#include "platform/tests/qt/quit_request.h"
+#include "platform/tests/qt/real_input.h"
 #include "platform/runtime.h"
 #include "platform/ui/controls.h"
 
@@ -40,15 +42,6 @@ inline std::filesystem::path WriteBackgroundPicture(const QString& folder) {
     const QString file = folder + "/back.jpg";
     image.save(file, "JPG", 92);
     return file.toStdString();
-}
-
-// A double click as the desktop delivers it: press, release, press, double
-// click, release.
-inline void DoubleClick(QWidget* widget, QPoint at) {
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 // A form with one control of each kind the front end shows, and menus; its
@@ -161,13 +154,6 @@ protected:
         if (!runtime.ended()) runtime.end();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ClearQuitRequest();
-    }
-
-    // Ending the program asks the application to quit; a later event loop in
-    // this test program must still run.
-    static void ClearQuitRequest() {
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
     }
 
     // Shows the window, active, with the focus in one control and an empty log.

@@ -83,6 +83,70 @@ TEST_F(TextBoxViewTest, ALockedOrDisabledBoxRefusesEditsAndALimitCutsThemShort) 
     EXPECT_EQ(form->log.size(), 4u) << "the refused letters raise nothing";
 }
 
+// A box only shown (a recipe's name in a dialog) reads from its first
+// letter when the program gives it a text longer than the box; a box the
+// user types into keeps its caret at the end of what it was given.
+TEST_F(TextBoxViewTest, ALockedBoxShowsALongTextFromItsFirstLetter) {
+    showWithFocusIn(*form->panel);
+    const std::string longName = "Grandmother's Old Fashioned Buttermilk Pancakes with Blueberries and Cream";
+    auto firstShown = [&] {
+        shelf()->repaint();  // the box scrolls its text as it paints
+        return shelf()->cursorPositionAt(QPoint(shelf()->contentsRect().left() + 4, shelf()->height() / 2));
+    };
+    form->shelf->setLocked(true);
+    form->shelf->setText(longName);
+    EXPECT_EQ(firstShown(), 0);
+    form->shelf->setLocked(false);
+    form->shelf->setText(longName + " for Sunday");
+    EXPECT_EQ(shelf()->cursorPosition(), shelf()->text().size());
+}
+
+// The program's text shows whole however long; the limit only holds back
+// what the user adds, and a box holding more takes nothing more until the
+// user brings it under the limit.
+TEST_F(TextBoxViewTest, ALimitHoldsBackTypingNotTheProgramsText) {
+    auto& notes = form->add<ui::TextBox>("txtNotes");
+    notes.setMultiLine(true);
+    notes.Move(3480, 2280, 2160, 600);
+    for (ui::TextBox* box : {form->shelf, &notes}) box->setMaxLength(10);
+    showWithFocusIn(*form->shelf);
+    auto* editor = widget<QPlainTextEdit>("txtNotes");
+    ASSERT_NE(editor, nullptr);
+
+    form->shelf->setText("1,234,567,890");
+    notes.setText("Boil.\r\nAdd salt.");
+    EXPECT_EQ(shelf()->text(), "1,234,567,890");
+    EXPECT_EQ(shelf()->cursorPosition(), 0) << "shown from its start in a narrow box";
+    EXPECT_EQ(editor->toPlainText(), "Boil.\nAdd salt.");
+    form->shelf->setMaxLength(8);
+    EXPECT_EQ(shelf()->text(), "1,234,567,890") << "a new limit leaves the text too";
+
+    shelf()->end(false);
+    QTest::keyClicks(shelf(), "1");
+    EXPECT_EQ(form->shelf->Text(), "1,234,567,890");
+    shelf()->setCursorPosition(1);
+    QTest::keyClick(shelf(), Qt::Key_Backspace);
+    EXPECT_EQ(shelf()->cursorPosition(), 0) << "the caret stays where the user works";
+    QTest::keyClicks(shelf(), "9");
+    EXPECT_EQ(form->shelf->Text(), ",234,567,890") << "no longer than it was";
+    for (int i = 0; i < 5; ++i) QTest::keyClick(shelf(), Qt::Key_Delete);
+    QTest::keyClicks(shelf(), "12345");
+    EXPECT_EQ(form->shelf->Text(), "1567,890") << "once under the limit, up to it";
+    EXPECT_EQ(shelf()->text(), "1567,890");
+
+    notes.SetFocus();
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, "!");
+    EXPECT_EQ(notes.Text(), "Boil.\r\nAdd salt.");
+    for (int i = 0; i < 8; ++i) QTest::keyClick(editor, Qt::Key_Backspace);
+    QApplication::clipboard()->setText("xyz");
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(notes.Text(), "Boil.\r\nAxy") << "a paste takes what room there is";
+    EXPECT_EQ(editor->toPlainText(), "Boil.\nAxy");
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(notes.Text(), "Boil.\r\nA") << "one undo takes back the whole paste";
+}
+
 TEST_F(TextBoxViewTest, AMultiLineBoxKeepsItsLineBreaksAsReturnAndLineFeed) {
     auto& notes = form->add<ui::TextBox>("txtNotes");
     notes.setMultiLine(true);

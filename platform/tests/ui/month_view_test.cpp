@@ -88,18 +88,23 @@ TEST_F(MonthViewTest, AClickFocusesChoosesTheDayThenRaisesDateClick) {
     form.log.clear();
     calendar->userClickedDate({2004, 4, 20});
     EXPECT_EQ(form.log, (Log{"DateClick 4/20/2004"}));
-    // The keys move the day without a click.
-    form.log.clear();
-    EXPECT_TRUE(calendar->userMovedDate({2004, 4, 21}));
-    EXPECT_EQ(form.log, (Log{"SelChange 4/21/2004-4/21/2004 value 4/21/2004"}));
 }
 
 TEST_F(MonthViewTest, ACancelledSelChangeKeepsTheOldDayAndNoClickFollows) {
-    calendar->onSelChange = [](const CalendarDate&, const CalendarDate&, bool& cancel) { cancel = true; };
+    calendar->onSelChange = [this](const CalendarDate&, const CalendarDate& end, bool& cancel) {
+        form.log.push_back("SelChange " + Text(end));
+        cancel = true;
+    };
     calendar->userClickedDate({2004, 4, 20});
-    EXPECT_FALSE(calendar->userMovedDate({2004, 4, 22}));
     EXPECT_EQ(calendar->Value(), (CalendarDate{2004, 4, 12}));
-    EXPECT_EQ(form.log, (Log{"OK.LostFocus", "GotFocus"}));
+    EXPECT_EQ(form.log, (Log{"OK.LostFocus", "GotFocus", "SelChange 4/20/2004"}));
+}
+
+TEST_F(MonthViewTest, AFocusHandlerThatHidesTheCalendarCancelsTheClick) {
+    calendar->onGotFocus = [this] { calendar->setVisible(false); };
+    calendar->userClickedDate({2004, 4, 20});
+    EXPECT_EQ(calendar->Value(), (CalendarDate{2004, 4, 12}));
+    EXPECT_EQ(form.log, (Log{"OK.LostFocus", "OK.GotFocus"}));
 }
 
 TEST_F(MonthViewTest, AHiddenOrDisabledCalendarTakesNoClicks) {
@@ -107,7 +112,7 @@ TEST_F(MonthViewTest, AHiddenOrDisabledCalendarTakesNoClicks) {
     calendar->userClickedDate({2004, 4, 20});
     calendar->setEnabled(true);
     calendar->setVisible(false);
-    EXPECT_FALSE(calendar->userMovedDate({2004, 4, 20}));
+    calendar->userClickedDate({2004, 4, 20});
     calendar->setVisible(true);
     calendar->userClickedDate({2004, 13, 1});
     EXPECT_TRUE(form.log.empty());

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/testing/file_size_limit.h"
 #include "platform/testing/test_folder.h"
 
 namespace platform {
@@ -13,8 +14,9 @@ namespace {
 TEST(ProgramLocation, AProgramFolderThatCannotBeWrittenStillGetsTheUserFolderMadeForIt) {
     basic::testing::TestFolder user;
     const auto chosen = ChooseProgramFolder("/nonexistent/pantrivo/bin", user / "data" / "Pantrivo", std::nullopt);
-    EXPECT_EQ(chosen, user / "data" / "Pantrivo");
-    EXPECT_TRUE(std::filesystem::is_directory(chosen));
+    EXPECT_EQ(chosen.folder, user / "data" / "Pantrivo");
+    EXPECT_EQ(chosen.problem, std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_directory(chosen.folder));
 }
 
 TEST(ProgramLocation, UserDataFolderFollowsXdgDataHome) {
@@ -72,7 +74,7 @@ TEST_F(InstalledProgram, AlwaysKeepsItsFilesInTheUserFolderWithThePicturesCopied
     WriteBytes(data / "help.txt", "help");
     ASSERT_EQ(::access(bin.c_str(), W_OK), 0);  // writable, as when run as root, and still not used
 
-    EXPECT_EQ(ChooseProgramFolder(bin, user, InstalledDataFolder(bin)), user);
+    EXPECT_EQ(ChooseProgramFolder(bin, user, InstalledDataFolder(bin)).folder, user);
     for (const char* picture : {"WP1.jpg", "WP16.jpg", "StartEmblem.jpg"})
         EXPECT_EQ(ReadBytes(user / picture), picture);
     EXPECT_FALSE(fs::exists(user / "help.txt"));
@@ -87,17 +89,10 @@ TEST_F(InstalledProgram, LaterStartsOnlyAddMissingPictures) {
     WriteBytes(user / "WP1.jpg", "the user's");
     WriteBytes(user / "GColor1.Fil", "settings");
 
-    EXPECT_EQ(ChooseProgramFolder(bin, user, data), user);
+    EXPECT_EQ(ChooseProgramFolder(bin, user, data).folder, user);
     EXPECT_EQ(ReadBytes(user / "WP1.jpg"), "the user's");
     EXPECT_EQ(ReadBytes(user / "WP2.jpg"), "installed");
     EXPECT_EQ(ReadBytes(user / "GColor1.Fil"), "settings");
-}
-
-TEST_F(InstalledProgram, WithoutAUserFolderThePicturesStillShowFromTheDataFolder) {
-    fs::create_directories(data);
-    WriteBytes(data / "WP1.jpg", "installed");
-    WriteBytes(home / "blocked", "a file where the folder should go");
-    EXPECT_EQ(ChooseProgramFolder(bin, home / "blocked" / "Pantrivo", data), data);
 }
 
 TEST_F(InstalledProgram, RunFromItsBuildItKeepsItsFilesOutsideTheBuildWithThePicturesCopied) {
@@ -106,16 +101,71 @@ TEST_F(InstalledProgram, RunFromItsBuildItKeepsItsFilesOutsideTheBuildWithThePic
     WriteBytes(bin / "Pantrivo.hlp", "# 1 Contents");
     ASSERT_EQ(InstalledDataFolder(bin), std::nullopt);
 
-    EXPECT_EQ(ChooseProgramFolder(bin, user, std::nullopt), user);
+    EXPECT_EQ(ChooseProgramFolder(bin, user, std::nullopt).folder, user);
     for (const char* picture : {"WP1.jpg", "StartEmblem.jpg"}) EXPECT_EQ(ReadBytes(user / picture), picture);
     EXPECT_FALSE(fs::exists(user / "Pantrivo.hlp"));
     EXPECT_EQ(BundledDataFolder(bin), bin);
 }
 
-TEST_F(InstalledProgram, RunFromItsBuildWithoutAUserFolderItKeepsItsFilesBesideItself) {
+TEST_F(InstalledProgram, AUserFolderThatCannotBeWrittenIsNamedWithWhyAndNothingIsWrittenElsewhere) {
+    fs::create_directories(data);
+    WriteBytes(data / "WP1.jpg", "installed");
     WriteBytes(bin / "WP1.jpg", "built");
     WriteBytes(home / "blocked", "a file where the folder should go");
-    EXPECT_EQ(ChooseProgramFolder(bin, home / "blocked" / "Pantrivo", std::nullopt), bin);
+    fs::create_directories(home / "locked");
+    fs::permissions(home / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    const bool root = ::geteuid() == 0;
+
+    struct Case {
+        fs::path folder;
+        const char* why;
+        bool asUserOnly;  // root writes into any folder
+    };
+    const Case cases[] = {
+        {home / "blocked", "a file, not a folder, is in its place", false},
+        {home / "blocked" / "Pantrivo", "a file, not a folder, is in its place", false},
+        {home / "locked" / "Pantrivo", "you have no permission to write there", true},
+        {home / "locked", "you have no permission to write there", true},
+    };
+    for (const Case& c : cases) {
+        if (root && c.asUserOnly) continue;
+        for (const auto& installed : {std::optional<fs::path>(data), std::optional<fs::path>()}) {
+            const auto chosen = ChooseProgramFolder(bin, c.folder, installed);
+            EXPECT_EQ(chosen.folder, c.folder);
+            ASSERT_TRUE(chosen.problem.has_value()) << c.folder;
+            EXPECT_TRUE(chosen.problem->starts_with(c.why)) << *chosen.problem;
+            const std::string message = UnwritableFolderMessage(chosen);
+            EXPECT_NE(message.find("\"" + c.folder.string() + "\""), std::string::npos) << message;
+            EXPECT_NE(message.find(*chosen.problem), std::string::npos) << message;
+        }
+    }
+    // The installed tree and the build keep only what they came with.
+    EXPECT_EQ(std::distance(fs::directory_iterator(bin), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);
+    EXPECT_EQ(ReadBytes(home / "blocked"), "a file where the folder should go");
+    fs::permissions(home / "locked", fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(home / "locked"));
+}
+
+TEST_F(InstalledProgram, APictureCopyCutShortIsNeverKeptAndTheNextStartCopiesItWhole) {
+    fs::create_directories(data);
+    const std::string picture(64 * 1024, 'p');
+    WriteBytes(data / "WP1.jpg", picture);
+    WriteBytes(data / "WP2.jpg", "small");
+    {
+        // The disk fills midway through the large picture.
+        basic::testing::FileSizeLimit full(1000);
+        EXPECT_EQ(ChooseProgramFolder(bin, user, data).problem, std::nullopt);
+    }
+    EXPECT_FALSE(fs::exists(user / "WP1.jpg"));
+    EXPECT_EQ(ReadBytes(user / "WP2.jpg"), "small");
+    // A copy the program was stopped in left its temporary file.
+    WriteBytes(user / ".WP1.jpg.pantrivo-tmp-1-0", picture.substr(0, 100));
+
+    EXPECT_EQ(ChooseProgramFolder(bin, user, data).problem, std::nullopt);
+    EXPECT_EQ(ReadBytes(user / "WP1.jpg"), picture);
+    for (const auto& entry : fs::directory_iterator(user))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
 }
 
 TEST_F(InstalledProgram, TheHelpFileIsReadWhereItWasInstalledNeverFromACopy) {
@@ -124,7 +174,7 @@ TEST_F(InstalledProgram, TheHelpFileIsReadWhereItWasInstalledNeverFromACopy) {
     fs::create_directories(data);
     WriteBytes(data / "WP1.jpg", "x");
     WriteBytes(data / "Pantrivo.hlp", "# 1 Contents");
-    EXPECT_EQ(ChooseProgramFolder(bin, user, InstalledDataFolder(bin)), user);
+    EXPECT_EQ(ChooseProgramFolder(bin, user, InstalledDataFolder(bin)).folder, user);
     EXPECT_EQ(BundledDataFolder(bin), data);
     EXPECT_FALSE(fs::exists(user / "Pantrivo.hlp"));
 }

@@ -125,6 +125,40 @@ TEST(ConversionRunTest, MultipleEntryCutsAWideRangeTo1000Amounts) {
     }
 }
 
+// Decimal amounts are not exact in binary (4.1 - 1.1 is 2.9999999999999996):
+// the range still reaches the end typed, and a span of 1000 that rounding
+// makes a hair wider is still not cut.
+TEST(ConversionRunTest, MultipleEntryReachesADecimalEndAmount) {
+    const struct {
+        const char* start;
+        const char* end;
+        int amounts;
+        const char* last;
+        const char* lastResult;
+        const char* endAfter;
+    } cases[] = {
+        {"1.1", "4.1", 4, "4.1", "65.6", "4.1"},
+        {"4.1", "1.1", 4, "4.1", "65.6", "1.1"},
+        {"0.3", "2.3", 3, "2.3", "36.8", "2.3"},
+        {"0.13", "1.13", 2, "1.13", "18.08", "1.13"},
+        {"24.003", "1024.003", 1001, "1,024.003", "16,384.05", "1024.003"},
+        {"24.005", "1024.005", 1001, "1,024.005", "16,384.08", "1024.005"},
+        {"1.1", "4.0999", 3, "3.1", "49.6", "4.0999"},  // a real shortfall is no rounding
+        {"24.005", "1024.006", 1000, "1,023.005", "16,368.08", "1023.005"},
+    };
+    for (const auto& c : cases) {
+        const auto out = RunConversion(Multiple(11, c.start, c.end));
+        ASSERT_TRUE(out.has_value());
+        ASSERT_EQ(out->rows.size(), static_cast<std::size_t>(c.amounts) + 1) << c.start << " to " << c.end;
+        EXPECT_EQ(out->rows.back()[0], c.last) << c.start << " to " << c.end;
+        EXPECT_EQ(out->rows.back()[1], c.lastResult) << c.start << " to " << c.end;
+        EXPECT_EQ(out->endText, c.endAfter) << c.start << " to " << c.end;
+    }
+    const auto first = RunConversion(Multiple(11, "1.1", "4.1"));
+    EXPECT_EQ(first->rows[1], (std::array<std::string, 2>{"1.1", "17.6"}));
+    EXPECT_EQ(first->rows[3], (std::array<std::string, 2>{"3.1", "49.6"}));
+}
+
 TEST(ConversionRunTest, MultipleEntryWritesAmountsAndResultsByTheRounding) {
     const auto whole = RunConversion(Multiple(0, "0.5", "3", M::WholeNumber));
     EXPECT_EQ(whole->rows, Rows({{"8 oz. Cans", "Cups"}, {"1", "1"}, {"2", "2"}, {"3", "3"}}));

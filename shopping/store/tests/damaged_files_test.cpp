@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/damaged_files.h"
 #include "platform/testing/test_folder.h"
 #include "shopping/store/item_master_list.h"
 #include "shopping/store/list_file.h"
@@ -27,6 +28,7 @@ struct DamagedList {
     const char* what;
     std::string bytes;
     std::optional<Lines> lines;  // what opening it puts in the list, where that is plain
+    basic::FileRead result = basic::FileRead::Read;
 };
 
 void PrintTo(const DamagedList& damaged, std::ostream* out) { *out << damaged.what; }
@@ -38,7 +40,7 @@ TEST_P(DamagedListFile, OpensWithWhatCanBeRead) {
     const auto path = folder / "08Dec04.Lst";
     WriteBytes(path, GetParam().bytes);
     ShoppingList list;
-    EXPECT_EQ(OpenListFile(path, list).result, basic::FileRead::Read);
+    EXPECT_EQ(OpenListFile(path, list).result, GetParam().result);
     if (GetParam().lines) {
         EXPECT_EQ(list.EntryLines(), *GetParam().lines);
     }
@@ -72,10 +74,59 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedList{"unquoted_with_commas", "  Milk, 2 Gallon(s)\r\nBread,\r\n\"Jam\",\"1 \"Jar\"\r\n",
                     Lines{Padded("Milk") + "2 Gallon(s)", "Bread", Padded("Jam") + "1"}},
         DamagedList{"quotes_in_unquoted_items", "Ice \"cream\"\r\n2 \"tubs\"\r\n", Lines{Padded("Ice cream") + "2 tubs"}},
-        DamagedList{"zero_bytes", std::string("\"  Mi\0lk\"\r\n\"\0\"\r\n", 16),
-                    Lines{Padded(std::string("Mi\0lk", 5)) + std::string(1, '\0')}},
-        DamagedList{"binary", Binary(), std::nullopt}),
+        // No program writes a zero byte into a list: the lines before one are all that is read.
+        DamagedList{"zero_bytes", std::string("\"  Milk\"\r\n\"1\"\r\n\"  Mi\0lk\"\r\n\"\0\"\r\n", 31),
+                    Lines{Padded("Milk") + "1"}, basic::FileRead::Damaged},
+        DamagedList{"binary", Binary(), Lines{}, basic::FileRead::Damaged}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// The items a reader gives for a damaged file in the place of a sound one:
+// those before the damage, or the file's as they stand.
+Lines ExpectedLines(basic::testing::Damage damage, const Lines& sound, const Lines& longLine) {
+    using basic::testing::Damage;
+    switch (damage) {
+        case Damage::Truncated:
+        case Damage::OverSizeCap:
+        case Damage::NulTail: return sound;
+        case Damage::LongLine: return longLine;
+        default: return {};
+    }
+}
+
+class EveryDamage : public ::testing::TestWithParam<basic::testing::DamageCase> {
+protected:
+    void SetUp() override {
+        if (GetParam().damage == basic::testing::Damage::NoPermission && basic::testing::RunsAsRoot())
+            GTEST_SKIP() << "root reads every file";
+    }
+    TestFolder folder;
+};
+
+std::string CaseName(const ::testing::TestParamInfo<basic::testing::DamageCase>& info) { return info.param.name; }
+
+// A damaged list gives what lies before the damage and says why the rest was not read.
+TEST_P(EveryDamage, AListFileGivesWhatLiesBeforeTheDamage) {
+    const std::string sound = "\"  Milk\"\r\n\"2 Gallon(s)\"\r\n\"  Bread\"\r\n\"\"\r\n";
+    const Lines lines{Padded("Milk") + "2 Gallon(s)", "Bread"};
+    const auto path = folder / "08Dec04.Lst";
+    basic::testing::PutDamagedFile(path, GetParam().damage, sound, MaxListFileBytes);
+    ShoppingList list;
+    ASSERT_EQ(list.AppendItem("Eggs"), ListEdit::Done);
+    EXPECT_EQ(OpenListFile(path, list).result, basic::testing::QuotedFileReadOf(GetParam().damage));
+    EXPECT_EQ(list.EntryLines(), ExpectedLines(GetParam().damage, lines, {std::string(30, 'z')}));
+    EXPECT_FALSE(list.ListChanged());
+}
+
+TEST_P(EveryDamage, AMasterListGivesWhatLiesBeforeTheDamage) {
+    const std::string sound = "\"Milk\"\r\n\"Bread\"\r\n\"Eggs\"\r\n";
+    const Lines items{"Milk", "Bread", "Eggs"};
+    basic::testing::PutDamagedFile(folder / "LISTNAME.Fil", GetParam().damage, sound, MaxItemMasterFileBytes);
+    const auto loaded = LoadMasterItems(basic::ProgramFolder(folder.path()));
+    EXPECT_EQ(loaded.result, basic::testing::QuotedFileReadOf(GetParam().damage));
+    EXPECT_EQ(loaded.list.Items(), ExpectedLines(GetParam().damage, items, {std::string(100000, 'z')}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EveryDamage, ::testing::ValuesIn(basic::testing::EveryDamage()), CaseName);
 
 TEST(DamagedListFile, AFileFarLargerThanAnyListIsNotRead) {
     TestFolder folder;

@@ -115,7 +115,7 @@ TEST_F(ListFileTest, OpeningClearsTheListEvenWhenTheFileCannotBeRead) {
     EXPECT_FALSE(list.ListChanged());
 
     std::filesystem::create_directory(folder / "10Oct10.Lst");
-    EXPECT_EQ(OpenListFile(folder / "10Oct10.Lst", list).result, basic::FileRead::Unreadable);
+    EXPECT_EQ(OpenListFile(folder / "10Oct10.Lst", list).result, basic::FileRead::NotAFile);
 }
 
 TEST_F(ListFileTest, AFileOfMoreThanAThousandItemsOpensTheFirstThousandAndSaysHowManyWereLeftOut) {

@@ -1,0 +1,134 @@
+#include "app/tests/keyboard_in_sight.h"
+
+#include <QApplication>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime.h"
+#include "platform/ui/caption.h"
+#include "platform/ui/form.h"
+
+namespace app_testing {
+
+namespace {
+
+QString NameOf(const ui::Control& control) {
+    QString name = QString::fromStdString(control.name());
+    if (control.index() >= 0) name += QStringLiteral("(%1)").arg(control.index());
+    return name;
+}
+
+// The widget the view made for a control: it carries the control's name.
+QWidget* WidgetOf(QWidget& window, const ui::Control& control) { return window.findChild<QWidget*>(NameOf(control)); }
+
+int TabStopCount(const QWidget& window) {
+    int count = 0;
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&window) && widget->isEnabled()) ++count;
+    return count;
+}
+
+}  // namespace
+
+ModalWindowsClosed::ModalWindowsClosed() {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            titles_ << modal->windowTitle();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        }
+    });
+    timer_.start();
+}
+
+bool ShowsOnScreen(const QWidget& window, const QWidget& widget) {
+    if (!widget.isVisibleTo(&window)) return false;
+    const QRect r = widget.rect();
+    const int inset = std::min({3, r.width() / 4, r.height() / 4});
+    const QRect inner = r.adjusted(inset, inset, -inset, -inset);
+    for (const QPoint at : {r.center(), inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}) {
+        const QWidget* top = window.childAt(widget.mapTo(&window, at));
+        if (top == &widget || widget.isAncestorOf(top)) return true;
+    }
+    return false;
+}
+
+bool InSight(const QWidget& window, const QWidget* panel, const QWidget& widget) {
+    if (!ShowsOnScreen(window, widget)) return false;
+    // A handler on the way may have closed the panel.
+    if (!panel || !panel->isVisible() || panel->isAncestorOf(&widget) || widget.isAncestorOf(panel) || &widget == panel)
+        return true;
+    const QRect area(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+    // A sliver under the panel's edge is no part to tell.
+    return !area.adjusted(3, 3, -3, -3).intersects(QRect(panel->mapTo(&window, QPoint(0, 0)), panel->size()));
+}
+
+QStringList TabStopsOutOfSight(QWidget& window, const QWidget* panel) {
+    QStringList unseen;
+    const ModalWindowsClosed closed;
+    const int stops = TabStopCount(window) + 2;
+    for (const Qt::KeyboardModifier direction : {Qt::NoModifier, Qt::ShiftModifier}) {
+        for (int step = 0; step < stops; ++step) {
+            QWidget* from = QApplication::focusWidget();
+            QTest::keyClick(from && from->window() == &window ? from : &window, Qt::Key_Tab, direction);
+            QApplication::processEvents();
+            QWidget* landed = QApplication::focusWidget();
+            if (!landed || landed->window() != &window || InSight(window, panel, *landed)) continue;
+            // A part of a control (a drop-down's box) stands for the control.
+            QWidget* control = landed;
+            while (control->objectName().isEmpty() && control->parentWidget()) control = control->parentWidget();
+            const QString name = control->objectName();
+            if (!unseen.contains(name)) unseen << name;
+        }
+    }
+    for (const QString& title : closed.titles()) unseen << QStringLiteral("a window came up: ") + title;
+    return unseen;
+}
+
+QStringList CoveredAccessKeysThatAct(platform::Runtime& runtime, ui::Form& form, QWidget& window,
+                                     const QWidget* panel) {
+    QSet<QChar> taken;
+    for (const auto& menu : form.menus())
+        if (const char key = ui::AccessKeyOf(menu->Caption()); menu->Visible() && key != 0)
+            taken.insert(QChar(key).toLower());
+    std::map<QChar, std::vector<ui::Control*>> covered;
+    for (const auto& control : form.controls()) {
+        const char key = ui::AccessKeyOf(control->Caption());
+        QWidget* widget = key != 0 ? WidgetOf(window, *control) : nullptr;
+        if (!widget) continue;
+        if (InSight(window, panel, *widget)) taken.insert(QChar(key).toLower());
+        else if (control->effectivelyVisible() && control->effectivelyEnabled())
+            covered[QChar(key).toLower()].push_back(control.get());
+    }
+
+    QStringList acted;
+    const ModalWindowsClosed closed;
+    for (const auto& [key, controls] : covered) {
+        if (taken.contains(key)) continue;
+        std::vector<std::function<void()>> clicks;
+        std::vector<bool> clicked(controls.size(), false);
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            clicks.push_back(std::exchange(controls[i]->onClick, [&clicked, i] { clicked[i] = true; }));
+        QWidget* from = QApplication::focusWidget();
+        QTest::keyClick(from && from->window() == &window ? from : &window,
+                        static_cast<Qt::Key>(key.toUpper().unicode()), Qt::AltModifier);
+        // A button pressed by its access key clicks a moment later, as it is drawn pressed.
+        QTest::qWait(150);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            controls[i]->onClick = std::move(clicks[i]);
+            if (clicked[i] || runtime.focusedControl() == controls[i])
+                acted << NameOf(*controls[i]) + " (Alt+" + key.toUpper() + ")";
+        }
+    }
+    for (const QString& title : closed.titles()) acted << QStringLiteral("a window came up: ") + title;
+    return acted;
+}
+
+}  // namespace app_testing

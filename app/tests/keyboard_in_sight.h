@@ -1,0 +1,49 @@
+#pragma once
+#include <QStringList>
+#include <QTimer>
+
+class QWidget;
+
+namespace platform {
+class Runtime;
+}
+namespace ui {
+class Form;
+}
+
+namespace app_testing {
+
+// While it lives, a modal window that comes up (a message box, the print
+// dialog) is closed with Esc at once, its title kept: nothing waits for an
+// answer for ever.
+class ModalWindowsClosed {
+public:
+    ModalWindowsClosed();
+    const QStringList& titles() const { return titles_; }
+
+private:
+    QStringList titles_;
+    QTimer timer_;
+};
+
+// Whether the user sees some of the widget: at its centre or near one of
+// its corners, the window shows it (or a part of it) on top.
+bool ShowsOnScreen(const QWidget& window, const QWidget& widget);
+
+// Whether the keyboard may reach the widget while the panel (if any) is
+// open: it shows on screen, and lies on the panel or clear of it, not
+// partly under it.
+bool InSight(const QWidget& window, const QWidget* panel, const QWidget& widget);
+
+// Tab round the whole window from the focus, then Shift+Tab back round it,
+// as a user does with real key presses: the widgets the focus landed on
+// that are not in sight. A window that comes up is closed and named too.
+QStringList TabStopsOutOfSight(QWidget& window, const QWidget* panel);
+
+// The access keys of the buttons, boxes and frames that the form shows and
+// enables but that are out of sight, each pressed with Alt where nothing
+// in sight and no menu title takes its letter: the controls that took the
+// focus or were pressed. Their clicks only count meanwhile.
+QStringList CoveredAccessKeysThatAct(platform::Runtime& runtime, ui::Form& form, QWidget& window, const QWidget* panel);
+
+}  // namespace app_testing

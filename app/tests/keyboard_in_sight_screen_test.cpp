@@ -1,0 +1,386 @@
+// The keyboard reaches only what the user sees: with a panel laid over part
+// of a window, Tab, Shift+Tab and the access keys pass over the controls it
+// covers, in every window and with each of its panels, on the offscreen screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <functional>
+#include <ostream>
+
+#include "app/tests/keyboard_in_sight.h"
+#include "app/tests/program_on_screen.h"
+#include "food_storage/storage_window.h"
+#include "platform/qt/qt_window_system.h"
+#include "recipes/recipe_window.h"
+#include "recipes/store/tests/cookbook_bytes.h"
+#include "reference/conversions/convform.h"
+#include "reference/food_guide/foodg.h"
+#include "shell/startfrm.h"
+#include "shopping/shoplist.h"
+
+namespace {
+
+using recipes::testing::EntryText;
+using recipes::testing::IndexFileBytes;
+using recipes::testing::RecordBytes;
+using shopping::Shoplist;
+
+class KeyboardInSight : public app_testing::ProgramOnScreen {
+public:
+    KeyboardInSight() {
+        std::filesystem::copy(std::filesystem::path(PANTRIVO_PICTURE_DIR) / "toolbar", folder / "toolbar");
+        basic::testing::WriteBytes(folder / "Recipe2.db1", std::string(RecordBytes()
+                                                                           .line(1, "1.5", "cups", "flour")
+                                                                           .line(2, "2", "", "eggs")
+                                                                           .directions("Mix and bake.")
+                                                                           .put(2004, 5, "12")
+                                                                           .put(2029, 11, "Dozen")));
+        basic::testing::WriteBytes(folder / "Breanfil.db1", IndexFileBytes({EntryText("Dinner Rolls", 1)}));
+        basic::testing::WriteBytes(folder / "LISTNAME.Fil", "\"Milk\"\r\n\"Bread\"\r\n");
+        recipes::RegisterRecipeFile(app);
+        shopping::RegisterShoppingList(app);
+        food_storage::RegisterFoodStorage(app);
+        conversions::RegisterConversions(app);
+        food_guide::RegisterFoodGuide(app);
+        app.Start();
+    }
+
+    // The window, shown and active, once the start window's menu opened it.
+    template <class Window>
+    Window* open(ui::Menu* shell::Startfrm::*item) {
+        runtime.userMenu(*(app.window<shell::Startfrm>().*item));
+        return shown<Window>();
+    }
+    template <class Window>
+    Window* shown() {
+        Window* form = app.loadedWindow<Window>();
+        if (!form || !QTest::qWaitForWindowActive(windows.windowOf(*form))) return nullptr;
+        settle();
+        return form;
+    }
+    // The recipe window with the one bread recipe on screen.
+    recipes::Form5* recipeOnScreen() {
+        auto* recipe = open<recipes::Form5>(&shell::Startfrm::mRF);
+        if (!recipe) return nullptr;
+        recipe->Combo1->setText("Breads");
+        runtime.userMenu(*recipe->mOV);
+        if (recipe->Combo2->ListCount() != 1) return nullptr;
+        recipe->Combo2->userChose(0);
+        settle();
+        return recipe;
+    }
+    food_storage::Form24* storage(int kind) {
+        app.vars.StorageKind = kind;
+        app.window<food_storage::Form24>().Show();
+        return shown<food_storage::Form24>();
+    }
+    QWidget& windowOf(const ui::Form& form) { return *windows.windowOf(form); }
+    static void settle() { QApplication::processEvents(); }
+
+    using app_testing::ProgramOnScreen::app;
+    using app_testing::ProgramOnScreen::runtime;
+};
+
+bool IsWithin(const ui::Control& control, const ui::Control& container) {
+    for (const ui::Control* up = control.container(); up; up = up->container())
+        if (up == &container) return true;
+    return false;
+}
+
+std::string NameOf(const ui::Control* control) {
+    if (!control) return "nothing";
+    return control->index() < 0 ? control->name() : control->name() + "(" + std::to_string(control->index()) + ")";
+}
+
+// --- every window with each of its panels open
+
+// A window with one of its panels open, as the window's own command opens it.
+struct PanelCase {
+    const char* name;
+    const char* panel;  // the panel's control; none where what opens is no panel (a calendar)
+    std::function<ui::Form*(KeyboardInSight&)> open;
+};
+
+void PrintTo(const PanelCase& panelCase, std::ostream* out) { *out << panelCase.name; }
+
+class EachPanel : public KeyboardInSight, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(EachPanel, TabAndTheAccessKeysPassOverWhatThePanelCovers) {
+    ui::Form* form = GetParam().open(*this);
+    ASSERT_NE(form, nullptr) << "the panel did not open";
+    settle();
+    QWidget& window = windowOf(*form);
+    const QWidget* panel = GetParam().panel ? window.findChild<QWidget*>(GetParam().panel) : nullptr;
+    ASSERT_TRUE(!GetParam().panel || (panel && panel->isVisible())) << GetParam().panel;
+    EXPECT_EQ(app_testing::TabStopsOutOfSight(window, panel).join(", ").toStdString(), "");
+    ASSERT_TRUE(form->isLoaded());
+    EXPECT_EQ(app_testing::CoveredAccessKeysThatAct(runtime, *form, window, panel).join(", ").toStdString(), "");
+}
+
+ui::Form* RecipeWith(KeyboardInSight& t, const std::function<void(recipes::Form5&)>& openPanel) {
+    recipes::Form5* recipe = t.recipeOnScreen();
+    if (recipe) openPanel(*recipe);
+    return recipe;
+}
+
+ui::Form* ShoppingWith(KeyboardInSight& t, const std::function<void(Shoplist&)>& openPanel) {
+    Shoplist* list = t.open<Shoplist>(&shell::Startfrm::mRS);
+    if (!list) return nullptr;
+    list->AddSelections({{"Milk", "2 Gallon(s)"}, {"Bread", ""}}, false);
+    openPanel(*list);
+    return list;
+}
+
+ui::Form* StorageWith(KeyboardInSight& t, int kind, const std::function<void(food_storage::Form24&)>& openPanel) {
+    food_storage::Form24* storage = t.storage(kind);
+    if (storage) openPanel(*storage);
+    return storage;
+}
+
+// clang-format off
+const PanelCase Panels[] = {
+    {"RecipePrintPreview", "SSPanel80", [](auto& t) { return RecipeWith(t, [&](auto& w) { t.runtime.userClick(*w.Command7); }); }},
+    {"RecipeWorksheet", "SSPanel80", [](auto& t) { return RecipeWith(t, [&](auto& w) { t.runtime.userMenu(*w.mOW); }); }},
+    {"RecipePicks", "SSPanel13", [](auto& t) {
+         return RecipeWith(t, [&](recipes::Form5& w) {
+             t.runtime.userClick(*w.Command7);
+             t.runtime.userClick(*w.SSOption83[2]);
+             t.runtime.userClick(*w.SSCommand80[recipes::PreviewControls::SelectRecipesButton]);
+         });
+     }},
+    {"CookbookTitles", "SSPanel12", [](auto& t) { return RecipeWith(t, [&](auto& w) { t.runtime.userMenu(*w.mOCBTle); }); }},
+    {"RenameRecipe", "SSPanel10", [](auto& t) { return RecipeWith(t, [&](auto& w) { t.runtime.userMenu(*w.mOChange); }); }},
+    {"AmountCalculator", "SSPanel5", [](auto& t) { return RecipeWith(t, [&](auto& w) { t.runtime.userMenu(*w.mOCal); }); }},
+    {"SearchChoice", "SSPanel6", [](auto& t) { return RecipeWith(t, [&](auto& w) { t.runtime.userMenu(*w.mOsr); }); }},
+    {"NameSearch", "SSPanel2", [](auto& t) {
+         return RecipeWith(t, [&](recipes::Form5& w) {
+             t.runtime.userMenu(*w.mOsr);
+             t.runtime.userClick(*w.Command11);
+         });
+     }},
+    {"IngredientSearch", "SSPanel8", [](auto& t) {
+         return RecipeWith(t, [&](recipes::Form5& w) {
+             t.runtime.userMenu(*w.mOsr);
+             t.runtime.userClick(*w.Command12);
+         });
+     }},
+    {"QuickSelect", "SSPanel1", [](auto& t) { return ShoppingWith(t, [&](Shoplist& w) { t.runtime.userMenu(*w.mOSel); }); }},
+    {"RecipeSelect", "SSPanel5", [](auto& t) { return ShoppingWith(t, [&](Shoplist& w) { t.runtime.userMenu(*w.mOR); }); }},
+    {"ListPrintPreview", "SSPanel80", [](auto& t) {
+         return ShoppingWith(t, [&](Shoplist& w) { t.runtime.userClick(*w.Command1[Shoplist::PrintButton]); });
+     }},
+    {"ListWorksheet", "SSPanel80", [](auto& t) { return ShoppingWith(t, [&](Shoplist& w) { t.runtime.userMenu(*w.mOW); }); }},
+    {"ListGridBackground", "SSPanel6", [](auto& t) { return ShoppingWith(t, [&](Shoplist& w) { t.runtime.userMenu(*w.mOBC); }); }},
+    {"ShoppingDateCalendar", nullptr, [](auto& t) {
+         return ShoppingWith(t, [&](Shoplist& w) { t.runtime.userClick(*w.Text1[Shoplist::DateBox]); });
+     }},
+    {"StoragePrintPreview", "SSPanel80", [](auto& t) { return StorageWith(t, 1, [&](auto& w) { t.runtime.userClick(*w.Command1); }); }},
+    {"StorageGridBackground", "SSPanel6", [](auto& t) { return StorageWith(t, 1, [&](auto& w) { t.runtime.userMenu(*w.mOGB); }); }},
+    {"StorageCategoryChart", "Chart2D1", [](auto& t) { return StorageWith(t, 0, [&](auto& w) { t.runtime.userClick(*w.Command3D1[1]); }); }},
+    {"StorageRollup", "Panel3D2", [](auto& t) { return StorageWith(t, 0, [&](auto& w) { t.runtime.userMenu(*w.mR); }); }},
+    {"ConversionTable", "Panel3D2", [](auto& t) -> ui::Form* {
+         auto* w = t.template open<conversions::Convform>(&shell::Startfrm::mRC);
+         if (!w) return nullptr;
+         t.runtime.userMenu(*w->mODo);
+         t.runtime.userFocused(*w->Text1);
+         w->Text1->userEdited("1");
+         t.runtime.userFocused(*w->Text2);
+         w->Text2->userEdited("12");
+         t.runtime.userClick(*w->Option3D1[41]);
+         return w;
+     }},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, EachPanel, ::testing::ValuesIn(Panels),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- every window with no panel open
+
+struct WindowCase {
+    const char* name;
+    std::function<ui::Form*(KeyboardInSight&)> open;
+};
+
+void PrintTo(const WindowCase& windowCase, std::ostream* out) { *out << windowCase.name; }
+
+class EachWindow : public KeyboardInSight, public ::testing::WithParamInterface<WindowCase> {};
+
+// Nothing lies over the window's own controls: each shows and Tab stops at
+// each that takes the focus, as the window designs it.
+TEST_P(EachWindow, KeepsEveryControlInReachWhileNoPanelIsOpen) {
+    ui::Form* form = GetParam().open(*this);
+    ASSERT_NE(form, nullptr);
+    settle();
+    QWidget& window = windowOf(*form);
+    std::vector<std::string> outOfReach;
+    for (const auto& control : form->controls()) {
+        QWidget* widget = window.findChild<QWidget*>(QString::fromStdString(NameOf(control.get())));
+        if (!widget || !control->effectivelyVisible()) continue;
+        const bool tabStop = control->canHoldFocus() && control->TabStop();
+        if (!widget->isVisibleTo(&window) || (tabStop && !(widget->focusPolicy() & Qt::TabFocus)))
+            outOfReach.push_back(NameOf(control.get()));
+    }
+    EXPECT_EQ(::testing::PrintToString(outOfReach), "{}");
+}
+
+// clang-format off
+const WindowCase Windows[] = {
+    {"Start", [](auto& t) -> ui::Form* { return &t.app.template window<shell::Startfrm>(); }},
+    {"Recipe", [](auto& t) -> ui::Form* { return t.recipeOnScreen(); }},
+    // With a row chosen for its amount, so that the keypad's cover is off.
+    {"ShoppingList", [](auto& t) -> ui::Form* {
+         Shoplist* list = t.template open<Shoplist>(&shell::Startfrm::mRS);
+         if (!list) return nullptr;
+         list->AddSelections({{"Milk", ""}}, false);
+         list->Grid1->userChoseCell(1, 1);
+         return list->SSPanel4->Visible() ? nullptr : list;
+     }},
+    {"EmergencyStorage", [](auto& t) -> ui::Form* { return t.storage(1); }},
+    {"BasicStorage", [](auto& t) -> ui::Form* { return t.storage(0); }},
+    {"Conversions", [](auto& t) -> ui::Form* { return t.template open<conversions::Convform>(&shell::Startfrm::mRC); }},
+    {"FoodGuide", [](auto& t) -> ui::Form* { return t.template open<food_guide::Foodg>(&shell::Startfrm::mRFG); }},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, EachWindow, ::testing::ValuesIn(Windows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Tab round a panel
+
+struct RoundCase {
+    const char* name;
+    std::function<ui::Form*(KeyboardInSight&)> open;
+    std::function<ui::Control*(ui::Form&)> panel;
+};
+
+void PrintTo(const RoundCase& roundCase, std::ostream* out) { *out << roundCase.name; }
+
+class TabRound : public KeyboardInSight, public ::testing::WithParamInterface<RoundCase> {};
+
+// From the control the panel opens with, Tab goes round the panel's own
+// controls and back: never to a control under it (the recipe's Delete,
+// where Space would ask to delete the recipe; the list's Save and Clear Grid).
+TEST_P(TabRound, GoesRoundThePanelsOwnControlsOnly) {
+    ui::Form* form = GetParam().open(*this);
+    ASSERT_NE(form, nullptr);
+    settle();
+    ui::Control& panel = *GetParam().panel(*form);
+    ui::Control* first = runtime.focusedControl();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(IsWithin(*first, panel)) << NameOf(first);
+    std::vector<std::string> outside;
+    int stops = 0;
+    do {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        const ui::Control* at = runtime.focusedControl();
+        if (!at || !IsWithin(*at, panel)) outside.push_back(NameOf(at));
+    } while (runtime.focusedControl() != first && ++stops < 200);
+    EXPECT_EQ(runtime.focusedControl(), first) << "round the panel and back";
+    EXPECT_EQ(::testing::PrintToString(outside), "{}");
+}
+
+// clang-format off
+const RoundCase Rounds[] = {
+    {"RecipePrintPreview",
+     [](auto& t) -> ui::Form* {
+         recipes::Form5* recipe = t.recipeOnScreen();
+         if (recipe) QTest::mouseClick(t.windowOf(*recipe).template findChild<QWidget*>("Command7"), Qt::LeftButton);
+         return recipe;
+     },
+     [](ui::Form& form) -> ui::Control* { return static_cast<recipes::Form5&>(form).SSPanel80; }},
+    {"QuickSelect",
+     [](auto& t) -> ui::Form* {
+         Shoplist* list = t.template open<Shoplist>(&shell::Startfrm::mRS);
+         if (list) QTest::mouseClick(t.windowOf(*list).template findChild<QWidget*>("Command1(7)"), Qt::LeftButton);
+         return list;
+     },
+     [](ui::Form& form) -> ui::Control* { return static_cast<Shoplist&>(form).quickSelect().SSPanel1; }},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Panels, TabRound, ::testing::ValuesIn(Rounds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- the recipe's print preview after printing
+
+// Printing hands the focus back to the window, on the preview: Alt+C is the
+// preview's Cancel, never the Create that shows at the preview's edge.
+TEST_F(KeyboardInSight, AfterPrintingAltCIsThePreviewsCancel) {
+    recipes::Form5* recipe = recipeOnScreen();
+    ASSERT_NE(recipe, nullptr);
+    QWidget& window = windowOf(*recipe);
+    QTest::mouseClick(window.findChild<QWidget*>("Command7"), Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(recipe->preview().isOpen());
+    {
+        const app_testing::ModalWindowsClosed printDialog;
+        QTest::mouseClick(window.findChild<QWidget*>("SSCommand80(5)"), Qt::LeftButton);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        settle();
+    }
+    ASSERT_NE(runtime.focusedControl(), nullptr);
+    EXPECT_TRUE(IsWithin(*runtime.focusedControl(), *recipe->SSPanel80)) << NameOf(runtime.focusedControl());
+
+    bool created = false;
+    auto create = std::exchange(recipe->Command1->onClick, [&] { created = true; });
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &window, Qt::Key_C, Qt::AltModifier);
+    // A button pressed by its access key clicks a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !recipe->preview().isOpen(); }, 1000)) << "Alt+C is the preview's Cancel";
+    recipe->Command1->onClick = std::move(create);
+    EXPECT_FALSE(created) << "Alt+C ran Create under the preview";
+}
+
+// The program's focus on a control under a panel moves on, as Tab would, to
+// the next one in sight.
+TEST_F(KeyboardInSight, FocusGivenToACoveredControlMovesOnToTheNextInSight) {
+    recipes::Form5* recipe = recipeOnScreen();
+    ASSERT_NE(recipe, nullptr);
+    runtime.userClick(*recipe->Command7);
+    settle();
+    ASSERT_TRUE(recipe->preview().isOpen());
+    recipe->Command4->SetFocus();  // Delete, under the preview
+    settle();
+    ASSERT_NE(runtime.focusedControl(), nullptr);
+    EXPECT_TRUE(IsWithin(*runtime.focusedControl(), *recipe->SSPanel80)) << NameOf(runtime.focusedControl());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName().toStdString(), NameOf(runtime.focusedControl()));
+}
+
+// --- the shopping list's item entry
+
+// "Add to Item Grid" is enabled exactly while the item box holds an item,
+// so Tab always stops at it when it shows enabled; Space there adds the item.
+TEST_F(KeyboardInSight, AddToItemGridIsATabStopWheneverItShowsEnabled) {
+    Shoplist* list = open<Shoplist>(&shell::Startfrm::mRS);
+    ASSERT_NE(list, nullptr);
+    QWidget& window = windowOf(*list);
+    QWidget* itemBox = window.findChild<QWidget*>("Text1(0)");
+    ui::CommandButton& add = *list->Command1[Shoplist::AddItemButton];
+    QTest::mouseClick(itemBox, Qt::LeftButton);
+    QTest::keyClicks(itemBox, "Eg");
+    EXPECT_TRUE(add.Enabled());
+    QTest::keyClick(itemBox, Qt::Key_Backspace);
+    QTest::keyClick(itemBox, Qt::Key_Backspace);
+    EXPECT_FALSE(add.Enabled()) << "nothing left to add";
+
+    QTest::keyClicks(itemBox, "Eggs");
+    ASSERT_TRUE(add.Enabled());
+    std::vector<std::string> stops;
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        stops.push_back(NameOf(runtime.focusedControl()));
+    }
+    EXPECT_EQ(::testing::PrintToString(stops), R"x({ "Combo1", "Command1(2)" })x");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(list->Grid1->TextMatrix(1, 0), "  Eggs");
+}
+
+}  // namespace

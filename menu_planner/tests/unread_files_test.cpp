@@ -1,0 +1,153 @@
+// The menu planner with files it cannot read whole, and the leftovers of
+// saves it was stopped in: it says which file and why, and never writes over
+// one unasked.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "menu_planner/store/year_menu_file.h"
+#include "menu_planner/tests/menu_planner_fixture.h"
+#include "platform/testing/damaged_files.h"
+
+namespace menu_planner {
+namespace {
+
+namespace fs = std::filesystem;
+using basic::testing::Damage;
+using platform::answer::No;
+using platform::answer::Yes;
+
+class UnreadFilesTest : public testing::MenuPlannerFixture {
+protected:
+    static std::string breakfasts(int count) {
+        std::vector<std::string> items;
+        for (int i = 1; i <= count; ++i) items.push_back("Breakfast " + std::to_string(100 + i));
+        return quotedLines(items);
+    }
+    // An entry typed into a box clicked into, and the box left: the meal's list remembers it.
+    void rememberEntry(Zcalandar& w, int index, const std::string& text) {
+        runtime().userClick(box(w, index));
+        box(w, index).userEdited(text);
+        runtime().userClick(box(w, index + 1));
+    }
+    void addInEditLists(Zcalandar& w, const std::string& text) {
+        type(*w.Text2, text);
+        pressKey(w, ui::keys::Return);
+    }
+    const std::string& lastMessage() const { return desktop.dialogs.messages().back().text; }
+};
+
+// Menu1.Fil of 50 items and a zero tail: the items are offered, the file is
+// named with why, and nothing is added to it until the user has it kept aside.
+TEST_F(UnreadFilesTest, AMealListWithAZeroTailKeepsItsBytesUntilTheUserKeepsItAside) {
+    const std::string damaged = breakfasts(50) + std::string(8192, '\0');
+    writeFile("Menu1.Fil", damaged);
+    desktop.dialogs.expectMessage("Menu Planner");
+    Zcalandar& w = open();
+    EXPECT_TRUE(lastMessage().starts_with("\"Menu1.Fil\" could not be read whole: part of it is null bytes"))
+        << lastMessage();
+    EXPECT_NE(lastMessage().find("The 50 items read before the damage are shown"), std::string::npos);
+    EXPECT_EQ(w.Combo1->ListCount(), 50);
+
+    desktop.dialogs.expectMessage("Edit Routine", No);
+    rememberEntry(w, 0, "Pancakes");
+    EXPECT_EQ(bytesOf("Menu1.Fil"), damaged);
+    EXPECT_EQ(w.Combo1->ListCount(), 51) << "the entry is offered all the same";
+
+    runtime().userClick(*w.Command4);
+    desktop.dialogs.expectMessage("Edit Routine", Yes);
+    addInEditLists(w, "Waffles");
+    EXPECT_NE(desktop.dialogs.messages().back().text.find("\"Menu1.Fil.damaged\""), std::string::npos);
+    EXPECT_EQ(bytesOf("Menu1.Fil.damaged"), damaged);
+    EXPECT_EQ(LoadMealList(app().folder(), Meal::Breakfast).list.Count(), 52);
+    // The other lists were read whole and were never asked about.
+    EXPECT_EQ(desktop.dialogs.messageCount("Menu Planner"), 1);
+}
+
+TEST_F(UnreadFilesTest, EveryMealListNotReadWholeIsNamedAndLeftAsItIs) {
+    for (const auto& c : basic::testing::EveryDamage()) {
+        const Damage damage = c.damage;
+        if (damage == Damage::NoPermission && basic::testing::RunsAsRoot()) continue;  // root reads every file
+        restart();
+        RegisterMenuPlanner(app());
+        fs::remove_all(folder / "Menu2.Fil");
+        const std::string sound = quotedLines({"Soup", "Salad"});
+        basic::testing::PutDamagedFile(folder / "Menu2.Fil", damage, sound, MaxMealListFileBytes);
+        const bool whole = basic::ReadWhole(basic::testing::QuotedFileReadOf(damage));
+        if (!whole) desktop.dialogs.expectMessage("Menu Planner");
+        Zcalandar& w = open();
+        if (!whole) {
+            EXPECT_TRUE(lastMessage().starts_with("\"Menu2.Fil\" could not be read whole")) << c.name;
+            desktop.dialogs.expectMessage("Edit Routine", No);
+        }
+        rememberEntry(w, 7, "Sandwich");
+        if (whole) {
+            EXPECT_NE(bytesOf("Menu2.Fil").find("\"Sandwich\"\r\n"), std::string::npos) << c.name;
+        } else {
+            EXPECT_TRUE(basic::testing::LeftAsItWas(folder / "Menu2.Fil", damage, sound, MaxMealListFileBytes))
+                << c.name;
+        }
+        EXPECT_TRUE(desktop.dialogs.scriptDone()) << c.name;
+        runtime().userClick(*w.Command2);
+    }
+}
+
+// A year's file that cannot be read is named with why, once: its days show
+// nothing and cannot be saved; the days of another year go on as usual.
+TEST_F(UnreadFilesTest, AYearFileThatCannotBeReadIsNamedOnceAndNotSavedOver) {
+    for (const Damage damage : {Damage::FolderInPlace, Damage::NoPermission}) {
+        if (damage == Damage::NoPermission && basic::testing::RunsAsRoot()) continue;  // root reads every file
+        restart();
+        RegisterMenuPlanner(app());
+        fs::remove_all(folder / " 2004.Mnu");
+        const std::string sound = std::string(52 * 700, '\0') + EncodeDayRecord(DayMenuRecord{{"Eggs"}, true});
+        basic::testing::PutDamagedFile(folder / " 2004.Mnu", damage, sound, 0);
+        const int said = desktop.dialogs.messageCount("Menu Planner");
+        desktop.dialogs.expectMessage("Menu Planner");
+        Zcalandar& w = open();
+        EXPECT_TRUE(lastMessage().starts_with("The menus of 2004 are kept in \" 2004.Mnu\", which could not be read: "))
+            << lastMessage();
+        EXPECT_NE(lastMessage().find(damage == Damage::FolderInPlace ? "a folder, not a file, is in its place"
+                                                                     : "no permission to read it"),
+                  std::string::npos);
+        EXPECT_FALSE(w.state().DayLoaded);
+        EXPECT_FALSE(w.Command1->Enabled()) << "Save is off";
+
+        w.MonthView1->userClickedDate({2004, 3, 6});
+        EXPECT_EQ(desktop.dialogs.messageCount("Menu Planner"), said + 1) << "said once";
+        w.MonthView1->userClickedDate({2005, 1, 1});
+        EXPECT_TRUE(w.state().DayLoaded);
+        EXPECT_TRUE(basic::testing::LeftAsItWas(folder / " 2004.Mnu", damage, sound, 0));
+        runtime().userClick(*w.Command2);
+    }
+}
+
+// A data folder that cannot be written: the year's file cannot be made, the
+// day opens empty all the same, and its save says it failed.
+TEST_F(UnreadFilesTest, AYearFileThatCannotBeMadeLeavesTheDayOpenAndItsSaveSaysSo) {
+    if (basic::testing::RunsAsRoot()) GTEST_SKIP() << "root writes into any folder";
+    startProgram();
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    Zcalandar& w = open();
+    EXPECT_TRUE(w.state().DayLoaded);
+    type(box(w, 0), "Eggs");
+    desktop.dialogs.expectMessage("Menu Planner");
+    runtime().userClick(*w.Command1);
+    EXPECT_NE(lastMessage().find("could not be saved"), std::string::npos) << lastMessage();
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_FALSE(exists(" 2004.Mnu"));
+}
+
+TEST_F(UnreadFilesTest, ALeftoverOfASaveTheProgramWasStoppedInGoesWhenTheWindowOpens) {
+    const char* const ours[] = {".Menu1.Fil.pantrivo-tmp-41-0", ".MENU3.FIL.pantrivo-tmp-7-3",
+                                ". 2004.Mnu.pantrivo-tmp-41-1", ". 1999.Mnu.pantrivo-tmp-41-2"};
+    const char* const others[] = {".08Dec04.Lst.pantrivo-tmp-41-3", ".notes"};
+    for (const char* name : ours) writeFile(name, "cut short");
+    for (const char* name : others) writeFile(name, "kept");
+    open();
+    for (const char* name : ours) EXPECT_FALSE(exists(name)) << name;
+    for (const char* name : others) EXPECT_TRUE(exists(name)) << name;
+}
+
+}  // namespace
+}  // namespace menu_planner

@@ -1,0 +1,75 @@
+#include "platform/qt/covered_views.h"
+
+#include <QHash>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/ui/form.h"
+
+namespace platform::qt {
+
+namespace {
+
+QRect AreaIn(const QWidget& client, const QWidget& widget) {
+    return {widget.mapTo(&client, QPoint(0, 0)), widget.size()};
+}
+
+}  // namespace
+
+std::unordered_map<const ControlView*, ControlView::Cover> CoveredViews(const QWidget& client,
+                                                                        const ViewsByControl& views) {
+    using Cover = ControlView::Cover;
+    QHash<const QObject*, const ControlView*> viewOf;
+    for (const auto& [control, view] : views) viewOf.insert(&view->widget(), view.get());
+    // How a sibling lying above covers what shows of a widget.
+    const auto coverBy = [&](const QObject* sibling, const QRect& shows) {
+        const ControlView* view = viewOf.value(sibling);
+        if (!view || !view->hidesWhatLiesBelow() || !view->control().Visible()) return Cover::None;
+        const QRect area = AreaIn(client, *static_cast<const QWidget*>(sibling));
+        if (area.contains(shows)) return Cover::Wholly;
+        return view->screensWhatLiesBelow() && area.intersects(shows) ? Cover::Partly : Cover::None;
+    };
+
+    std::unordered_map<const ControlView*, Cover> covered;
+    for (const auto& [control, view] : views) {
+        if (!control->effectivelyVisible()) continue;
+        const QWidget& widget = view->widget();
+        QRect shows = AreaIn(client, widget);
+        for (const QWidget* up = widget.parentWidget(); up && up != &client; up = up->parentWidget())
+            shows &= AreaIn(client, *up);
+        shows &= client.rect();
+        if (shows.isEmpty()) continue;
+        // A sliver along an edge, left by rounding, shows nothing the user could tell.
+        const int sliver = std::min({3, shows.width() / 4, shows.height() / 4});
+        shows.adjust(sliver, sliver, -sliver, -sliver);
+        // Siblings later in their parent's list of children lie above.
+        Cover cover = Cover::None;
+        for (const QWidget* level = &widget; cover != Cover::Wholly && level != &client && level->parentWidget();
+             level = level->parentWidget()) {
+            const QObjectList& siblings = level->parentWidget()->children();
+            for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(level)) + 1;
+                 i < siblings.size() && cover != Cover::Wholly; ++i)
+                cover = std::max(cover, coverBy(siblings[i], shows));
+        }
+        if (cover != Cover::None) covered.emplace(view.get(), cover);
+    }
+    return covered;
+}
+
+ui::Control* NextTabStopInSight(const ui::Control& from, const ViewsByControl& views) {
+    ui::Control* next = nullptr;
+    ui::Control* first = nullptr;
+    // In the form's order, so that of two with one tab index the first added goes first.
+    for (const auto& control : from.form().controls()) {
+        ui::Control& c = *control;
+        const auto view = views.find(&c);
+        if (&c == &from || view == views.end() || view->second->cover() != ControlView::Cover::None ||
+            !c.canHoldFocus() || !c.TabStop() || !c.effectivelyVisible() || !c.effectivelyEnabled())
+            continue;
+        if (!first || c.TabIndex() < first->TabIndex()) first = &c;
+        if (c.TabIndex() > from.TabIndex() && (!next || c.TabIndex() < next->TabIndex())) next = &c;
+    }
+    return next ? next : first;
+}
+
+}  // namespace platform::qt

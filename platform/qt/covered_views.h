@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+#include <unordered_map>
+
+#include "platform/qt/views/control_view.h"
+#include "platform/ui/control.h"
+
+class QWidget;
+
+namespace platform::qt {
+
+using ViewsByControl = std::unordered_map<const ui::Control*, std::unique_ptr<ControlView>>;
+
+// The shown views that a shown sibling stacked above them, or above one of
+// their containers, covers: wholly where what of the widget its containers
+// let show lies inside that sibling, partly where a panel of controls lies
+// over part of it; a sliver of at most 3 pixels along its edges counts for
+// nothing either way. Rectangles are the widgets' own, in the client area's
+// pixels; labels, pictures and timers cover nothing below them.
+std::unordered_map<const ControlView*, ControlView::Cover> CoveredViews(const QWidget& client,
+                                                                        const ViewsByControl& views);
+
+// Where Tab goes from a control: the next in tab order, round to the first,
+// that takes the focus and nothing covers; nullptr when there is none.
+ui::Control* NextTabStopInSight(const ui::Control& from, const ViewsByControl& views);
+
+}  // namespace platform::qt

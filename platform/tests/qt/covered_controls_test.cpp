@@ -1,0 +1,123 @@
+// A panel shown over part of a window: what it covers wholly leaves the
+// screen, the Tab order, the access keys and a screen reader's view; what it
+// covers in part still shows but the keyboard passes it by; the model keeps
+// every control visible, and all comes back when the panel goes.
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include "sample_window.h"
+
+namespace platform::qt::testing {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class CoveredControlsTest : public QtFormTest {
+protected:
+    CoveredControlsTest() {
+        // Over the shelves panel whole and the top of the shelf box.
+        cover = &form->add<ui::Panel>("pnlCover");
+        cover->Move(120, 500, 3300, 1950);
+        cover->setVisible(false);
+        close = &form->add<ui::CommandButton>("cmdClose", -1, cover);
+        close->setCaption("Cl&ose");
+        close->Move(120, 120, 1200, 375);
+        close->onClick = [this] { form->log.push_back("cmdClose.Click"); };
+        int tab = 0;
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{form->inner, form->shelf, form->ok, form->cancel, close})
+            c->setTabIndex(tab++);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{form->shelf, close})
+            c->onGotFocus = [this, c] { form->log.push_back(c->name() + ".GotFocus"); };
+    }
+
+    void showCover(bool shown) {
+        cover->setVisible(shown);
+        QApplication::processEvents();
+    }
+    // The widgets Tab stops at, round from the focus and back.
+    std::vector<std::string> tabRound() {
+        std::vector<std::string> stops;
+        QWidget* start = QApplication::focusWidget();
+        do {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            stops.push_back(QApplication::focusWidget()->objectName().toStdString());
+        } while (QApplication::focusWidget() != start && stops.size() < 20);
+        return stops;
+    }
+    void pressAlt(Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        QTest::qWait(150);  // a button pressed by its access key clicks a moment later
+    }
+    static bool ReadsAsShowing(QWidget* widget) {
+        return !QAccessible::queryAccessibleInterface(widget)->state().invisible;
+    }
+
+    ui::Panel* cover;
+    ui::CommandButton* close;
+};
+
+TEST_F(CoveredControlsTest, TheKeyboardPassesOverWhatAShownPanelCoversUntilItGoes) {
+    showWithFocusIn(*form->ok);
+    EXPECT_EQ(tabRound(), (std::vector<std::string>{"cmdCancel", "cmdInner", "txtShelf", "cmdOK"}));
+
+    showCover(true);
+    EXPECT_TRUE(form->panel->Visible() && form->inner->Visible()) << "the model keeps them";
+    EXPECT_FALSE(widget("cmdInner")->isVisible()) << "wholly covered";
+    EXPECT_FALSE(widget("lblNote")->isVisible());
+    EXPECT_FALSE(ReadsAsShowing(widget("cmdInner")));
+    EXPECT_TRUE(widget("txtShelf")->isVisible()) << "partly covered, it shows";
+    EXPECT_EQ(tabRound(), (std::vector<std::string>{"cmdCancel", "cmdClose", "cmdOK"}));
+    form->log.clear();
+    pressAlt(Qt::Key_I);
+    EXPECT_EQ(form->log, Log{}) << "the covered Inner's access key";
+    pressAlt(Qt::Key_O);
+    EXPECT_EQ(form->log, (Log{"cmdClose.GotFocus", "cmdClose.Click"}));
+
+    showCover(false);
+    EXPECT_TRUE(widget("cmdInner")->isVisible());
+    EXPECT_TRUE(ReadsAsShowing(widget("cmdInner")));
+    form->ok->SetFocus();
+    EXPECT_EQ(tabRound(), (std::vector<std::string>{"cmdCancel", "cmdInner", "txtShelf", "cmdOK"}));
+    form->log.clear();
+    pressAlt(Qt::Key_I);
+    EXPECT_EQ(form->log, (Log{"cmdInner.GotFocus", "cmdInner.Click"}));
+}
+
+// The focus never rests under a panel: whether the panel comes over the
+// control that has it or the program gives it to a covered one, it moves on
+// once, as Tab would, to the next control in sight (past the partly covered
+// shelf box).
+TEST_F(CoveredControlsTest, TheFocusMovesOnFromUnderAPanelToTheNextInSight) {
+    const struct {
+        const char* how;
+        bool panelFirst;
+        Log events;
+    } cases[] = {
+        {"the panel comes over it", false, {"cmdOK.GotFocus"}},
+        // The model has the program's word first.
+        {"the program gives it", true, {"cmdInner.GotFocus", "cmdOK.GotFocus"}},
+    };
+    showWithFocusIn(*form->cancel);
+    for (const auto& c : cases) {
+        showCover(false);
+        form->cancel->SetFocus();
+        if (c.panelFirst) {
+            showCover(true);
+            form->log.clear();
+            form->inner->SetFocus();
+            QApplication::processEvents();
+        } else {
+            form->inner->SetFocus();
+            form->log.clear();
+            showCover(true);
+        }
+        EXPECT_EQ(form->log, c.events) << c.how;
+        EXPECT_EQ(runtime.focusedControl(), form->ok) << c.how;
+        EXPECT_EQ(QApplication::focusWidget(), widget("cmdOK")) << c.how;
+    }
+}
+
+}  // namespace
+}  // namespace platform::qt::testing
