@@ -64,6 +64,7 @@ int main(int argc, char* argv[]) {
     const auto earlier = platform::TakeOverEarlierData(exe, folder);
     platform::qt::QtWindowSystem windows;
     platform::Runtime runtime(services.services(), windows, basic::ProgramFolder(folder));
+    runtime.setBundledFolder(platform::BundledDataFolder(exe));
     shell::Application app(runtime);
     // Each subsystem makes its windows reachable from the start window.
     recipes::RegisterRecipeFile(app);

@@ -18,6 +18,7 @@
 #include "food_storage/printing/storage_print_layout.h"
 #include "food_storage/store/storage_amounts.h"
 #include "food_storage/store/storage_files.h"
+#include "food_storage/store/storage_save.h"
 #include "platform/testing/test_folder.h"
 
 namespace {
@@ -46,7 +47,9 @@ food_storage::StorageTable FullTable() {
 
 // A folder holding the full table and the number in family.
 struct StorageFolder {
-    StorageFolder() { saved = food_storage::SaveStorage(folder(), kKind, FullTable(), "4"); }
+    StorageFolder() {
+        saved = food_storage::SaveStorage(folder(), kKind, FullTable(), "4") == food_storage::SaveOutcome::Saved;
+    }
     basic::ProgramFolder folder() const { return basic::ProgramFolder(dir.path()); }
     std::filesystem::path table() const { return dir.path() / food_storage::FileNamesOf(kKind).table; }
     std::filesystem::path family() const { return dir.path() / food_storage::NumberInFamilyFileName; }
@@ -99,7 +102,7 @@ void BM_LoadStorageTable(benchmark::State& state) {
     const food_storage::StorageTable expected = food_storage::LoadStorage(files.folder(), kKind).table;
     AgainstPlainRead(state, files, [&] {
         const food_storage::LoadedStorage loaded = food_storage::LoadStorage(files.folder(), kKind);
-        return loaded.tableResult == food_storage::StorageRead::Read && loaded.table == expected;
+        return loaded.tableState == food_storage::FileState::Whole && loaded.table == expected;
     });
 }
 BENCHMARK(BM_LoadStorageTable)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
@@ -132,7 +135,8 @@ void BM_SaveStorageTable(benchmark::State& state) {
         const auto writeStart = Clock::now();
         const bool written = PlainWrite(plainTable, tableBytes) && PlainWrite(plainFamily, familyBytes);
         const auto saveStart = Clock::now();
-        const bool saved = food_storage::SaveStorage(files.folder(), kKind, table, "4");
+        const bool saved =
+            food_storage::SaveStorage(files.folder(), kKind, table, "4") == food_storage::SaveOutcome::Saved;
         const auto saveEnd = Clock::now();
         if (!written || !saved) state.SkipWithError("a write failed");
         writes.push_back(Seconds(saveStart - writeStart));

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "food_storage/storage_window.h"
+#include "food_storage/store/storage_defaults.h"
+#include "platform/basic/path_text.h"
 #include "shell/backup_handover.h"
 #include "shell/hinfo1.h"
 
@@ -43,6 +45,17 @@ bool Form24::AskSaveBeforeBackup(const char* question) {
 
 void Form24::mUB_Click() {
     if (!AskSaveBeforeBackup("Save changes made to Food Storage data before making backup?")) return;
+    // The kind's set holds its default files: those that come with the
+    // program go along where the folder has none of its own.
+    if (!PutDefaultFilesInFolder(app_.folder(), defaultsFolder(), kind())) {
+        app_.dialogs().MessageBox({"Food Storage",
+                                   "The default titles and amounts that come with Pantrivo could not be copied into\r" +
+                                       basic::TextFromPath(app_.folder().dir()) +
+                                       "\rfor the backup, which would lack them. Nothing was backed up.",
+                                   platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
+        shell::EndWait(app_);
+        return;
+    }
     static_cast<void>(shell::ShowBackupWindow(app_, BackupFamilyOf(kind())));
     shell::EndWait(app_);
 }

@@ -63,6 +63,7 @@ void Form24::Grid1_SelectCell(int row, int col) {
             Grid1->setCol(TitleColumn);
             if (named) {
                 state_.EntryColumn = col == AmountAddedColumn ? AmountAddedColumn : AmountPerPersonColumn;
+                if (RefuseUnusedCell(row, state_.EntryColumn)) return;
             } else {
                 WarnItemNameFirst();
                 state_.EntryColumn = 0;
@@ -75,6 +76,7 @@ void Form24::Grid1_SelectCell(int row, int col) {
                 WarnItemNameFirst();
                 return;
             }
+            if (RefuseUnusedCell(row, LastActionDateColumn)) return;
             Grid1->setCol(LastActionDateColumn);
             // A cell that holds no date leaves the calendar where it was.
             if (const auto date = ReadLastActionDate(table.Cell(row, LastActionDateColumn)))
@@ -84,6 +86,7 @@ void Form24::Grid1_SelectCell(int row, int col) {
             break;
         }
         case AmountUsedColumn:
+            if (RefuseUnusedCell(row, AmountUsedColumn)) return;
             Grid1->setCol(OnHandColumn);
             if (ReadKitchenAmount(table.Cell(row, OnHandColumn)).value <= 0) {
                 Grid1->setCol(AmountUsedColumn);
@@ -160,6 +163,7 @@ void Form24::ApplyInputBoxEntry() {
     const int col = Grid1->Col();
     if (row < 1 || row > StorageRows || col < 0 || col >= StorageColumns) return;
     StorageTable& table = state_.document.table;
+    if (RefuseUnusedCell(row, col)) return;
     std::string text = Text1->Text();
     const KitchenAmount amount = ReadKitchenAmount(text);
 
@@ -283,6 +287,25 @@ void Form24::WarnNoOnHand() {
     Grid1->setHighlight(false);
     state_.InputArmed = false;
     focusExit();
+}
+
+// A cell the row's layout does not use takes no entry, even before a save
+// has marked it: the save would turn what it holds into "*".
+bool Form24::RefuseUnusedCell(int row, int col) {
+    if (!IsLayoutMarked(kind(), row, col)) return false;
+    state_.EntryColumn = 0;
+    state_.InputArmed = false;
+    Text1->setText("");
+    setEntryBoxColor(*Text1, false);
+    Grid1->setHighlight(false);
+    Grid1->setRow(row);
+    Grid1->setCol(TitleColumn);
+    app_.dialogs().MessageBox({"Food Storage Entry",
+                               "This row does not use this column, so it takes no entry here.\r"
+                               "Save marks such cells with *.",
+                               platform::MsgIcon::Information, platform::MsgButtons::OK, 1});
+    focusExit();
+    return true;
 }
 
 void Form24::ResetStorageState() {

@@ -140,18 +140,6 @@ void Form24::setKindCaptions() {
     mR->setVisible(kind() == StorageKind::Basic);
 }
 
-void Form24::LoadStorageFile() {
-    LoadedStorage loaded = LoadStorage(app_.folder(), kind());
-    state_.document.table = std::move(loaded.table);
-    state_.document.numberInFamily = loaded.numberInFamily;
-    state_.document.changed = false;
-    const bool guard = state_.EntryGuard;
-    state_.EntryGuard = true;
-    Text2->setText(loaded.numberInFamily);
-    state_.EntryGuard = guard;
-    FillCategoryRows();
-}
-
 // --- activation
 
 void Form24::placeControls() {
@@ -203,35 +191,6 @@ void Form24::Form_KeyDown(int& keyCode, int /*shift*/) {
     } else {
         mOex_Click();
     }
-}
-
-// --- saving
-
-void Form24::Command6_Click() {
-    HideDatePicker();
-    mOS_Click();
-}
-
-void Form24::mOS_Click() {
-    shell::BeginWait(app_);
-    static_cast<void>(SaveStorageFile());  // a failure is reported there and the table stays marked as changed
-    shell::EndWait(app_);
-}
-
-bool Form24::SaveStorageFile() {
-    // The save writes the All view, with the layout's marks set again.
-    if (!state_.allView()) Command3D1_Click(0);
-    state_.document.numberInFamily = Text2->Text();
-    const bool saved = SaveStorageDocument(app_.folder(), state_.document, true);
-    FillCategoryRows();
-    if (!saved) {
-        app_.dialogs().MessageBox({"Food Storage",
-                                   "The Food Storage data could not be saved."
-                                   "\r"
-                                   "The files on disk are as they were before.",
-                                   platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
-    }
-    return saved;
 }
 
 // --- leaving

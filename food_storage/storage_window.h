@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -95,8 +96,12 @@ public:
     void mOex_Click();
     void Command6_Click();
     void mOS_Click();
-    // Writes the table and the number in family; false, and said, when it failed.
+    // Writes the table and the number in family; false, and said, when it
+    // failed; false too when the user would not have a file that could not
+    // be read written over.
     bool SaveStorageFile();
+    // Reads the kind's files, after settling an interrupted save; says which
+    // could not be read whole, and why.
     void LoadStorageFile();
     std::string windowCaption() const;
 
@@ -116,6 +121,8 @@ public:
     void WarnAllViewOnly();
     void WarnItemNameFirst();
     void WarnNoOnHand();
+    // Says that the row does not use the column, when so; true then.
+    bool RefuseUnusedCell(int row, int col);
     void ResetStorageState();
     void Text1_Change();
     void Text1_Click();
@@ -180,6 +187,12 @@ private:
     // The preview's Enlarge and Auto Size buttons, higher in full screen display.
     void placePreviewButtons();
     void setKindCaptions();
+    // Where the default titles and amounts that come with the program lie.
+    std::filesystem::path defaultsFolder() const;
+    void ReportUnreadFiles(const LoadedStorage& loaded);
+    // With files that could not be read whole, asks whether to keep them
+    // under another name and save; false when not.
+    bool AskKeepUnreadFiles();
     // The table's cells of the rows shown, again, after a change.
     void showTable();
     void setEntryBoxColor(ui::TextBox& box, bool yellow);

@@ -1,6 +1,7 @@
 #pragma once
 #include "food_storage/printing/storage_print_options.h"
 #include "food_storage/store/storage_files.h"
+#include "food_storage/store/storage_save.h"
 #include "shell/grid_background_selector.h"
 
 namespace food_storage {

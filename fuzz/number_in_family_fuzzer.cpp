@@ -1,12 +1,13 @@
-// The number in family file "FdsB2.Fil" of any bytes. It reads as a text
-// that starts with a number above 0, or "1"; saved, it reads back the same,
-// and the totals needed follow it without a crash.
+// The number in family file "FdsB2.Fil" of any bytes. It reads as the number
+// above 0 that it starts with, or "1"; saved, it reads back whole as the
+// same number, and the totals needed follow it without a crash.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "food_storage/store/storage_amounts.h"
 #include "food_storage/store/storage_files.h"
+#include "food_storage/store/storage_save.h"
 #include "fuzz/scratch_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,17 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.Write(NumberInFamilyFileName, fuzz::AsText(data, size));
 
     const LoadedStorage loaded = LoadStorage(program, StorageKind::Emergency);
-    fuzz::Expect(loaded.numberInFamily == "1" || ReadKitchenAmount(loaded.numberInFamily).value > 0,
-                 "the number in family is above 0");
-    fuzz::Expect(SaveStorage(program, StorageKind::Emergency, loaded.table, loaded.numberInFamily),
-                 "the number is saved");
-    // Quotes and line breaks, which the file cannot hold, are written as a single quote and a blank.
-    std::string written = loaded.numberInFamily;
-    for (char& c : written) {
-        if (c == '"') c = '\'';
-        if (c == '\r' || c == '\n') c = ' ';
-    }
-    fuzz::Expect(LoadStorage(program, StorageKind::Emergency).numberInFamily == written, "saved, it reads back");
+    fuzz::Expect(ReadKitchenAmount(loaded.numberInFamily).value > 0, "the number in family is above 0");
+    fuzz::Expect(
+        loaded.numberInFamily.size() <= 3 && loaded.numberInFamily.find_first_not_of("0123456789") == std::string::npos,
+        "the box shows the whole number alone, as its three digits hold it");
+    fuzz::Expect(
+        SaveStorage(program, StorageKind::Emergency, loaded.table, loaded.numberInFamily) == SaveOutcome::Saved,
+        "the number is saved");
+    const LoadedStorage again = LoadStorage(program, StorageKind::Emergency);
+    fuzz::Expect(again.numberState == FileState::Whole && again.numberInFamily == loaded.numberInFamily,
+                 "saved, it reads back whole as the same number");
 
     StorageTable table;
     table.Cell(2, AmountPerPersonColumn) = "12 cans";

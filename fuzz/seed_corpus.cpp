@@ -322,6 +322,9 @@ void FoodStorage() {
         const int k = static_cast<int>(kind);
         Seed("storage_table_fuzzer", ("kind" + std::to_string(k)).c_str(),
              std::string(kindBytes[k], 2) + EncodeStorageTable(kind, table));
+        if (kind == StorageKind::Emergency)
+            Seed("storage_table_fuzzer", "nul_tail",
+                 std::string(kindBytes[k], 2) + EncodeStorageTable(kind, table) + std::string(4096, '\0'));
     }
     Seed("storage_table_fuzzer", "damaged", "\x00\x01\"  Wheat\",\"*\"\r\nRice, 2 1/2 lbs\r\n\"unclosed"s);
     Seed("number_in_family_fuzzer", "four", EncodeNumberInFamily("4"));

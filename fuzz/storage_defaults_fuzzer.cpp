@@ -1,7 +1,8 @@
 // The default titles and default amounts files of any bytes. The input holds
 // one control byte (the kind), then the titles file and the amounts file,
 // apart by the file separator. Each replaces at most the rows it has items
-// for and leaves every other cell as it was.
+// for, and nothing at all when it was not read whole, and leaves every other
+// cell as it was.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,14 +25,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StorageTable table;
     RebuildAllRows(kind, table);
     const StorageTable before = table;
-    LoadDefaultTitles(program, kind, table);
+    const FileState titles = LoadDefaultTitles(program, {}, kind, table).state;
+    if (titles != FileState::Whole) fuzz::Expect(table == before, "default titles not read whole change nothing");
     for (int r = 1; r <= StorageRows; ++r) {
         for (int c = 1; c < StorageColumns; ++c)
             fuzz::Expect(table.Cell(r, c) == before.Cell(r, c), "default titles change titles only");
     }
 
     const StorageTable titled = table;
-    LoadDefaultAmounts(program, kind, table, "2");
+    const FileState amounts = LoadDefaultAmounts(program, {}, kind, table, "2").state;
+    if (amounts != FileState::Whole) fuzz::Expect(table == titled, "default amounts not read whole change nothing");
     for (int r = 1; r <= StorageRows; ++r) {
         fuzz::Expect(table.Cell(r, TitleColumn) == titled.Cell(r, TitleColumn), "default amounts keep the titles");
         for (int c = OnHandColumn; c < StorageColumns; ++c)

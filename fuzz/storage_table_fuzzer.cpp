@@ -1,7 +1,9 @@
 // A storage table file of any bytes, as the storage window loads it. The
 // input holds two control bytes (the kind, the row to book on), then the
-// file. Loading takes what it can; saved, the file holds 480 lines and loads
-// back to the same bytes; a booking never leaves a negative amount on hand.
+// file. Loading takes what it can and says whether it read the file whole; a
+// file not read whole is saved over only once kept aside; saved, the file
+// holds 480 lines and loads back to the same bytes; a booking never leaves a
+// negative amount on hand.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +12,9 @@
 #include "food_storage/store/storage_amounts.h"
 #include "food_storage/store/storage_defaults.h"
 #include "food_storage/store/storage_files.h"
+#include "food_storage/store/storage_save.h"
 #include "fuzz/scratch_folder.h"
+#include "platform/basic/quoted_line_file.h"
 
 namespace {
 
@@ -35,11 +39,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.Write(name, bytes);
 
     LoadedStorage loaded = LoadStorage(program, kind);
-    const auto read = bytes.find('\0') == std::string_view::npos ? StorageRead::Read : StorageRead::Damaged;
-    fuzz::Expect(loaded.tableResult == read, "a storage file is read whole unless it holds a zero byte");
+    if (loaded.tableState == FileState::Whole)
+        fuzz::Expect(basic::DecodeQuotedItems(bytes).size() == StorageItems, "a whole table holds 480 items");
     fuzz::Expect(ReadKitchenAmount(loaded.numberInFamily).value > 0, "the number in family is above 0");
 
-    fuzz::Expect(SaveStorage(program, kind, loaded.table, loaded.numberInFamily), "the table is saved");
+    // A file not read whole is not written over unasked.
+    StorageDocument document{kind, loaded.table, loaded.numberInFamily, true, {}};
+    if (NeedsKeeping(loaded.tableState)) {
+        document.unreadFiles.push_back(name);
+        fuzz::Expect(
+            SaveStorageDocument(program, document, false) == SaveOutcome::NotSaved && folder.Read(name) == bytes,
+            "a file not read whole is kept as it was");
+    }
+    fuzz::Expect(SaveStorageDocument(program, document, false, true) == SaveOutcome::Saved, "the table is saved");
+    if (NeedsKeeping(loaded.tableState))
+        fuzz::Expect(folder.Read(name + ".damaged") == bytes, "a file not read whole is kept aside byte for byte");
     const std::string saved = folder.Read(name);
     fuzz::Expect(LineCount(saved) == 480 && saved.ends_with("\"\r\n"), "a saved table is 480 quoted lines");
     const LoadedStorage again = LoadStorage(program, kind);

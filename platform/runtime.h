@@ -57,6 +57,11 @@ public:
     void setHelpFile(std::filesystem::path file) { helpFile_ = std::move(file); }
     const std::filesystem::path& helpFile() const { return helpFile_; }
 
+    // The folder of the files the program comes with and only reads (the
+    // help file, the food storage defaults); empty when it has none.
+    void setBundledFolder(std::filesystem::path folder) { bundledFolder_ = std::move(folder); }
+    const std::filesystem::path& bundledFolder() const { return bundledFolder_; }
+
     ui::Form* activeForm() const { return active_; }
     const std::vector<ui::Form*>& loadedForms() const { return loaded_; }
 
@@ -104,6 +109,7 @@ private:
     // Each volume's current folder by its root, kept while the program runs.
     std::map<std::filesystem::path, std::filesystem::path> currentFolders_;
     std::filesystem::path helpFile_;
+    std::filesystem::path bundledFolder_;
 };
 
 }  // namespace platform

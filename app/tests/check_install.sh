@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Usage: check_install.sh <build-folder>
 # Installs the build into a scratch DESTDIR and checks the installed tree (the
-# program, its pictures, the toolbar pictures and the help file, the desktop entry and icons), then
-# starts the installed program to see it set up the per-user folder from the
-# installed pictures without writing into the installed tree.
+# program, its pictures, the toolbar pictures, the help file, the food storage
+# defaults, the desktop entry and icons), then starts the installed program to
+# see it set up the per-user folder from the installed pictures without writing
+# into the installed tree.
 set -euo pipefail
 
 build_dir=$1
@@ -39,6 +40,11 @@ done
 cmp -s "$build_dir/bin/Pantrivo.hlp" "$data/Pantrivo.hlp" || fail "share/pantrivo/Pantrivo.hlp is not the built help file"
 grep -q '^# 1000 Program Overview' "$data/Pantrivo.hlp" || fail "share/pantrivo/Pantrivo.hlp lacks the program overview"
 cmp -s "$build_dir/bin/Kitchen.dic" "$data/Kitchen.dic" || fail "share/pantrivo/Kitchen.dic is not the kitchen word list"
+# The food storage defaults lie in a folder of their own beside it, each as the build placed it.
+for defaults in FdsB3.Fil FdsB4.Fil EmerE3.Fil EmerE4.Fil AddA3.Fil AddA4.Fil; do
+  cmp -s "$build_dir/bin/storage/$defaults" "$data/storage/$defaults" ||
+    fail "share/pantrivo/storage/$defaults is missing or differs from the build's"
+done
 
 desktop=$root/share/applications/pantrivo.desktop
 [[ -f $desktop ]] || fail "share/applications/pantrivo.desktop is missing"

@@ -57,9 +57,14 @@ data=$usr/share/pantrivo
 [[ $(ls "$usr/bin") == pantrivo ]] || fail "usr/bin holds more than the program: $(ls "$usr/bin")"
 
 # The data files are those of make install, byte for byte: the pictures and help file the
-# build placed beside the program, and its toolbar pictures.
+# build placed beside the program, its toolbar pictures and its food storage defaults.
 for built in "$build_dir"/bin/WP*.jpg "$build_dir/bin/StartEmblem.jpg" "$build_dir/bin/Pantrivo.hlp"; do
   cmp -s "$built" "$data/${built##*/}" || fail "usr/share/pantrivo/${built##*/} is missing or differs from the build's"
+done
+[[ $(ls "$build_dir/bin/storage") == "$(ls "$data/storage" 2>/dev/null)" ]] ||
+  fail "usr/share/pantrivo/storage does not hold the build's food storage defaults"
+for built in "$build_dir"/bin/storage/*.Fil; do
+  cmp -s "$built" "$data/storage/${built##*/}" || fail "usr/share/pantrivo/storage/${built##*/} differs from the build's"
 done
 [[ $(ls "$build_dir/bin/toolbar") == "$(ls "$data/toolbar" 2>/dev/null)" ]] ||
   fail "usr/share/pantrivo/toolbar does not hold the build's toolbar pictures"

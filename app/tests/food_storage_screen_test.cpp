@@ -4,11 +4,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include "app/tests/program_on_screen.h"
 #include "food_storage/storage_window.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/testing/test_folder.h"
@@ -44,6 +53,158 @@ protected:
         food_storage::RegisterFoodStorage(app);
     }
 };
+
+// Answers the message boxes that open from now on, in turn, each with its
+// button; keeps what each said.
+class MessageBoxAnswers {
+public:
+    explicit MessageBoxAnswers(std::vector<QMessageBox::StandardButton> answers) : answers_(std::move(answers)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start(20);
+    }
+    const QStringList& texts() const { return texts_; }
+
+private:
+    void answer() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box == last_ || texts_.size() == static_cast<qsizetype>(answers_.size())) return;
+        last_ = box;
+        texts_ << box->text();
+        QTest::mouseClick(box->button(answers_[static_cast<std::size_t>(texts_.size() - 1)]), Qt::LeftButton);
+    }
+
+    std::vector<QMessageBox::StandardButton> answers_;
+    QStringList texts_;
+    QPointer<QMessageBox> last_;
+    QTimer timer_;
+};
+
+// The emergency storage window of the start window's choice, on screen.
+class EmergencyStorageOnScreen : public FoodStorageOnScreen {
+protected:
+    food_storage::Form24* openEmergency() {
+        app.Start();
+        QWidget* start = windows.windowOf(app.window<shell::Startfrm>());
+        if (!start || !QTest::qWaitForWindowActive(start)) return nullptr;
+        runtime.userMenu(*app.window<shell::Startfrm>().mREmerg);
+        food_storage::Form24* storage = app.loadedWindow<food_storage::Form24>();
+        if (!storage) return nullptr;
+        window = windows.windowOf(*storage);
+        if (!window || !QTest::qWaitForWindowActive(window)) return nullptr;
+        grid = window->findChild<QTableView*>("Grid1");
+        return grid ? storage : nullptr;
+    }
+    // Clicks lie apart by more than a double click's time, as a person's do.
+    void clickCell(int row, int col) {
+        const QModelIndex cell = grid->model()->index(row - 1, col);
+        grid->scrollTo(cell);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(cell).center(),
+                          QApplication::doubleClickInterval());
+        QApplication::processEvents();
+    }
+    // A title typed into the input box a click on it armed, and Enter.
+    void typeTitle(int row, const char* title) {
+        clickCell(row, 0);
+        auto* box = window->findChild<QLineEdit*>("Text1");
+        ASSERT_NE(box, nullptr);
+        QTest::keyClicks(box, title);
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    void click(const char* button) {
+        auto* pushButton = window->findChild<QPushButton*>(button);
+        ASSERT_NE(pushButton, nullptr) << button;
+        QTest::mouseClick(pushButton, Qt::LeftButton, Qt::NoModifier, QPoint(), QApplication::doubleClickInterval());
+        QApplication::processEvents();
+    }
+
+    QWidget* window = nullptr;
+    QTableView* grid = nullptr;
+};
+
+// The case on screen: a whole table and 2.2 MB of zero bytes after
+// it is said at once, shown, and kept until the user agrees.
+TEST_F(EmergencyStorageOnScreen, ADamagedTableIsSaidAndKeptUntilTheUserAgrees) {
+    std::string table;
+    for (int item = 0; item < 480; ++item)
+        table += item % 8 == 0 ? "\"Item " + std::to_string(item / 8 + 1) + "\"\r\n" : std::string("\"\"\r\n");
+    const std::string damaged = table + std::string(2'200'000, '\0');
+    basic::testing::WriteBytes(folder / "EmerE1.Fil", damaged);
+
+    MessageBoxAnswers opened({QMessageBox::Ok});
+    food_storage::Form24* storage = openEmergency();
+    ASSERT_NE(storage, nullptr);
+    ASSERT_EQ(opened.texts().size(), 1);
+    EXPECT_TRUE(opened.texts()[0].contains("could not be read whole: it is far larger"))
+        << opened.texts()[0].toStdString();
+    EXPECT_EQ(storage->Grid1->TextMatrix(2, 0), "Item 2");
+
+    typeTitle(2, "Lamp oil");
+    ASSERT_EQ(storage->Grid1->TextMatrix(2, 0), "Lamp oil");
+    {
+        MessageBoxAnswers declined({QMessageBox::No});
+        click("Command6");
+        ASSERT_EQ(declined.texts().size(), 1);
+        EXPECT_TRUE(declined.texts()[0].contains("Save anyway")) << declined.texts()[0].toStdString();
+    }
+    EXPECT_EQ(basic::testing::ReadBytes(folder / "EmerE1.Fil"), damaged);
+    {
+        MessageBoxAnswers agreed({QMessageBox::Yes});
+        click("Command6");
+        ASSERT_EQ(agreed.texts().size(), 1);
+    }
+    EXPECT_EQ(basic::testing::ReadBytes(folder / "EmerE1.Fil.damaged"), damaged);
+    EXPECT_EQ(food_storage::LoadStorage(basic::ProgramFolder(folder.path()), food_storage::StorageKind::Emergency)
+                  .table.Cell(2, 0),
+              "Lamp oil");
+}
+
+// Before a save has marked it, a cell the row does not use looks empty; a
+// click on it is refused at once.
+TEST_F(EmergencyStorageOnScreen, AClickOnACellTheRowDoesNotUseIsRefused) {
+    food_storage::Form24* storage = openEmergency();
+    ASSERT_NE(storage, nullptr);
+    typeTitle(1, "Food");
+    clickCell(1, 0);  // the click after an entry only makes the grid ready
+    MessageBoxAnswers refused({QMessageBox::Ok});
+    clickCell(1, 2);
+    ASSERT_EQ(refused.texts().size(), 1);
+    EXPECT_TRUE(refused.texts()[0].startsWith("This row does not use this column")) << refused.texts()[0].toStdString();
+    EXPECT_FALSE(storage->state().InputArmed);
+    EXPECT_EQ(runtime.focusedControl(), storage->Command2);
+}
+
+// The defaults that come with the program, by their buttons, in the grid
+// and in the printout; the four-line headings show whole.
+TEST_F(EmergencyStorageOnScreen, TheDefaultsFillTheGridAndThePrintout) {
+    runtime.setBundledFolder(PANTRIVO_PICTURE_DIR);
+    food_storage::Form24* storage = openEmergency();
+    ASSERT_NE(storage, nullptr);
+    for (const char* button : {"Command4", "Command5"}) {
+        MessageBoxAnswers replaced({QMessageBox::Yes});
+        click(button);
+
+        ASSERT_EQ(replaced.texts().size(), 1) << button;
+    }
+    EXPECT_EQ(storage->Grid1->TextMatrix(2, 0), "Canned Meat/Fish");
+    EXPECT_EQ(storage->Grid1->TextMatrix(11, 3), "56 gals");  // 14 gals a person, 4 in family
+    QHeaderView& headings = *grid->horizontalHeader();
+    EXPECT_GE(headings.height(), headings.sizeHint().height()) << "the four lines of the headings show whole";
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    QApplication::processEvents();
+    EXPECT_TRUE(windows.grab(*storage).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/food-storage-defaults.png"));
+
+    click("Command1");
+    ASSERT_TRUE(storage->preview().isOpen());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = QString(PANTRIVO_SCREENSHOT_DIR) + "/food-storage-defaults.pdf";
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(platform::qt::PrintDocumentTo(printer, storage->preview().document()));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+}
 
 TEST_F(FoodStorageOnScreen, ShowsTheTableACategoryChartAndTheRollup) {
     app.Start();

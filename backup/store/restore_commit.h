@@ -8,29 +8,22 @@
 #include "backup/store/disk_files.h"
 #include "backup/store/outcome.h"
 #include "platform/basic/program_folder.h"
+#include "platform/basic/set_commit.h"
 
-// The replace step of a restore, safe against a kill at any moment. Before
-// the first rename a commit list in the staging folder names every program
-// file to be replaced or removed; the old files are moved aside into the
-// staging folder, not deleted, until the whole new set is in place. What an
-// interruption leaves is settled by running the list to its end, or back
-// when a move failed: the program folder then holds the whole new set or the
-// whole old one, never a mix.
+// The replace step of a restore, safe against a kill at any moment: the
+// program folder's files are replaced as one set (platform/basic/set_commit.h)
+// from the restore's staging folder, so the folder holds the whole new set
+// or the whole old one, never a mix.
 namespace backup {
 
-enum class Settled {
-    Nothing,     // no restore was left unfinished
-    Discarded,   // a restore ended before its replace step: its staged files are gone, nothing was replaced
-    Finished,    // the replace step ran to its end: the whole new set is in place
-    RolledBack,  // a move failed, or the list could not be written: the whole old set is in place
-    Unsettled,   // neither could be done; the list stays for the next try
-};
+// Nothing: no restore was left unfinished; Discarded: a restore ended
+// before its replace step, nothing was replaced; Finished, RolledBack and
+// Unsettled as for any set.
+using Settled = basic::SetSettled;
 
-// One file of the replace step.
-struct ReplaceEntry {
-    std::string staged;  // its new bytes in the staging folder; "" when the program's file is only removed
-    std::string target;  // the program folder's file, spelt as it is there
-};
+// One file of the replace step: its new bytes in the staging folder ("" when
+// the program's file is only removed), and the program folder's file.
+using ReplaceEntry = basic::SetEntry;
 
 // Runs the replace step once every staged file is complete and read back.
 Settled ReplaceFromStaging(const std::filesystem::path& programFolder, const std::vector<ReplaceEntry>& entries,

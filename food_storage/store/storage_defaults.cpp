@@ -5,9 +5,30 @@
 
 #include "food_storage/store/storage_amounts.h"
 #include "food_storage/store/storage_files.h"
+#include "platform/basic/file_commands.h"
 #include "platform/basic/text.h"
 
 namespace food_storage {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Exists(const fs::path& file) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(file, error));
+}
+
+DefaultsRead ReadDefaults(const basic::ProgramFolder& folder, const fs::path& bundled, std::string_view name,
+                          std::size_t rows, std::vector<std::string>& items) {
+    DefaultsRead read{FileState::Missing, DefaultFilePath(folder, bundled, name)};
+    auto file = ReadStorageItems(read.file, {1, rows});
+    read.state = file.state;
+    if (read.state == FileState::Whole) items = std::move(file.items);
+    return read;
+}
+
+}  // namespace
 
 std::span<const int> DefaultAmountRows(StorageKind kind) {
     static constexpr int basic[] = {1, 13, 22, 34, 35, 40, 54, 55};
@@ -34,19 +55,38 @@ void PutDefaultAmounts(StorageKind kind, const std::vector<std::string>& amounts
     RecomputeTotalsNeeded(kind, table, numberInFamily);
 }
 
-bool LoadDefaultTitles(const basic::ProgramFolder& folder, StorageKind kind, StorageTable& table) {
-    const auto file = ReadStorageItems(folder, FileNamesOf(kind).defaultTitles);
-    if (file.items.empty()) return false;
-    PutDefaultTitles(file.items, table);
-    return true;
+fs::path BundledDefaultsFolder(const fs::path& bundled) { return bundled.empty() ? fs::path() : bundled / "storage"; }
+
+fs::path DefaultFilePath(const basic::ProgramFolder& folder, const fs::path& bundled, std::string_view name) {
+    const fs::path own = folder.Resolve(name);
+    if (Exists(own) || bundled.empty()) return own;
+    return basic::ProgramFolder(bundled).Resolve(name);
 }
 
-bool LoadDefaultAmounts(const basic::ProgramFolder& folder, StorageKind kind, StorageTable& table,
-                        std::string_view numberInFamily) {
-    const auto file = ReadStorageItems(folder, FileNamesOf(kind).defaultAmounts);
-    if (file.items.empty()) return false;
-    PutDefaultAmounts(kind, file.items, table, numberInFamily);
-    return true;
+DefaultsRead LoadDefaultTitles(const basic::ProgramFolder& folder, const fs::path& bundled, StorageKind kind,
+                               StorageTable& table) {
+    std::vector<std::string> titles;
+    const DefaultsRead read = ReadDefaults(folder, bundled, FileNamesOf(kind).defaultTitles, StorageRows, titles);
+    PutDefaultTitles(titles, table);
+    return read;
+}
+
+DefaultsRead LoadDefaultAmounts(const basic::ProgramFolder& folder, const fs::path& bundled, StorageKind kind,
+                                StorageTable& table, std::string_view numberInFamily) {
+    std::vector<std::string> amounts;
+    const DefaultsRead read =
+        ReadDefaults(folder, bundled, FileNamesOf(kind).defaultAmounts, DefaultAmountRows(kind).size(), amounts);
+    if (read.state == FileState::Whole) PutDefaultAmounts(kind, amounts, table, numberInFamily);
+    return read;
+}
+
+bool PutDefaultFilesInFolder(const basic::ProgramFolder& folder, const fs::path& bundled, StorageKind kind) {
+    bool put = true;
+    for (const std::string_view name : {FileNamesOf(kind).defaultTitles, FileNamesOf(kind).defaultAmounts}) {
+        if (Exists(folder.Resolve(name))) continue;  // the folder has its own
+        put = !bundled.empty() && basic::FileCopy(DefaultFilePath(folder, bundled, name), folder.Resolve(name)) && put;
+    }
+    return put;
 }
 
 void ClearLastActionColumns(StorageTable& table) {

@@ -1,11 +1,11 @@
 #include "food_storage/store/storage_files.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "food_storage/store/storage_amounts.h"
-#include "platform/basic/atomic_write.h"
-#include "platform/basic/text.h"
+#include "platform/basic/quoted_line_file.h"
 
 namespace food_storage {
 
@@ -34,10 +34,6 @@ StorageFileNames FileNamesOf(StorageKind kind) {
     return {"FdsB1.Fil", "FdsB3.Fil", "FdsB4.Fil"};
 }
 
-StorageItemsRead ReadStorageItems(const basic::ProgramFolder& folder, std::string_view name) {
-    return basic::ReadQuotedLineFile(folder.Resolve(name), MaxStorageFileBytes);
-}
-
 std::string EncodeStorageTable(StorageKind kind, const StorageTable& table) {
     // Made writable before the title rule, so what is written reads back as the same cells.
     StorageTable writable;
@@ -46,7 +42,10 @@ std::string EncodeStorageTable(StorageKind kind, const StorageTable& table) {
     }
     std::string bytes;
     for (int r = 1; r <= StorageRows; ++r) {
-        for (int c = 0; c < StorageColumns; ++c) basic::AppendQuotedLine(bytes, ShownCell(kind, writable, r, c));
+        for (int c = 0; c < StorageColumns; ++c) {
+            basic::AppendQuotedLine(
+                bytes, kind == StorageKind::Emergency ? writable.Cell(r, c) : ShownCell(kind, writable, r, c));
+        }
     }
     return bytes;
 }
@@ -64,8 +63,9 @@ StorageTable TableOfItems(const std::vector<std::string>& items) {
 StorageTable DecodeStorageTable(std::string_view bytes) { return TableOfItems(basic::DecodeQuotedItems(bytes)); }
 
 std::string NumberInFamilyOfItems(const std::vector<std::string>& items) {
-    if (items.empty() || !(ReadKitchenAmount(items.front()).value > 0)) return "1";
-    return items.front();
+    // Whole people, as many as the box's three digits hold.
+    const double number = items.empty() ? 0 : std::floor(ReadKitchenAmount(items.front()).value);
+    return number >= 1 && number <= MaxNumberInFamily ? std::to_string(static_cast<int>(number)) : "1";
 }
 
 std::string EncodeNumberInFamily(std::string_view numberInFamily) {
@@ -76,36 +76,14 @@ std::string EncodeNumberInFamily(std::string_view numberInFamily) {
 
 LoadedStorage LoadStorage(const basic::ProgramFolder& folder, StorageKind kind) {
     LoadedStorage loaded;
-    const auto file = ReadStorageItems(folder, FileNamesOf(kind).table);
-    loaded.tableResult = file.result;
-    loaded.table = TableOfItems(file.items);
-    loaded.numberInFamily = NumberInFamilyOfItems(ReadStorageItems(folder, NumberInFamilyFileName).items);
+    const auto table = ReadStorageItems(folder.Resolve(FileNamesOf(kind).table), {StorageItems, StorageItems});
+    loaded.tableState = table.state;
+    loaded.table = TableOfItems(table.items);
+    const auto number = ReadStorageItems(folder.Resolve(NumberInFamilyFileName), {1, 1});
+    loaded.numberState = number.state;
+    loaded.numberInFamily = NumberInFamilyOfItems(number.items);
     RecomputeTotalsNeeded(kind, loaded.table, loaded.numberInFamily);
     return loaded;
-}
-
-bool SaveStorage(const basic::ProgramFolder& folder, StorageKind kind, const StorageTable& table,
-                 std::string_view numberInFamily) {
-    const bool tableSaved =
-        basic::AtomicWriteFile(folder.Resolve(FileNamesOf(kind).table), EncodeStorageTable(kind, table));
-    const bool numberSaved =
-        basic::AtomicWriteFile(folder.Resolve(NumberInFamilyFileName), EncodeNumberInFamily(numberInFamily));
-    return tableSaved && numberSaved;
-}
-
-bool SaveStorageDocument(const basic::ProgramFolder& folder, StorageDocument& document, bool fromAllView) {
-    if (fromAllView) RebuildAllRows(document.kind, document.table);
-    if (!SaveStorage(folder, document.kind, document.table, document.numberInFamily)) return false;
-    document.changed = false;
-    return true;
-}
-
-void RemoveStorageLeftovers(const basic::ProgramFolder& folder) {
-    std::vector<std::filesystem::path> targets{folder.Resolve(NumberInFamilyFileName)};
-    for (const StorageKind kind : {StorageKind::Basic, StorageKind::Emergency, StorageKind::Additional}) {
-        targets.push_back(folder.Resolve(FileNamesOf(kind).table));
-    }
-    basic::RemoveLeftoverTemporaries(targets);
 }
 
 }  // namespace food_storage

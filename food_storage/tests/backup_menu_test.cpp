@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "food_storage/store/storage_files.h"
+#include "food_storage/store/storage_save.h"
 #include "food_storage/tests/storage_fixture.h"
+#include "platform/testing/file_size_limit.h"
 #include "shell/backup_handover.h"
 #include "shell/tests/fake_backup_window.h"
 
@@ -98,13 +100,41 @@ TEST_F(StorageBackupTest, ChangesAreAskedAboutBeforeTheBackup) {
     EXPECT_EQ(backup.shown.size(), 2u);
 }
 
+// The kind's backup set holds its default files: the ones that come with
+// the program are put in the data folder for it, a copy of its own stays.
+TEST_F(StorageBackupTest, TheBackupFindsTheKindsDefaultFilesInTheDataFolder) {
+    writeFile("FdsB3.Fil", "\"Restored titles\"\r\n");
+    Form24& w = open(StorageKind::Basic);
+    runtime().userClick(*w.Command6);
+    backup.whileOpen = [&] {
+        EXPECT_EQ(bytesOf("FdsB3.Fil"), "\"Restored titles\"\r\n");
+        EXPECT_EQ(bytesOf("FdsB4.Fil"),
+                  basic::testing::ReadBytes(testing::BuildProgramFolder() / "storage" / "FdsB4.Fil"));
+    };
+    chooseMenu(w, "mUB");
+    ASSERT_EQ(backup.shown.size(), 1u);
+}
+
+TEST_F(StorageBackupTest, DefaultFilesThatCannotBePutInTheDataFolderStopTheBackup) {
+    runtime().setBundledFolder("");  // nothing to copy them from
+    Form24& w = open(StorageKind::Additional);
+    desktop.dialogs.expectMessage("Food Storage");
+    chooseMenu(w, "mUB");
+    EXPECT_EQ(desktop.dialogs.messages().back().text,
+              "The default titles and amounts that come with Pantrivo could not be copied into\r" +
+                  folder.path().string() + "\rfor the backup, which would lack them. Nothing was backed up.");
+    EXPECT_TRUE(backup.shown.empty());
+}
+
 TEST_F(StorageBackupTest, ASaveThatFailsBeforeTheBackupStopsIt) {
-    std::filesystem::create_directory(folder / "EmerE1.Fil");  // in the new file's way
     Form24& w = open();
     enterCell(w, 2, 0, "Beans");
     desktop.dialogs.expectMessage("Food Storage", Yes);
     desktop.dialogs.expectMessage("Food Storage");  // "The Food Storage data could not be saved."
-    chooseMenu(w, "mUB");
+    {
+        const basic::testing::FileSizeLimit full(1000);  // the table file is far larger
+        chooseMenu(w, "mUB");
+    }
     EXPECT_TRUE(backup.shown.empty());
     EXPECT_TRUE(w.state().document.changed);
 }
@@ -116,7 +146,7 @@ TEST_F(StorageBackupTest, ARestoreLoadsTheRestoredFilesInTheAllView) {
     backup.whileOpen = [&] {
         StorageTable table = LoadStorage(programFolder(), StorageKind::Emergency).table;
         table.Cell(2, 0) = "Rice";
-        ASSERT_TRUE(SaveStorage(programFolder(), StorageKind::Emergency, table, "4"));
+        ASSERT_EQ(SaveStorage(programFolder(), StorageKind::Emergency, table, "4"), SaveOutcome::Saved);
         EXPECT_FALSE(w.state().allView()) << "the window waits while the backup window is open";
     };
     chooseMenu(w, "mUR");

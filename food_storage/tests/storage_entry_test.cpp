@@ -74,6 +74,43 @@ TEST_F(StorageEntryTest, AMarkedCellTakesNoEntry) {
     EXPECT_EQ(w.Grid1->Col(), 0);
 }
 
+// Before the first save has marked them, the cells a row does not use look
+// empty; an entry there is refused at once, not dropped by the save.
+TEST_F(StorageEntryTest, ACellTheRowDoesNotUseIsRefusedBeforeItIsMarked) {
+    const struct {
+        StorageKind kind;
+        int row, col;
+    } cases[] = {
+        {StorageKind::Emergency, 1, 2},    // the Food heading's amount per person
+        {StorageKind::Emergency, 1, 3},    // its total needed, which arms the amount per person
+        {StorageKind::Emergency, 12, 6},   // the Equip. heading's amount added
+        {StorageKind::Basic, 2, 2},        // a Grains item's need, kept on the total row
+        {StorageKind::Basic, 1, 5},        // the Grains total's last action date
+        {StorageKind::Basic, 1, 7},        // its amount used
+        {StorageKind::Additional, 42, 6},  // the Water row keeps no last action
+    };
+    for (const auto& c : cases) {
+        Form24& w = open(c.kind);
+        enterCell(w, c.row, 0, "Named");
+        w.Grid1->userChoseCell(c.row, 0);  // clears the guard the title left
+        desktop.dialogs.expectMessage("Food Storage Entry");
+        w.Grid1->userChoseCell(c.row, c.col);
+        EXPECT_EQ(desktop.dialogs.messages().back().text,
+                  "This row does not use this column, so it takes no entry here.\rSave marks such cells with *.")
+            << c.row << ", " << c.col;
+        EXPECT_FALSE(w.state().InputArmed) << c.row << ", " << c.col;
+        EXPECT_FALSE(w.state().DatePickerShown);
+        EXPECT_EQ(w.Grid1->Col(), 0);
+        EXPECT_EQ(runtime().focusedControl(), w.Command2);
+        // The next click is taken as usual.
+        w.Grid1->userChoseCell(c.row, 0);
+        EXPECT_TRUE(w.state().InputArmed);
+        desktop.dialogs.expectMessage("Food Storage", platform::answer::No);
+        runtime().userClick(*w.Command2);
+        ASSERT_FALSE(w.isLoaded());
+    }
+}
+
 TEST_F(StorageEntryTest, TheUnitOfATotalRowIsCarriedAsAWholeWord) {
     // Basic row 1 is the Grains total row once saved.
     Form24& w = open(StorageKind::Basic);

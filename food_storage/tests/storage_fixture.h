@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 
 namespace food_storage::testing {
 
+// The folder of the files the program comes with, as the build placed them.
+std::filesystem::path BuildProgramFolder();
+
 // The program on a scripted desktop, on 8 December 2004, with the food
 // storage window one choice away.
 class StorageFixture : public shell::testing::ProgramTest {
@@ -17,6 +21,7 @@ protected:
     StorageFixture() {
         const basic::CalendarDate today{2004, 12, 8};
         desktop.clock.setNow(std::chrono::days(today.serial()) + std::chrono::hours(10));
+        runtime().setBundledFolder(BuildProgramFolder());
         RegisterFoodStorage(app());
     }
 

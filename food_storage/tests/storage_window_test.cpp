@@ -4,6 +4,7 @@
 
 #include "food_storage/storage_help.h"
 #include "food_storage/tests/storage_fixture.h"
+#include "platform/testing/file_size_limit.h"
 #include "shell/tests/help_file_check.h"
 
 namespace food_storage {
@@ -76,16 +77,18 @@ TEST_F(StorageWindowTest, SavingTheEmergencyKindWithNoFilesWritesTheMarkedTable)
 }
 
 TEST_F(StorageWindowTest, ASaveThatFailsIsReportedAndStillAskedForOnLeaving) {
-    // A folder where the table file belongs: the new file cannot take its place.
-    std::filesystem::create_directory(folder / "EmerE1.Fil");
     Form24& w = open();
     enterCell(w, 2, 0, "Beans");
     ASSERT_TRUE(w.state().document.changed);
+    const basic::testing::FileSizeLimit full(1000);  // the table file is far larger
     desktop.dialogs.expectMessage("Food Storage");
     runtime().userClick(*w.Command6);
-    EXPECT_EQ(desktop.dialogs.messages().back().icon, platform::MsgIcon::Exclamation);
+    const auto& said = desktop.dialogs.messages().back();
+    EXPECT_EQ(said.icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(said.text, "The Food Storage data could not be saved.\rThe files on disk are as they were before.");
     EXPECT_TRUE(w.state().document.changed);
-    EXPECT_TRUE(std::filesystem::is_directory(folder / "EmerE1.Fil"));
+    EXPECT_FALSE(exists("EmerE1.Fil"));
+    EXPECT_FALSE(exists("FdsB2.Fil"));
 
     // Leaving asks; the save fails again, and the window stays with its table.
     desktop.dialogs.expectMessage("Food Storage", Yes);
@@ -93,6 +96,138 @@ TEST_F(StorageWindowTest, ASaveThatFailsIsReportedAndStillAskedForOnLeaving) {
     runtime().userClick(*w.Command2);
     EXPECT_TRUE(w.isLoaded());
     EXPECT_EQ(w.Grid1->TextMatrix(2, 0), "Beans");
+}
+
+// The table and the number in family are one step: the table file that
+// cannot be replaced keeps the number in family file as it was too, as the
+// message says.
+TEST_F(StorageWindowTest, WhenTheTableCannotBeWrittenTheNumberInFamilyStaysToo) {
+    Form24& w = open();
+    enterCell(w, 2, 0, "Beans");
+    enterFamily(w, "2");
+    runtime().userClick(*w.Command6);
+    const std::string number = bytesOf("FdsB2.Fil");
+    ASSERT_EQ(number, "\"2\"\r\n");
+
+    enterFamily(w, "5");
+    std::filesystem::remove(folder / "EmerE1.Fil");
+    std::filesystem::create_directories(folder / "EmerE1.Fil" / "photos");  // something put there meanwhile
+    desktop.dialogs.expectMessage("Food Storage");
+    runtime().userClick(*w.Command6);
+    EXPECT_EQ(desktop.dialogs.messages().back().text,
+              "The Food Storage data could not be saved.\rThe files on disk are as they were before.");
+    EXPECT_EQ(bytesOf("FdsB2.Fil"), number);
+    EXPECT_TRUE(std::filesystem::exists(folder / "EmerE1.Fil" / "photos"));
+}
+
+// The case: a whole table of 480 items followed by 2.2 MB of zero
+// bytes opens with what it holds and a message, and is never written over
+// until the user agrees to keep it under another name.
+TEST_F(StorageWindowTest, ADamagedTableIsSaidAndKeptUntilTheUserAgrees) {
+    std::string table;
+    for (int item = 0; item < 480; ++item)
+        table += item % 8 == 0 ? "\"Item " + std::to_string(item / 8 + 1) + "\"\r\n" : "\"\"\r\n";
+    const std::string damaged = table + std::string(2'200'000, '\0');
+    writeFile("EmerE1.Fil", damaged);
+    desktop.dialogs.expectMessage("Food Storage");
+    Form24& w = open();
+    const auto& said = desktop.dialogs.messages().back();
+    EXPECT_EQ(said.icon, platform::MsgIcon::Exclamation);
+    EXPECT_NE(said.text.find("\"EmerE1.Fil\" could not be read whole: it is far larger than such a file can be"),
+              std::string::npos)
+        << said.text;
+    EXPECT_NE(said.text.find("Folder: " + folder.path().string()), std::string::npos) << said.text;
+    EXPECT_EQ(w.Grid1->TextMatrix(60, 0), "Item 60");
+
+    enterCell(w, 60, 0, "Lamp oil");
+    desktop.dialogs.expectMessage("Food Storage", No);
+    runtime().userClick(*w.Command6);
+    EXPECT_EQ(desktop.dialogs.messages().back().text,
+              "\"EmerE1.Fil\" could not be read whole when this window opened; saving would write over it.\r"
+              "Save anyway, keeping \"EmerE1.Fil\" as \"EmerE1.Fil.damaged\" beside the new files?");
+    EXPECT_EQ(bytesOf("EmerE1.Fil"), damaged);
+    EXPECT_TRUE(w.state().document.changed);
+
+    // Leaving asks to save; declining to keep the file aside keeps the window.
+    desktop.dialogs.expectMessage("Food Storage", Yes);
+    desktop.dialogs.expectMessage("Food Storage", No);
+    runtime().userClick(*w.Command2);
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(bytesOf("EmerE1.Fil"), damaged);
+
+    desktop.dialogs.expectMessage("Food Storage", Yes);
+    runtime().userClick(*w.Command6);
+    EXPECT_EQ(bytesOf("EmerE1.Fil.damaged"), damaged);
+    EXPECT_EQ(linesOf("EmerE1.Fil").size(), 480u);
+    EXPECT_EQ(linesOf("EmerE1.Fil")[59 * 8], "\"Lamp oil\"");
+    EXPECT_FALSE(w.state().document.changed);
+
+    // Saved whole, the table is written over from now on without a question.
+    enterCell(w, 3, 0, "Rice");
+    runtime().userClick(*w.Command6);
+    EXPECT_EQ(linesOf("EmerE1.Fil")[2 * 8], "\"Rice\"");
+}
+
+// A file that could not be read is said at once; a folder in the number in
+// family's place is kept like a damaged file.
+TEST_F(StorageWindowTest, EachFileNotReadWholeIsNamedWithWhy) {
+    writeFile("EmerE1.Fil", "");
+    std::filesystem::create_directory(folder / "FdsB2.Fil");
+    desktop.dialogs.expectMessage("Food Storage");
+    Form24& w = open();
+    const std::string said = desktop.dialogs.messages().back().text;
+    EXPECT_NE(said.find("\"EmerE1.Fil\" could not be read whole: it is empty."), std::string::npos) << said;
+    EXPECT_NE(said.find("\"FdsB2.Fil\" could not be read whole: a folder stands in its place."), std::string::npos)
+        << said;
+    EXPECT_EQ(w.Text2->Text(), "1");
+
+    desktop.dialogs.expectMessage("Food Storage", Yes);
+    runtime().userClick(*w.Command6);
+    EXPECT_EQ(desktop.dialogs.messages().back().text,
+              "\"EmerE1.Fil\" and \"FdsB2.Fil\" could not be read whole when this window opened; saving would "
+              "write over them.\rSave anyway, keeping \"EmerE1.Fil\" as \"EmerE1.Fil.damaged\", \"FdsB2.Fil\" as "
+              "\"FdsB2.Fil.damaged\" beside the new files?");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "FdsB2.Fil.damaged"));
+    EXPECT_EQ(bytesOf("FdsB2.Fil"), "\"1\"\r\n");
+}
+
+// What an interrupted save left is settled when the window opens its files.
+TEST_F(StorageWindowTest, OpeningSettlesWhatAnInterruptedSaveLeft) {
+    writeFile(".EmerE1.Fil.pantrivo-tmp-4711", "half a table");
+    std::filesystem::create_directory(folder / StorageSaveFolderName);
+    writeFile(std::string(StorageSaveFolderName) + "/EmerE1.Fil", "staged, never listed");
+    open();
+    EXPECT_FALSE(exists(".EmerE1.Fil.pantrivo-tmp-4711"));
+    EXPECT_FALSE(exists(StorageSaveFolderName));
+}
+
+// The box shows the number the totals use.
+TEST_F(StorageWindowTest, TheNumberInFamilyBoxShowsTheNumberInUse) {
+    writeFile("FdsB2.Fil", "\"3 people\"\r\n");
+    Form24& w = open();
+    EXPECT_EQ(w.Text2->Text(), "3");
+    enterCell(w, 2, 0, "Beans");
+    enterCell(w, 2, 2, "12 cans");
+    EXPECT_EQ(w.Grid1->TextMatrix(2, 3), "36 cans");
+}
+
+// A family of 4 with 12 cans a person, and an amount on hand the file holds
+// with a leading blank: the emergency table file keeps each cell as stored.
+TEST_F(StorageWindowTest, TheEmergencyTableKeepsTheStrFormOfItsNumbers) {
+    std::string table;
+    for (int item = 0; item < 480; ++item) table += item == 8 * 2 + 4 ? "\" 10 lbs\"\r\n" : "\"\"\r\n";
+    writeFile("EmerE1.Fil", table);
+    Form24& w = open();
+    enterCell(w, 2, 0, "Beans");
+    enterFamily(w, "4");
+    enterCell(w, 2, 2, "12 cans");
+    runtime().userClick(*w.Command6);
+    const auto lines = linesOf("EmerE1.Fil");
+    EXPECT_EQ(lines[8 + 1], "\" 4\"");
+    EXPECT_EQ(lines[8 + 3], "\" 48 cans\"");
+    EXPECT_EQ(lines[16 + 4], "\" 10 lbs\"");
+    EXPECT_EQ(w.Grid1->TextMatrix(2, 3), "48 cans");
+    EXPECT_EQ(bytesOf("FdsB2.Fil"), "\"4\"\r\n");
 }
 
 TEST_F(StorageWindowTest, LeavingWithChangesAsksAndCancelKeepsEverything) {

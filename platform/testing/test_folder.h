@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -23,5 +24,9 @@ private:
 // Whole-file helpers; ReadBytes gives "" for a missing file.
 std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
+
+// Every entry of a folder by name, with its bytes; a folder shows as
+// "<folder>". Two snapshots compare what a step left.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir);
 
 }  // namespace basic::testing

@@ -1,5 +1,5 @@
-// The storage files byte by byte: names, the 480-item table file, the number
-// in family, damaged files, and saves that fail or are killed midway.
+// The storage files byte by byte: names, the 480-item table file and the
+// number in family, written and read back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,9 +9,7 @@
 
 #include "food_storage/store/storage_amounts.h"
 #include "food_storage/store/storage_files.h"
-#include "platform/basic/atomic_write.h"
-#include "platform/testing/file_size_limit.h"
-#include "platform/testing/kill_points.h"
+#include "food_storage/store/storage_save.h"
 #include "platform/testing/test_folder.h"
 
 namespace food_storage {
@@ -66,7 +64,7 @@ TEST(StorageFilesTest, EachKindHasItsOwnFiles) {
     // Saving one kind touches its own table file and the shared number only.
     TestFolder dir;
     const basic::ProgramFolder folder(dir.path());
-    ASSERT_TRUE(SaveStorage(folder, StorageKind::Additional, StorageTable(), "3"));
+    ASSERT_EQ(SaveStorage(folder, StorageKind::Additional, StorageTable(), "3"), SaveOutcome::Saved);
     EXPECT_TRUE(std::filesystem::exists(dir / "AddA1.Fil"));
     EXPECT_FALSE(std::filesystem::exists(dir / "FdsB1.Fil"));
     EXPECT_FALSE(std::filesystem::exists(dir / "EmerE1.Fil"));
@@ -77,12 +75,13 @@ TEST(StorageFilesTest, AFirstSaveWithoutFilesWritesTheKindsMarks) {
     TestFolder dir;
     const basic::ProgramFolder folder(dir.path());
     LoadedStorage loaded = LoadStorage(folder, StorageKind::Emergency);
-    EXPECT_EQ(loaded.tableResult, StorageRead::Missing);
+    EXPECT_EQ(loaded.tableState, FileState::Missing);
+    EXPECT_EQ(loaded.numberState, FileState::Missing);
     EXPECT_EQ(loaded.table, StorageTable());
     EXPECT_EQ(loaded.numberInFamily, "1");
 
     RebuildAllRows(StorageKind::Emergency, loaded.table);
-    ASSERT_TRUE(SaveStorage(folder, StorageKind::Emergency, loaded.table, loaded.numberInFamily));
+    ASSERT_EQ(SaveStorage(folder, StorageKind::Emergency, loaded.table, loaded.numberInFamily), SaveOutcome::Saved);
     const auto lines = Lines(ReadBytes(dir / "EmerE1.Fil"));
     ASSERT_EQ(lines.size(), 480u);
     // Lines 2 to 8 are the Food heading's columns 1 to 7; each heading row is marked so.
@@ -100,12 +99,13 @@ TEST(StorageFilesTest, ATableSavedAndLoadedBackIsShownTheSame) {
         TestFolder dir;
         const basic::ProgramFolder folder(dir.path());
         const StorageTable table = SampleTable(kind);
-        ASSERT_TRUE(SaveStorage(folder, kind, table, "4"));
+        ASSERT_EQ(SaveStorage(folder, kind, table, "4"), SaveOutcome::Saved);
         const std::string bytes = ReadBytes(dir / std::string(FileNamesOf(kind).table));
         EXPECT_EQ(Lines(bytes).size(), 480u);
 
         const LoadedStorage loaded = LoadStorage(folder, kind);
-        EXPECT_EQ(loaded.tableResult, StorageRead::Read);
+        EXPECT_EQ(loaded.tableState, FileState::Whole);
+        EXPECT_EQ(loaded.numberState, FileState::Whole);
         EXPECT_EQ(loaded.numberInFamily, "4");
         for (int r = 1; r <= StorageRows; ++r) {
             for (int c = 0; c < StorageColumns; ++c) {
@@ -135,6 +135,27 @@ TEST(StorageFilesTest, TheFileHoldsCellsAsShown) {
     EXPECT_EQ(lines[33 * 8 + 3], "\"10 lbs\"");
 }
 
+// The emergency kind's grid is filled with each cell as stored, so the file
+// keeps the Str form of its numbers; the others' without leading blanks.
+TEST(StorageFilesTest, EmergencyCellsAreWrittenAsStored) {
+    StorageTable table;
+    table.Cell(2, TitleColumn) = "  Beans";
+    table.Cell(2, AmountPerPersonColumn) = "12 cans";
+    table.Cell(3, OnHandColumn) = " 10 lbs";
+    RecomputeTotalsNeeded(StorageKind::Emergency, table, "4");
+    const auto emergency = Lines(EncodeStorageTable(StorageKind::Emergency, table));
+    EXPECT_EQ(emergency[8], "\"  Beans\"");
+    EXPECT_EQ(emergency[9], "\" 4\"");
+    EXPECT_EQ(emergency[10], "\"12 cans\"");
+    EXPECT_EQ(emergency[11], "\" 48 cans\"");
+    EXPECT_EQ(emergency[20], "\" 10 lbs\"");
+
+    const auto additional = Lines(EncodeStorageTable(StorageKind::Additional, table));
+    EXPECT_EQ(additional[9], "\"4\"");
+    EXPECT_EQ(additional[11], "\"48 cans\"");
+    EXPECT_EQ(additional[20], "\"10 lbs\"");
+}
+
 TEST(StorageFilesTest, TitlesAreIndentedOnLoadByTheKindsRule) {
     struct Case {
         StorageKind kind;
@@ -142,14 +163,10 @@ TEST(StorageFilesTest, TitlesAreIndentedOnLoadByTheKindsRule) {
         const char* stored;
         const char* shown;
     } const cases[] = {
-        {StorageKind::Basic, 2, " Wheat", "    Wheat"},
-        {StorageKind::Basic, 3, "         Rice", "    Rice"},
-        {StorageKind::Basic, 1, "   Grains", "Grains"},
-        {StorageKind::Emergency, 2, "  Candles", "  Candles"},
-        {StorageKind::Additional, 2, "Beef", "    Beef"},
-        {StorageKind::Additional, 35, "Rice", "    Rice"},
-        {StorageKind::Additional, 42, "  Water", "Water"},
-        {StorageKind::Additional, 54, "Stove", "    Stove"},
+        {StorageKind::Basic, 2, " Wheat", "    Wheat"},    {StorageKind::Basic, 3, "         Rice", "    Rice"},
+        {StorageKind::Basic, 1, "   Grains", "Grains"},    {StorageKind::Emergency, 2, "  Candles", "  Candles"},
+        {StorageKind::Additional, 2, "Beef", "    Beef"},  {StorageKind::Additional, 35, "Rice", "    Rice"},
+        {StorageKind::Additional, 42, "  Water", "Water"}, {StorageKind::Additional, 54, "Stove", "    Stove"},
         {StorageKind::Additional, 58, "Tent", "    Tent"},
     };
     for (const Case& c : cases) {
@@ -168,13 +185,26 @@ TEST(StorageFilesTest, TitlesAreIndentedOnLoadByTheKindsRule) {
     }
 }
 
-TEST(StorageFilesTest, NumberInFamilyIsOneUnlessItStartsWithANumberAboveZero) {
+// The box shows the number the totals use.
+TEST(StorageFilesTest, NumberInFamilyIsTheNumberItStartsWithOrOne) {
     struct Case {
         std::optional<std::string> file;
         const char* shown;
     } const cases[] = {
-        {std::nullopt, "1"},    {"", "1"},         {"\"0\"\r\n", "1"},    {"\"-2\"\r\n", "1"},
-        {"\"abc\"\r\n", "1"},   {"\"3\"\r\n", "3"}, {"\"4 people\"\r\n", "4 people"}, {"5\r\n", "5"},
+        {std::nullopt, "1"},
+        {"", "1"},
+        {"\"0\"\r\n", "1"},
+        {"\"-2\"\r\n", "1"},
+        {"\"abc\"\r\n", "1"},
+        {"\"3\"\r\n", "3"},
+        {"\"3 people\"\r\n", "3"},
+        {"\"12\"", "12"},
+        {"5\r\n", "5"},
+        {"\" 4\"\r\n", "4"},
+        {"\"2 1/2\"\r\n", "2"},
+        {"\"999\"\r\n", "999"},
+        {"\"1000\"\r\n", "1"},
+        {"\"0.5\"\r\n", "1"},
     };
     for (const Case& c : cases) {
         TestFolder dir;
@@ -189,7 +219,7 @@ TEST(StorageFilesTest, LoadingRecomputesTheTotalsForTheStoredFamily) {
     const basic::ProgramFolder folder(dir.path());
     StorageTable table;
     table.Cell(2, AmountPerPersonColumn) = "12 cans";
-    ASSERT_TRUE(SaveStorage(folder, StorageKind::Emergency, table, "2"));
+    ASSERT_EQ(SaveStorage(folder, StorageKind::Emergency, table, "2"), SaveOutcome::Saved);
     WriteBytes(dir / "FdsB2.Fil", "\"5\"\r\n");
     const LoadedStorage loaded = LoadStorage(folder, StorageKind::Emergency);
     EXPECT_EQ(loaded.table.Cell(2, NumberInFamilyColumn), " 5");
@@ -207,139 +237,6 @@ TEST(StorageFilesTest, ADoubleQuoteOrLineBreakInACellCannotBreakTheFile) {
     EXPECT_EQ(back.Cell(5, TitleColumn), "12' pan");
     EXPECT_EQ(back.Cell(7, TitleColumn), "Cups  Plates");
     EXPECT_EQ(back.Cell(60, AmountUsedColumn), "'");
-}
-
-std::string Binary() {
-    std::string bytes;
-    for (int i = 0; i < 2048; ++i) bytes += static_cast<char>(i * 37 % 256);
-    return bytes;
-}
-
-std::string Items(int count, const std::string& item) {
-    std::string bytes;
-    for (int i = 0; i < count; ++i) bytes += Quoted(item);
-    return bytes;
-}
-
-struct DamagedTable {
-    const char* what;
-    std::string bytes;
-    StorageRead result;
-    int filledCells;  // cells holding the item, -1 where that is not plain
-};
-
-void PrintTo(const DamagedTable& damaged, std::ostream* out) { *out << damaged.what; }
-
-class DamagedStorageFile : public ::testing::TestWithParam<DamagedTable> {};
-
-TEST_P(DamagedStorageFile, LoadsWhatCanBeReadAndSavesItWhole) {
-    TestFolder dir;
-    const basic::ProgramFolder folder(dir.path());
-    WriteBytes(dir / "AddA1.Fil", GetParam().bytes);
-    WriteBytes(dir / "FdsB2.Fil", GetParam().bytes);
-    const LoadedStorage loaded = LoadStorage(folder, StorageKind::Additional);
-    EXPECT_EQ(loaded.tableResult, GetParam().result);
-    if (GetParam().filledCells >= 0) {
-        int filled = 0;
-        for (int r = 1; r <= StorageRows; ++r) {
-            for (int c = 0; c < StorageColumns; ++c) filled += loaded.table.Cell(r, c) == "x" ? 1 : 0;
-        }
-        EXPECT_EQ(filled, GetParam().filledCells);
-    }
-
-    // Whatever was read is saved as a whole file of 480 items and reads back the same.
-    ASSERT_TRUE(SaveStorage(folder, StorageKind::Additional, loaded.table, loaded.numberInFamily));
-    const std::string saved = ReadBytes(dir / "AddA1.Fil");
-    EXPECT_EQ(Lines(saved).size(), 480u);
-    const LoadedStorage again = LoadStorage(folder, StorageKind::Additional);
-    EXPECT_EQ(EncodeStorageTable(StorageKind::Additional, again.table), saved);
-    EXPECT_EQ(again.numberInFamily, loaded.numberInFamily);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedStorageFile,
-    ::testing::Values(DamagedTable{"empty", "", StorageRead::Read, 0},
-                      DamagedTable{"short", Items(10, "x"), StorageRead::Read, 10},
-                      DamagedTable{"long", Items(600, "x"), StorageRead::Read, 480},
-                      DamagedTable{"unquoted", "x,x\r\nx\r\n", StorageRead::Read, 3},
-                      DamagedTable{"unclosed_quote", "\"x\"\r\n\"x\r\nx\r\n", StorageRead::Read, 1},
-                      DamagedTable{"line_breaks_only", "\r\n\n\r\n", StorageRead::Read, -1},
-                      DamagedTable{"zero_bytes", std::string("\"x\"\r\n\"\0\"\r\n", 10), StorageRead::Damaged, 1},
-                      DamagedTable{"binary", Binary(), StorageRead::Damaged, -1},
-                      DamagedTable{"far_too_large", std::string(MaxStorageFileBytes + 1, 'x'), StorageRead::TooLarge, 0}),
-    [](const auto& info) { return std::string(info.param.what); });
-
-TEST(StorageFilesTest, ASaveThatFailsLeavesTheOldFileAndSaysSo) {
-    TestFolder dir;
-    const basic::ProgramFolder folder(dir.path());
-    const StorageTable old = SampleTable(StorageKind::Basic);
-    ASSERT_TRUE(SaveStorage(folder, StorageKind::Basic, old, "4"));
-    const std::string oldTable = ReadBytes(dir / "FdsB1.Fil");
-    const std::string oldNumber = ReadBytes(dir / "FdsB2.Fil");
-
-    StorageTable changed = old;
-    changed.Cell(2, TitleColumn) = "Oats";
-    {
-        const basic::testing::FileSizeLimit limit(1000);  // the table file is far larger
-        EXPECT_FALSE(SaveStorage(folder, StorageKind::Basic, changed, "4"));
-    }
-    EXPECT_EQ(ReadBytes(dir / "FdsB1.Fil"), oldTable);
-    EXPECT_EQ(ReadBytes(dir / "FdsB2.Fil"), oldNumber);
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        const std::string name = entry.path().filename().string();
-        EXPECT_TRUE(name == "FdsB1.Fil" || name == "FdsB2.Fil") << name << " left behind";
-    }
-}
-
-TEST(StorageFilesTest, TheChangedMarkIsClearedOnlyByASaveThatWorked) {
-    TestFolder dir;
-    const basic::ProgramFolder folder(dir.path());
-    StorageDocument document{StorageKind::Basic, SampleTable(StorageKind::Basic), "4", true};
-    document.table.Cell(1, AmountAddedColumn) = "9";  // a mark lost from a total row
-    {
-        const basic::testing::FileSizeLimit limit(1000);
-        EXPECT_FALSE(SaveStorageDocument(folder, document, true));
-    }
-    EXPECT_TRUE(document.changed);
-    EXPECT_EQ(ReadBytes(dir / "FdsB1.Fil"), "");
-
-    ASSERT_TRUE(SaveStorageDocument(folder, document, true));
-    EXPECT_FALSE(document.changed);
-    EXPECT_EQ(document.table.Cell(1, AmountAddedColumn), "*");
-    EXPECT_EQ(ReadBytes(dir / "FdsB1.Fil"), EncodeStorageTable(StorageKind::Basic, document.table));
-
-    // From a category view the rows are written as they are.
-    document.table.Cell(1, AmountAddedColumn) = "9";
-    document.changed = true;
-    ASSERT_TRUE(SaveStorageDocument(folder, document, false));
-    EXPECT_FALSE(document.changed);
-    EXPECT_EQ(Lines(ReadBytes(dir / "FdsB1.Fil"))[6], "\"9\"");
-}
-
-TEST(StorageFilesTest, ASaveKilledAtAnyStepLeavesTheOldFileOrTheNew) {
-    const StorageTable table = SampleTable(StorageKind::Emergency);
-    const std::string newBytes = EncodeStorageTable(StorageKind::Emergency, table);
-    const std::string oldBytes = Items(480, "old");
-    int stops = 0;
-    for (int stopAt = 1; stopAt < 50 && stops == 0; ++stopAt) {
-        TestFolder dir;
-        const basic::ProgramFolder folder(dir.path());
-        const auto target = dir / "EmerE1.Fil";
-        WriteBytes(target, oldBytes);
-        const bool finished = basic::testing::RunUntilKilled(
-            [&] { EXPECT_TRUE(SaveStorage(folder, StorageKind::Emergency, table, "4")); }, stopAt);
-        const std::string now = ReadBytes(target);
-        EXPECT_TRUE(now == newBytes || now == oldBytes) << "after step " << stopAt;
-
-        // What the kill left beside it is ours, and the next start clears it away.
-        RemoveStorageLeftovers(folder);
-        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-            const std::string name = entry.path().filename().string();
-            EXPECT_TRUE(name == "EmerE1.Fil" || name == "FdsB2.Fil") << name << " after step " << stopAt;
-        }
-        if (finished) stops = stopAt - 1;
-    }
-    EXPECT_GT(stops, 0);
 }
 
 }  // namespace

@@ -149,7 +149,8 @@ private:
         for (int col = 0; col < grid_.Cols(); ++col)
             if (!fitted || col < grid_.Cols() - 1) view.setColumnWidth(col, ToPixels(grid_.ColWidth(col)));
         if (grid_.HeaderHeight() > 0) {
-            header.setFixedHeight(ToPixels(grid_.HeaderHeight()));
+            // Never lower than its lines need: a heading of several lines shows whole.
+            header.setFixedHeight(std::max(ToPixels(grid_.HeaderHeight()), header.sizeHint().height()));
         } else {
             header.setMinimumHeight(0);
             header.setMaximumHeight(QWIDGETSIZE_MAX);

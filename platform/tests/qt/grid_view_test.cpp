@@ -252,6 +252,14 @@ TEST_F(GridViewTest, CellColoursAndAHeaderOfSeveralLinesShow) {
     EXPECT_EQ(table()->model()->headerData(1, Qt::Horizontal).toString(), "Last\nAction\nDate");
     EXPECT_EQ(table()->horizontalHeader()->height(), ToPixels(900));
 
+    // A height too low for its lines is raised to what they need.
+    grid->setTextMatrix(0, 1, "Last\rAction\rDate\r(mm/dd/yy)");
+    grid->setHeaderHeight(300);
+    QCoreApplication::processEvents();
+    const QHeaderView& header = *table()->horizontalHeader();
+    EXPECT_GE(header.height(), 4 * header.fontMetrics().lineSpacing());
+    EXPECT_EQ(header.height(), header.sizeHint().height());
+
     grid->setCellBackColor(2, 0, std::nullopt);
     grid->RemoveRow(1);
     QCoreApplication::processEvents();
