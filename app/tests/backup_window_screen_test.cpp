@@ -14,27 +14,26 @@
 #include <functional>
 
 #include "app/tests/cut_off_captions.h"
+#include "app/tests/program_on_screen.h"
 #include "backup/backup1.h"
 #include "backup/window_user.h"
-#include "platform/qt/qt_services.h"
-#include "platform/qt/qt_window_system.h"
 #include "platform/testing/test_folder.h"
-#include "shell/application.h"
 #include "shell/startfrm.h"
 
 namespace {
 
 using app_testing::CutOffCaptions;
 
-TEST(BackupWindowOnScreen, BothDirectionsShowEveryCaptionWhole) {
-    basic::testing::TestFolder folder;
-    platform::qt::QtServices services;
-    platform::qt::QtWindowSystem windows;
-    platform::Runtime runtime{services.services(), windows, basic::ProgramFolder(folder.path())};
-    shell::Application app{runtime};
-    backup::RegisterBackup(app);
-    app.Start();
+// The program on screen with the backup window its openers show.
+class BackupWindowOnScreen : public app_testing::ProgramOnScreen {
+protected:
+    BackupWindowOnScreen() {
+        backup::RegisterBackup(app);
+        app.Start();
+    }
+};
 
+TEST_F(BackupWindowOnScreen, BothDirectionsShowEveryCaptionWhole) {
     for (const bool restoring : {false, true}) {
         SCOPED_TRACE(restoring ? "restore" : "backup");
         app.vars.BackupFamily = restoring ? 1 : 0;
@@ -71,21 +70,12 @@ TEST(BackupWindowOnScreen, BothDirectionsShowEveryCaptionWhole) {
         const QString name = restoring ? "/backup-window-restore.png" : "/backup-window.png";
         EXPECT_TRUE(shot.save(QString(PANTRIVO_SCREENSHOT_DIR) + name));
     }
-    runtime.end();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // By keyboard alone: Tab goes drives, folders, the action once it is
 // offered, Exit; the arrow keys and Enter open a folder; Esc closes. Each
 // stop is named for a screen reader.
-TEST(BackupWindowOnScreen, WorksByKeyboardAlone) {
-    basic::testing::TestFolder folder;
-    platform::qt::QtServices services;
-    platform::qt::QtWindowSystem windows;
-    platform::Runtime runtime{services.services(), windows, basic::ProgramFolder(folder.path())};
-    shell::Application app{runtime};
-    backup::RegisterBackup(app);
-    app.Start();
+TEST_F(BackupWindowOnScreen, WorksByKeyboardAlone) {
     app.vars.BackupFamily = 14;
     app.vars.RestoreMode = 0;
     auto& window = app.window<backup::Backup1>();
@@ -131,8 +121,6 @@ TEST(BackupWindowOnScreen, WorksByKeyboardAlone) {
     });
     ASSERT_TRUE(app.showBackupWindow());
     EXPECT_EQ(app.vars.BackupFamily, 0);
-    runtime.end();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The press a screen reader sends to a button or a menu item: the mouse and
@@ -162,14 +150,7 @@ QAccessibleInterface* MenuItemOf(QWidget& window, const QString& menuTitle, cons
 // a screen reader's press on its Exit, its Options > Exit or the start
 // window's Exit neither closes a window nor ends the program under the
 // question, which once ended it with a freed window still on the stack.
-TEST(BackupWindowOnScreen, NoWindowClosesUnderTheQuestionWhateverPressesItsExit) {
-    basic::testing::TestFolder folder;
-    platform::qt::QtServices services;
-    platform::qt::QtWindowSystem windows;
-    platform::Runtime runtime{services.services(), windows, basic::ProgramFolder(folder.path())};
-    shell::Application app{runtime};
-    backup::RegisterBackup(app);
-    app.Start();
+TEST_F(BackupWindowOnScreen, NoWindowClosesUnderTheQuestionWhateverPressesItsExit) {
     for (const char* name : {"FdsB1.Fil", "FdsB2.Fil", "FdsB3.Fil", "FdsB4.Fil"})
         basic::testing::WriteBytes(folder / name, "\"4\"\r\n");
     const basic::testing::TestFolder target;
@@ -231,8 +212,6 @@ TEST(BackupWindowOnScreen, NoWindowClosesUnderTheQuestionWhateverPressesItsExit)
         EXPECT_TRUE(asked);
         ASSERT_FALSE(runtime.ended());
     }
-    runtime.end();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
