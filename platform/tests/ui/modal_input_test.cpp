@@ -64,7 +64,9 @@ TEST(ModalInputTest, NothingTheUserDoesReachesAWindowUnderItsQuestion) {
         form.log.clear();
         c.input(desk.runtime, form);
         EXPECT_EQ(form.log, c.handled);
-        if (c.handled.empty()) EXPECT_FALSE(form.isLoaded());
+        if (c.handled.empty()) {
+            EXPECT_FALSE(form.isLoaded());
+        }
     }
 }
 
