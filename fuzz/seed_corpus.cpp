@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "backup/store/disk_info.h"
+#include "backup/store/set_mark.h"
 #include "food_storage/store/storage_amounts.h"
 #include "food_storage/store/storage_defaults.h"
 #include "food_storage/store/storage_files.h"
@@ -353,6 +354,14 @@ void YearRestores() {
     Seed("year_restore_fuzzer", "first_of_two", Joined({info("1", "2", " 216"), days.substr(0, 215 * length)}));
 }
 
+// Set marks: a sound one, one cut short and one in capitals.
+void SetMarks() {
+    const std::string mark = backup::EncodeSetMark({backup::SetMark::Kind::Marked, "0123456789abcdef0123456789abcdef"});
+    Seed("set_mark_fuzzer", "mark", mark);
+    Seed("set_mark_fuzzer", "cut_short", mark.substr(0, 30));
+    Seed("set_mark_fuzzer", "capitals", "PANTRIVO BACKUP SET 0123456789ABCDEF0123456789ABCDEF\r\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -373,5 +382,6 @@ int main(int argc, char** argv) {
     MenuPlanner();
     FoodStorage();
     YearRestores();
+    SetMarks();
     return 0;
 }

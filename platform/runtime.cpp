@@ -20,7 +20,7 @@ EventSource ControlEvent(const Control& control, std::string_view event) {
 }  // namespace
 
 Runtime::Runtime(Services services, WindowSystem& windows, basic::ProgramFolder folder)
-    : services_(services), windows_(windows), folder_(std::move(folder)) {
+    : modalDialogs_(services), services_(modalDialogs_.services()), windows_(windows), folder_(std::move(folder)) {
     windows_.attach(*this);
 }
 
@@ -87,7 +87,9 @@ void Runtime::showModal(Form& form) {
     // can take it, unless its code put the focus somewhere already; the
     // screen would otherwise pick one on its own.
     if (form.isLoaded() && (!focus_ || &focus_->form() != &form)) setFocus(form);
+    modal_.push_back(&form);
     windows_.runModal(form);
+    modal_.erase(std::remove(modal_.begin(), modal_.end(), &form), modal_.end());
     form.setModalFlag(false);
     if (ended_) return;
     if (previous && previous != &form && previous->isLoaded() && previous->Visible()) activate(*previous);
@@ -102,6 +104,7 @@ void Runtime::hide(Form& form) {
 
 bool Runtime::unload(Form& form, ui::UnloadMode mode) {
     if (!form.isLoaded()) return true;
+    if (modalDialogs_.anyOpen()) return false;
     bool cancel = false;
     // A question handler that fails keeps the window: what it holds is not lost.
     if (form.onQueryUnload && !raise(FormEvent(form, "QueryUnload"), [&] { form.onQueryUnload(cancel, mode); }))
@@ -184,12 +187,16 @@ void Runtime::setFocus(Control& control) {
         return;
     }
     if (!CanTakeFocus(control)) return;
-    userFocused(control);
+    moveFocus(control);
     // Its GotFocus may have sent the focus on elsewhere; the screen follows the last word.
     if (focus_ == &control) windows_.focusControl(control);
 }
 
 void Runtime::userFocused(Control& control) {
+    if (takesInput(control.form())) moveFocus(control);
+}
+
+void Runtime::moveFocus(Control& control) {
     if (focus_ == &control) return;
     Control* previous = focus_;
     focus_ = &control;
@@ -218,8 +225,13 @@ void Runtime::doEvents() { windows_.doEvents(); }
 
 // --- the user's input
 
+bool Runtime::takesInput(const Form& form) const {
+    if (modalDialogs_.anyOpen()) return false;
+    return modal_.empty() || modal_.back() == &form;
+}
+
 void Runtime::userClick(Control& control) {
-    if (!control.effectivelyVisible() || !control.effectivelyEnabled()) return;
+    if (!control.effectivelyVisible() || !control.effectivelyEnabled() || !takesInput(control.form())) return;
     if (control.canHoldFocus()) userFocused(control);
     // A focus handler may have disabled or hidden the control: no click then.
     if (!control.effectivelyVisible() || !control.effectivelyEnabled()) return;
@@ -237,11 +249,12 @@ void Runtime::userClick(Control& control) {
 }
 
 void Runtime::userDoubleClick(Control& control) {
-    if (!control.effectivelyVisible() || !control.effectivelyEnabled()) return;
+    if (!control.effectivelyVisible() || !control.effectivelyEnabled() || !takesInput(control.form())) return;
     raise(ControlEvent(control, "DblClick"), control.onDblClick);
 }
 
 void Runtime::userMenu(ui::Menu& menu) {
+    if (!takesInput(menu.form())) return;
     for (ui::Menu* m = &menu; m; m = m->parent())
         if (!m->Enabled()) return;
     raise({&menu.form(), nullptr, &menu, "Click"}, menu.onClick);
@@ -250,6 +263,7 @@ void Runtime::userMenu(ui::Menu& menu) {
 Control* Runtime::focusIn(Form& form) const { return focus_ && &focus_->form() == &form ? focus_ : nullptr; }
 
 bool Runtime::userKeyDown(Form& form, int keyCode, int shift) {
+    if (!takesInput(form)) return true;
     Control* target = focusIn(form);
     if ((form.KeyPreview() || !target) && form.onKeyDown) {
         raise(FormEvent(form, "KeyDown"), [&] { form.onKeyDown(keyCode, shift); });
@@ -296,6 +310,7 @@ bool Runtime::userKeyDown(Form& form, int keyCode, int shift) {
 }
 
 int Runtime::userKeyPress(Form& form, int keyAscii) {
+    if (!takesInput(form)) return 0;
     Control* target = focusIn(form);
     if ((form.KeyPreview() || !target) && form.onKeyPress) {
         raise(FormEvent(form, "KeyPress"), [&] { form.onKeyPress(keyAscii); });
@@ -306,6 +321,7 @@ int Runtime::userKeyPress(Form& form, int keyAscii) {
 }
 
 void Runtime::userKeyUp(Form& form, int keyCode, int shift) {
+    if (!takesInput(form)) return;
     Control* target = focusIn(form);
     if ((form.KeyPreview() || !target) && form.onKeyUp) {
         raise(FormEvent(form, "KeyUp"), [&] { form.onKeyUp(keyCode, shift); });
@@ -315,6 +331,7 @@ void Runtime::userKeyUp(Form& form, int keyCode, int shift) {
 }
 
 void Runtime::userMouseUp(Form& form, Control* control, int button, int shift, double x, double y) {
+    if (!takesInput(form)) return;
     if (control) {
         if (control->effectivelyEnabled() && control->onMouseUp)
             raise(ControlEvent(*control, "MouseUp"), [&] { control->onMouseUp(button, shift, x, y); });
@@ -342,7 +359,7 @@ basic::CalendarDate Runtime::today() {
     return basic::CalendarDate::FromSerial(static_cast<long>(days));
 }
 
-bool Runtime::userClose(Form& form) { return unload(form, ui::UnloadMode::CloseBox); }
+bool Runtime::userClose(Form& form) { return takesInput(form) && unload(form, ui::UnloadMode::CloseBox); }
 
 void Runtime::userResized(Form& form, int width, int height) { form.sizeFromWindow(width, height); }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/basic/program_folder.h"
+#include "platform/modal_dialogs.h"
 #include "platform/services.h"
 #include "platform/ui/form_host.h"
 #include "platform/window_system.h"
@@ -15,6 +16,8 @@ namespace platform {
 // The running program's side of the desktop: which forms are loaded, which
 // one is active, where the focus is, and how user input becomes events.
 // Every event handler runs through raise(), which contains its failures.
+// Nothing the user does reaches a window while a modal question is open,
+// or while a modal window stands over it.
 // Front ends and test drivers report input that any control takes through
 // the user* functions here; what only one kind takes (a list's choice, a
 // grid's cell) goes to the control itself (ui::ListBox::userChose).
@@ -33,11 +36,14 @@ public:
     ui::FrameMetrics frameMetrics() const override;
     ui::TextExtent maximizedSize(const ui::Form& form) override;
     ui::Control* focusedControl() const override { return focus_; }
+    bool takesInput(const ui::Form& form) const override;
     void setFocus(ui::Control& control) override;
     void setFocus(ui::Form& form) override;
     void show(ui::Form& form) override;
     void showModal(ui::Form& form) override;
     void hide(ui::Form& form) override;
+    // Refused while a modal question is open: the code that asked it is
+    // still running in the windows it would take away.
     bool unload(ui::Form& form, ui::UnloadMode mode = ui::UnloadMode::Code) override;
     void popupMenu(ui::Form& form, ui::Menu& menu) override;
     void forget(ui::Form& form) override;
@@ -96,13 +102,18 @@ public:
 
 private:
     void activate(ui::Form& form);
+    // The focus moves to the control, whoever moved it.
+    void moveFocus(ui::Control& control);
     ui::Control* focusIn(ui::Form& form) const;
     void reportFailure(const ui::EventSource& source, const std::string& reason);
 
+    ModalDialogs modalDialogs_;
     Services services_;
     WindowSystem& windows_;
     basic::ProgramFolder folder_;
     std::vector<ui::Form*> loaded_;
+    // The modal windows open, the last over the others.
+    std::vector<ui::Form*> modal_;
     ui::Form* active_ = nullptr;
     ui::Control* focus_ = nullptr;
     bool ended_ = false;

@@ -2,32 +2,38 @@
 // (the longer text): every caption whole, the lists and buttons in reach.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "app/tests/cut_off_captions.h"
+#include "app/tests/program_on_screen.h"
 #include "backup/backup1.h"
 #include "backup/window_user.h"
-#include "platform/qt/qt_services.h"
-#include "platform/qt/qt_window_system.h"
 #include "platform/testing/test_folder.h"
-#include "shell/application.h"
+#include "shell/startfrm.h"
 
 namespace {
 
 using app_testing::CutOffCaptions;
 
-TEST(BackupWindowOnScreen, BothDirectionsShowEveryCaptionWhole) {
-    basic::testing::TestFolder folder;
-    platform::qt::QtServices services;
-    platform::qt::QtWindowSystem windows;
-    platform::Runtime runtime{services.services(), windows, basic::ProgramFolder(folder.path())};
-    shell::Application app{runtime};
-    backup::RegisterBackup(app);
-    app.Start();
+// The program on screen with the backup window its openers show.
+class BackupWindowOnScreen : public app_testing::ProgramOnScreen {
+protected:
+    BackupWindowOnScreen() {
+        backup::RegisterBackup(app);
+        app.Start();
+    }
+};
 
+TEST_F(BackupWindowOnScreen, BothDirectionsShowEveryCaptionWhole) {
     for (const bool restoring : {false, true}) {
         SCOPED_TRACE(restoring ? "restore" : "backup");
         app.vars.BackupFamily = restoring ? 1 : 0;
@@ -64,21 +70,12 @@ TEST(BackupWindowOnScreen, BothDirectionsShowEveryCaptionWhole) {
         const QString name = restoring ? "/backup-window-restore.png" : "/backup-window.png";
         EXPECT_TRUE(shot.save(QString(PANTRIVO_SCREENSHOT_DIR) + name));
     }
-    runtime.end();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // By keyboard alone: Tab goes drives, folders, the action once it is
 // offered, Exit; the arrow keys and Enter open a folder; Esc closes. Each
 // stop is named for a screen reader.
-TEST(BackupWindowOnScreen, WorksByKeyboardAlone) {
-    basic::testing::TestFolder folder;
-    platform::qt::QtServices services;
-    platform::qt::QtWindowSystem windows;
-    platform::Runtime runtime{services.services(), windows, basic::ProgramFolder(folder.path())};
-    shell::Application app{runtime};
-    backup::RegisterBackup(app);
-    app.Start();
+TEST_F(BackupWindowOnScreen, WorksByKeyboardAlone) {
     app.vars.BackupFamily = 14;
     app.vars.RestoreMode = 0;
     auto& window = app.window<backup::Backup1>();
@@ -124,8 +121,97 @@ TEST(BackupWindowOnScreen, WorksByKeyboardAlone) {
     });
     ASSERT_TRUE(app.showBackupWindow());
     EXPECT_EQ(app.vars.BackupFamily, 0);
-    runtime.end();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The press a screen reader sends to a button or a menu item: the mouse and
+// the keys cannot reach a window under a question, this can.
+void PressAsAScreenReader(QObject* target) {
+    QAccessibleInterface* reader = target ? QAccessible::queryAccessibleInterface(target) : nullptr;
+    if (!reader || !reader->actionInterface()) {
+        ADD_FAILURE() << "nothing to press";
+        return;
+    }
+    reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The menu item of this text within the window's menu of that title, as a
+// screen reader finds it.
+QAccessibleInterface* MenuItemOf(QWidget& window, const QString& menuTitle, const QString& itemText) {
+    for (QMenu* menu : window.findChildren<QMenu*>()) {
+        if (menu->title() != menuTitle) continue;
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; reader && i < reader->childCount(); ++i)
+            if (reader->child(i)->text(QAccessible::Name) == itemText) return reader->child(i);
+    }
+    return nullptr;
+}
+
+// While the window asks whether to delete the old files, nothing else runs:
+// a screen reader's press on its Exit, its Options > Exit or the start
+// window's Exit neither closes a window nor ends the program under the
+// question, which once ended it with a freed window still on the stack.
+TEST_F(BackupWindowOnScreen, NoWindowClosesUnderTheQuestionWhateverPressesItsExit) {
+    for (const char* name : {"FdsB1.Fil", "FdsB2.Fil", "FdsB3.Fil", "FdsB4.Fil"})
+        basic::testing::WriteBytes(folder / name, "\"4\"\r\n");
+    const basic::testing::TestFolder target;
+
+    enum class Press { ExitButton, ExitMenuItem, StartWindowsExit };
+    for (const Press press : {Press::ExitButton, Press::ExitMenuItem, Press::StartWindowsExit}) {
+        SCOPED_TRACE(static_cast<int>(press));
+        app.vars.BackupFamily = 14;
+        app.vars.RestoreMode = 0;
+        auto& window = app.window<backup::Backup1>();
+        bool asked = false;
+        // Once the window runs modally (loading it may let this timer run early).
+        std::function<void()> inside = [&] {
+            if (!window.isModal()) {
+                QTimer::singleShot(10, inside);
+                return;
+            }
+            QWidget* shown = windows.windowOf(window);
+            if (!shown || !QTest::qWaitForWindowActive(shown)) {
+                ADD_FAILURE() << "the window was not shown";
+                runtime.userClick(*window.SSCommand1);
+                return;
+            }
+            static_cast<void>(window.Dir1->setPath(target.path().string()));
+            ASSERT_TRUE(window.SSCommand2->Enabled());
+            // Once the question is up: the press, time for its click, then No.
+            QTimer::singleShot(0, [&] {
+                auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!question || question->windowTitle() != "Delete Files") {
+                    ADD_FAILURE() << "the question is not up";
+                    return;
+                }
+                asked = true;
+                switch (press) {
+                    case Press::ExitButton: PressAsAScreenReader(shown->findChild<QWidget*>("SSCommand1")); break;
+                    case Press::ExitMenuItem: {
+                        QAccessibleInterface* item = MenuItemOf(*shown, "&Options", "Exit");
+                        ASSERT_NE(item, nullptr);
+                        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                        break;
+                    }
+                    case Press::StartWindowsExit:
+                        PressAsAScreenReader(
+                            windows.windowOf(app.window<shell::Startfrm>())->findChild<QWidget*>("SSCommand1(7)"));
+                        break;
+                }
+                QTest::qWait(300);
+                EXPECT_TRUE(window.isLoaded());
+                EXPECT_FALSE(runtime.ended());
+                question->button(QMessageBox::No)->click();
+            });
+            runtime.userClick(*window.SSCommand2);
+            if (!window.isLoaded() || runtime.ended()) return;
+            EXPECT_FALSE(window.SSPanel2->Visible()) << "No was the answer";
+            runtime.userClick(*window.SSCommand1);
+        };
+        QTimer::singleShot(0, inside);
+        if (!app.showBackupWindow()) ADD_FAILURE() << "the backup window did not open";
+        EXPECT_TRUE(asked);
+        ASSERT_FALSE(runtime.ended());
+    }
 }
 
 }  // namespace

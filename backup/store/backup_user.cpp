@@ -63,6 +63,14 @@ Prompt InsertRestoreDiskPrompt(int disk) {
             Buttons::OkCancel, Answer::Ok};
 }
 
+Prompt OtherBackupDiskPrompt(int disk) {
+    const std::string number = std::to_string(disk);
+    return {"Restore Function",
+            Lines({"This Backup Disk #" + number + " was made by another backup than Backup Disk #1!",
+                   "Please insert Backup Disk #" + number + " of the same backup."}),
+            Icon::Information, Buttons::Ok, Answer::Ok};
+}
+
 Prompt FailurePrompt(std::string_view text) {
     return {"Disk Error", std::string(text), Icon::Critical, Buttons::Ok, Answer::Ok};
 }

@@ -7,6 +7,7 @@
 
 #include "backup/store/disk_info.h"
 #include "backup/store/restore_commit.h"
+#include "backup/store/set_mark.h"
 #include "backup/store/spanning_copy.h"
 #include "backup/store/target_folder.h"
 #include "platform/basic/file_commands.h"
@@ -66,6 +67,7 @@ struct CookbookTarget {
     int cookbook;
     std::filesystem::path folder;
     DiskFiles& disk;
+    SetMark mark;
 
     std::filesystem::path Existing(const std::string& name) const {
         return basic::ProgramFolder(folder).Resolve(name);
@@ -79,8 +81,14 @@ struct CookbookTarget {
     bool StartInfo() const {
         return WriteWhole(disk, Fresh(CookbookDiskInfoName(cookbook)), EncodeDiskInfo({"Recipe", "", "", "", "", FormatMark}));
     }
+    // A disk begun: its information file says no disk yet, then the mark.
+    bool StartDisk() const { return StartInfo() && WriteSetMark(disk, folder, CookbookSetMarkName(cookbook), mark); }
+    bool HoldsThisBackup() const { return ReadSetMark(folder, CookbookSetMarkName(cookbook)) == mark; }
     // Only the exact files of the set: other files stay whatever they are named.
-    void RemoveInfo() const { disk.Remove(Existing(CookbookDiskInfoName(cookbook))); }
+    void RemoveInfo() const {
+        disk.Remove(Existing(CookbookDiskInfoName(cookbook)));
+        disk.Remove(Existing(CookbookSetMarkName(cookbook)));
+    }
     void RemoveCopy() const { disk.Remove(Existing(CookbookCopyName(cookbook))); }
     void RemoveIndexes() const {
         for (int type = 1; type <= recipes::RecipeTypeCount; ++type)
@@ -94,7 +102,7 @@ std::optional<Outcome> WriteFirstDisk(const CookbookTarget& target, const Cookbo
                                       BackupUser& user) {
     for (int firstType = 2;; firstType = 1) {
         user.Progress(0, recipes::RecipeTypeCount);
-        if (target.StartInfo()) {
+        if (target.StartDisk()) {
             bool ok = true;
             for (int type = firstType; ok && type <= recipes::RecipeTypeCount; ++type) {
                 const auto name = recipes::RecipeIndexFileName(type, target.cookbook);
@@ -105,7 +113,7 @@ std::optional<Outcome> WriteFirstDisk(const CookbookTarget& target, const Cookbo
             if (ok) return std::nullopt;
             target.RemoveIndexes();
         }
-        // A disk too small for its information file keeps the test copy.
+        // A disk too small for its information file and mark keeps the test copy.
         target.RemoveInfo();
         if (user.Ask(NewBlankDiskPrompt()) != Answer::Ok) return Outcome{Result::Cancelled, BackupTerminated};
     }
@@ -115,6 +123,7 @@ std::optional<Outcome> WriteFirstDisk(const CookbookTarget& target, const Cookbo
 
 std::string CookbookDiskInfoName(int cookbook) { return "DiskInfo.bk" + std::to_string(cookbook); }
 std::string CookbookCopyName(int cookbook) { return "Recipe2.bk" + std::to_string(cookbook); }
+std::string CookbookSetMarkName(int cookbook) { return "DiskSet.bk" + std::to_string(cookbook); }
 
 std::optional<std::string> CookbookSourceProblem(const basic::ProgramFolder& folder, int cookbook) {
     auto problem = ReadSources(folder, cookbook).problem;
@@ -136,7 +145,7 @@ Outcome BackupCookbook(const basic::ProgramFolder& folder, int cookbook, const s
         user.Ask(FailurePrompt(*CookbookSourceProblem(folder, cookbook)));
         return {Result::Failed, BackupFailed};
     }
-    const CookbookTarget target{cookbook, targetFolder, disk};
+    const CookbookTarget target{cookbook, targetFolder, disk, NewSetMark()};
     target.RemoveInfo();
     target.RemoveCopy();
     target.RemoveIndexes();
@@ -161,7 +170,7 @@ Outcome BackupCookbook(const basic::ProgramFolder& folder, int cookbook, const s
     copy.copyFile = targetFolder / basic::PathFromText(CookbookCopyName(cookbook));
     copy.startDisk = [&](int, long) {
         target.RemoveCopy();
-        return target.StartInfo();  // in place of the disk's old information file
+        return target.StartDisk();  // in place of the disk's old information file and mark
     };
     copy.finishDisk = [&](int diskNumber, int next, long, long count) {
         return RewriteStart(disk, target.Info(),
@@ -169,6 +178,10 @@ Outcome BackupCookbook(const basic::ProgramFolder& folder, int cookbook, const s
                                             diskNumber == 1 ? Count(sources.highestRecord) : "", FormatMark}));
     };
     copy.writingStatus = [](int diskNumber) { return "Making Recipe Backup Disk #" + std::to_string(diskNumber); };
+    // The disk says no disk yet again, as when it was begun.
+    copy.abandon = [&] {
+        if (target.HoldsThisBackup()) static_cast<void>(target.StartInfo());
+    };
     Outcome outcome = RunSpanningCopy(copy, disk, user);
     user.Progress(0, 0);
     return outcome;

@@ -10,12 +10,14 @@
 
 // A cookbook to a backup folder or across several disks: the 22 name index
 // files whole on the first disk, the records 1 to the highest an index names
-// in "Recipe2.bk" + N on each disk, and on each disk "DiskInfo.bk" + N.
+// in "Recipe2.bk" + N on each disk, and on each disk "DiskInfo.bk" + N and
+// the backup's set mark.
 namespace backup {
 
-// "DiskInfo.bk3", "Recipe2.bk3" for cookbook 3.
+// "DiskInfo.bk3", "Recipe2.bk3" and the set mark "DiskSet.bk3" for cookbook 3.
 std::string CookbookDiskInfoName(int cookbook);
 std::string CookbookCopyName(int cookbook);
+std::string CookbookSetMarkName(int cookbook);
 
 // Why the cookbook cannot be backed up (an index file that cannot be read);
 // nothing when it can. Checked before the user is asked anything.

@@ -4,6 +4,7 @@
 #include "backup/store/cookbook_backup.h"
 #include "backup/store/disk_info.h"
 #include "backup/store/restore_commit.h"
+#include "backup/store/set_mark.h"
 #include "backup/store/target_folder.h"
 #include "platform/basic/file_commands.h"
 #include "platform/basic/path_text.h"
@@ -23,12 +24,16 @@ namespace {
 struct SetFormat {
     int recordLength = DiskInfoRecordLength;
     std::string infoName;
+    std::string markName;    // "" for the older format, which has none
     std::string copyPrefix;  // followed by the cookbook or the disk number
     bool copyNamedByDisk = false;
     bool hasTotal = true;    // record 5 of disk 1 holds the number of records
 
     std::string CopyName(int cookbook, long disk) const {
         return copyPrefix + std::to_string(copyNamedByDisk ? disk : cookbook);
+    }
+    SetMark Mark(const std::filesystem::path& source) const {
+        return markName.empty() ? SetMark{} : ReadSetMark(source, markName);
     }
 };
 
@@ -86,6 +91,7 @@ bool StageRecords(const std::filesystem::path& copyFile, long count, DiskWriter&
 Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::filesystem::path& source,
                    BackupUser& user, const SetFormat& format, DiskFiles& files) {
     auto disk = ReadDisk(source, format);
+    const SetMark firstMark = format.Mark(source);
     if (!disk || disk->tag != "Recipe" || disk->number != 1) {
         user.Ask({"Disk Error",
                   Lines({"Unable to find Backup Disk #1 or Backup files!",
@@ -135,7 +141,9 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
                 return {Result::Cancelled, NothingRestored};
             }
             disk = ReadDisk(source, format);
-            if (disk && disk->tag == "Recipe" && disk->number == expected) break;
+            if (!disk || disk->tag != "Recipe" || disk->number != expected) continue;
+            if (SameSet(firstMark, format.Mark(source))) break;
+            user.Ask(OtherBackupDiskPrompt(static_cast<int>(expected)));
         }
         expected = disk->next;
     }
@@ -169,6 +177,7 @@ Outcome RestoreCookbook(const basic::ProgramFolder& folder, int cookbook, const 
     if (auto ended = SettleBeforeStep(folder, user, true, disk)) return *ended;
     SetFormat current;
     current.infoName = CookbookDiskInfoName(cookbook);
+    current.markName = CookbookSetMarkName(cookbook);
     current.copyPrefix = "Recipe2.bk";
     if (cookbook == 1) {
         // A set without the format mark is of the older format.

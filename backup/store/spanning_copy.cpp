@@ -48,6 +48,12 @@ DiskWritten WriteDisk(const SpanningCopy& copy, const basic::RandomAccessFile* s
     return {result.count, writer->Finish() && result.ok};
 }
 
+// The disk is spoilt before the message, while it is surely in the drive.
+Outcome Failed(const SpanningCopy& copy, BackupUser& user) {
+    copy.abandon();
+    return BackupFailure(user, copy.copyFile);
+}
+
 }  // namespace
 
 Outcome BackupFailure(BackupUser& user, const std::filesystem::path& file) {
@@ -66,10 +72,10 @@ Outcome RunSpanningCopy(const SpanningCopy& copy, DiskFiles& disk, BackupUser& u
     for (;;) {
         user.Progress(first - 1, copy.total);
         const DiskWritten written = WriteDisk(copy, from, first, disk, user);
-        if (!written.ok) return BackupFailure(user, copy.copyFile);
+        if (!written.ok) return Failed(copy, user);
         const bool last = first + written.count > copy.total;
         const int next = last ? diskNumber : diskNumber + 1;
-        if (!copy.finishDisk(diskNumber, next, first, written.count)) return BackupFailure(user, copy.copyFile);
+        if (!copy.finishDisk(diskNumber, next, first, written.count)) return Failed(copy, user);
         basic::SyncFolderOf(copy.copyFile);  // the names, before the disk leaves the drive
         if (last) return {Result::Completed, BackupComplete};
         first += written.count;
@@ -78,7 +84,10 @@ Outcome RunSpanningCopy(const SpanningCopy& copy, DiskFiles& disk, BackupUser& u
         // A new disk: asked for until one takes its information file, or
         // the user gives up.
         for (Prompt prompt = NextBackupDiskPrompt(diskNumber);; prompt = NewBlankDiskPrompt()) {
-            if (user.Ask(prompt) != Answer::Ok) return {Result::Cancelled, BackupTerminated};
+            if (user.Ask(prompt) != Answer::Ok) {
+                copy.abandon();
+                return {Result::Cancelled, BackupTerminated};
+            }
             user.Status("Deleting Old Files");
             if (copy.startDisk(diskNumber, first)) break;
         }

@@ -28,6 +28,10 @@ struct SpanningCopy {
     std::function<bool(int disk, int next, long first, long count)> finishDisk;
     // The status line while a disk is written.
     std::function<std::string(int disk)> writingStatus;
+    // The backup ends before its last disk is finished: the disk in the
+    // drive, when it is one of this backup's, is left so that no restore
+    // takes its set for whole.
+    std::function<void()> abandon;
 };
 
 // Runs the copy; disk 1 is in the drive and started. Completed only when

@@ -29,6 +29,17 @@ KindWords WordsOf(StorageKind kind) {
     return {"Addt'l.", "Restoring Additional Food Storage Files"};
 }
 
+// The copy lies at the backup path and can be read whole.
+bool OnMedium(const std::filesystem::path& source, const StorageCopy& file) {
+    return basic::ReadWholeFile(basic::ProgramFolder(source).Resolve(file.copyName), kMaxStorageFileBytes).has_value();
+}
+
+Outcome NothingWritten(BackupUser& user, const std::string& programName) {
+    user.Ask(FailurePrompt(Lines({"Unable to write " + programName + " in Pantrivo Program!",
+                                  "Nothing was restored: the Food Storage files are unchanged."})));
+    return {Result::Failed, NothingRestored};
+}
+
 void RemoveCopies(DiskFiles& disk, const std::filesystem::path& target, const std::vector<StorageCopy>& set) {
     for (const auto& file : set) disk.Remove(basic::ProgramFolder(target).Resolve(file.copyName));
 }
@@ -94,12 +105,17 @@ Outcome RestoreStorage(const basic::ProgramFolder& folder, StorageKind kind, con
         if (user.Ask(DeleteFilesQuestion(words.question)) != Answer::Yes) return {Result::Declined, NothingRestored};
         user.Status(words.status);
         RestoreStaging staging(folder.dir(), disk);
-        bool ok = staging.ok();
+        if (!staging.ok()) return NothingWritten(user, set.front().programName);
+        const StorageCopy* notCopied = nullptr;
         for (const auto& file : set) {
-            ok = ok && staging.CopyIn(source, file.copyName);
-            if (!ok) break;
+            if (staging.CopyIn(source, file.copyName)) continue;
+            notCopied = &file;
+            break;
         }
-        if (!ok) {
+        // A copy that is on the medium but did not reach the program folder:
+        // another disk would not help.
+        if (notCopied && OnMedium(source, *notCopied)) return NothingWritten(user, notCopied->programName);
+        if (notCopied) {
             // The program's files are as they were; the user may insert
             // the right disk and answer the question again.
             user.Ask(RestoreDiskErrorPrompt());

@@ -1,10 +1,12 @@
 #include "backup/store/year_backup.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "backup/store/cookbook_backup.h"
 #include "backup/store/disk_info.h"
 #include "backup/store/restore_commit.h"
+#include "backup/store/set_mark.h"
 #include "backup/store/spanning_copy.h"
 #include "backup/store/target_folder.h"
 #include "menu_planner/store/year_menu_file.h"
@@ -29,6 +31,7 @@ struct YearTarget {
     int year;
     std::filesystem::path folder;
     DiskFiles& disk;
+    SetMark mark;
 
     std::filesystem::path Info() const { return folder / basic::PathFromText(YearDiskInfoName(year)); }
     void Remove(const std::string& name) const { disk.Remove(basic::ProgramFolder(folder).Resolve(name)); }
@@ -36,7 +39,19 @@ struct YearTarget {
         Remove(YearDiskInfoName(year));
         return WriteWhole(disk, Info(), EncodeDiskInfo(info));
     }
+    // A disk begun: its information file, then the mark.
+    bool StartDisk(const DiskInfo& info) const {
+        return StartInfo(info) && WriteSetMark(disk, folder, YearSetMarkName(year), mark);
+    }
+    void RemoveInfo() const {
+        Remove(YearDiskInfoName(year));
+        Remove(YearSetMarkName(year));
+    }
+    bool HoldsThisBackup() const { return ReadSetMark(folder, YearSetMarkName(year)) == mark; }
 };
+
+// The first disk's information file as it is begun: no disk yet.
+const DiskInfo kFirstDiskBegun{kTag, "", "", "", "", FormatMark};
 
 Outcome NothingChanged(BackupUser& user, const std::string& text) {
     user.Ask(FailurePrompt(Lines({text, "Nothing was restored: the Menu Planner file is unchanged."})));
@@ -50,6 +65,19 @@ struct YearDisk {
     long firstNotHere = 0;
 };
 
+// Appends a disk's first count records to the year, each counted on the bar
+// as it is read; false when the copy holds fewer or cannot be read.
+bool GatherRecords(const std::filesystem::path& copyFile, long count, std::string& year, BackupUser& user) {
+    std::ifstream copy(copyFile, std::ios::binary);
+    std::string day(static_cast<std::size_t>(DayRecordLength), '\0');
+    for (long k = 1; k <= count; ++k) {
+        if (!copy.read(day.data(), static_cast<std::streamsize>(day.size()))) return false;
+        year += day;
+        user.Progress(static_cast<long>(year.size() / DayRecordLength), LastDayKey);
+    }
+    return true;
+}
+
 std::optional<YearDisk> ReadYearDisk(const std::filesystem::path& source, int year) {
     const auto info = ReadDiskInfo(basic::ProgramFolder(source).Resolve(YearDiskInfoName(year)));
     if (!info) return std::nullopt;
@@ -61,6 +89,7 @@ std::optional<YearDisk> ReadYearDisk(const std::filesystem::path& source, int ye
 
 std::string YearDiskInfoName(int year) { return "Disk" + std::to_string(year) + ".Mbk"; }
 std::string YearCopyName(int year) { return " " + std::to_string(year) + ".Mb1"; }
+std::string YearSetMarkName(int year) { return "DiskSet" + std::to_string(year) + ".Mbk"; }
 
 std::optional<std::string> YearSourceProblem(const basic::ProgramFolder& folder, int year) {
     const auto path = folder.Resolve(menu_planner::YearMenuFileName(year));
@@ -77,9 +106,9 @@ Outcome BackupYear(const basic::ProgramFolder& folder, int year, const std::file
         user.Ask(FailurePrompt(*problem));
         return {Result::Failed, BackupFailed};
     }
-    const YearTarget target{year, targetFolder, disk};
-    while (!target.StartInfo({kTag, "", "", "", "", FormatMark})) {
-        disk.Remove(target.Info());
+    const YearTarget target{year, targetFolder, disk, NewSetMark()};
+    while (!target.StartDisk(kFirstDiskBegun)) {
+        target.RemoveInfo();
         if (user.Ask(NewBlankDiskPrompt()) != Answer::Ok) return {Result::Cancelled, BackupTerminated};
     }
     // The old copy goes only once the disk has taken the information file.
@@ -92,7 +121,7 @@ Outcome BackupYear(const basic::ProgramFolder& folder, int year, const std::file
     copy.startDisk = [&](int diskNumber, long first) {
         const auto n = std::to_string(diskNumber);
         target.Remove(YearCopyName(year));
-        return target.StartInfo({kTag, n, n, Blank(first), "", FormatMark});
+        return target.StartDisk({kTag, n, n, Blank(first), "", FormatMark});
     };
     copy.finishDisk = [&](int diskNumber, int next, long first, long count) {
         return RewriteStart(disk, target.Info(),
@@ -100,6 +129,9 @@ Outcome BackupYear(const basic::ProgramFolder& folder, int year, const std::file
                                             Blank(first + count), Blank(year), FormatMark}));
     };
     copy.writingStatus = [](int diskNumber) { return "Making Menu Plan Backup Disk #" + std::to_string(diskNumber); };
+    copy.abandon = [&] {
+        if (target.HoldsThisBackup()) static_cast<void>(target.StartInfo(kFirstDiskBegun));
+    };
     Outcome outcome = RunSpanningCopy(copy, disk, user);
     user.Progress(0, 0);
     return outcome;
@@ -110,6 +142,7 @@ Outcome RestoreYear(const basic::ProgramFolder& folder, int year, const std::fil
     if (IsProgramFolder(source, folder.dir())) return RefuseProgramFolder(user, true);
     if (auto ended = SettleBeforeStep(folder, user, true)) return *ended;
     auto disk = ReadYearDisk(source, year);
+    const SetMark firstMark = ReadSetMark(source, YearSetMarkName(year));
     if (!disk || disk->tag != kTag || disk->number != "1") {
         user.Ask(RestoreDiskErrorPrompt());
         user.Status("");
@@ -129,18 +162,11 @@ Outcome RestoreYear(const basic::ProgramFolder& folder, int year, const std::fil
         const long count = last - record + 1;
         if (count > 0) {
             const auto copyName = YearCopyName(year);
-            const auto copyFile = basic::ProgramFolder(source).Resolve(copyName);
-            const auto size = basic::FileLen(copyFile);
-            const auto bytes = size && *size >= static_cast<std::uintmax_t>(count) * DayRecordLength
-                                   ? basic::ReadWholeFile(copyFile, *size)
-                                   : std::nullopt;
-            if (!bytes)
+            if (!GatherRecords(basic::ProgramFolder(source).Resolve(copyName), count, yearBytes, user))
                 return NothingChanged(user, "Unable to read all " + std::to_string(count) + " records of" + copyName +
                                                 " on Backup Disk #" + disk->number + "!");
-            yearBytes.append(*bytes, 0, static_cast<std::size_t>(count) * DayRecordLength);
             record = last + 1;
         }
-        user.Progress(record - 1, LastDayKey);
         if (record > LastDayKey) break;
         if (disk->number == std::to_string(disk->next))
             return NothingChanged(user, "The last Backup Disk ends before December 31!");
@@ -151,7 +177,9 @@ Outcome RestoreYear(const basic::ProgramFolder& folder, int year, const std::fil
                 return {Result::Cancelled, NothingRestored};
             }
             disk = ReadYearDisk(source, year);
-            if (disk && disk->tag == kTag && disk->number == std::to_string(expected)) break;
+            if (!disk || disk->tag != kTag || disk->number != std::to_string(expected)) continue;
+            if (SameSet(firstMark, ReadSetMark(source, YearSetMarkName(year)))) break;
+            user.Ask(OtherBackupDiskPrompt(static_cast<int>(expected)));
         }
         expected = disk->next;
     }

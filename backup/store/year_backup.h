@@ -10,11 +10,12 @@
 
 // A menu planner year to a backup folder or across several disks: its 431
 // records in " 2004.Mb1" on each disk, and "Disk2004.Mbk" saying which disk
-// it is and the first record not on it.
+// it is and the first record not on it, and the backup's set mark.
 namespace backup {
 
 std::string YearDiskInfoName(int year);  // "Disk2004.Mbk"
 std::string YearCopyName(int year);      // " 2004.Mb1"
+std::string YearSetMarkName(int year);   // "DiskSet2004.Mbk"
 
 // Why the year cannot be backed up (no year file, or one that cannot be
 // read); nothing when it can.

@@ -10,6 +10,7 @@
 #include "backup/store/tests/backup_test_disks.h"
 #include "menu_planner/store/year_menu_file.h"
 #include "platform/basic/path_text.h"
+#include "platform/testing/file_size_limit.h"
 #include "platform/ui/keys.h"
 #include "recipes/store/recipe_file_state.h"
 #include "shell/backup_handover.h"
@@ -206,7 +207,7 @@ TEST_F(BackupWindowTest, EachFamilyBacksUpItsOwnFilesOnly) {
         {14, {"FdsB1.Fds", "FdsB2.Fds", "FdsB3.Fds", "FdsB4.Fds"}},
         {16, {"EmerE1.EmE", "EmerE3.EmE", "EmerE4.EmE"}},
         {18, {"AddA1.AdA", "AddA3.AdA", "AddA4.AdA"}},
-        {34, {" 2004.Mb1", "Disk2004.Mbk"}},
+        {34, {" 2004.Mb1", "Disk2004.Mbk", "DiskSet2004.Mbk"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -323,6 +324,28 @@ TEST_F(BackupWindowTest, ARestoreWithoutABackupAtThePathNamesItAndChangesNothing
         runtime().userClick(*w.SSCommand1);
     });
     EXPECT_EQ(cookbookFiles(1), before);
+}
+
+TEST_F(BackupWindowTest, AStorageRestoreIntoAFullProgramDiskSaysSoOnceAndRestoresNothing) {
+    for (const char* name : {"EmerE1", "EmerE3", "EmerE4"}) {
+        writeFile(std::string(name) + ".Fil", "\"as it is\"\r\n");
+        basic::testing::WriteBytes(stick / "backups" / (std::string(name) + ".EmE"), std::string(200, 'n'));
+    }
+    open(17, 99, [&](Backup1& w) {
+        chooseBackupFolder(w);
+        desktop.dialogs.expectMessage("Delete Files", Yes);
+        desktop.dialogs.expectMessage("Disk Error");
+        {
+            const basic::testing::FileSizeLimit full(64);
+            runtime().userClick(*w.SSCommand2);
+        }
+        EXPECT_EQ(lastMessage().text,
+                  "Unable to write EmerE1.Fil in Pantrivo Program!\r"
+                  "Nothing was restored: the Food Storage files are unchanged.");
+        EXPECT_EQ(w.SSPanel2->Caption(), "Nothing Restored");
+        runtime().userClick(*w.SSCommand1);
+    });
+    EXPECT_EQ(bytesOf("EmerE1.Fil"), "\"as it is\"\r\n");
 }
 
 TEST_F(BackupWindowTest, FilesThatCannotBeBackedUpAreNamedBeforeTheQuestionAndNeverCalledComplete) {

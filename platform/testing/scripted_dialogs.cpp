@@ -13,8 +13,8 @@ ScriptedDialogs::~ScriptedDialogs() {
     for (const auto& f : expectedFailures_) ADD_FAILURE() << "handler never failed: " << f;
 }
 
-void ScriptedDialogs::expectMessage(std::string title, int reply) {
-    expectedMessages_.push_back({std::move(title), reply});
+void ScriptedDialogs::expectMessage(std::string title, int reply, std::function<void()> whileOpen) {
+    expectedMessages_.push_back({std::move(title), reply, std::move(whileOpen)});
 }
 
 void ScriptedDialogs::expectInput(std::string title, std::optional<std::string> typed) {
@@ -43,6 +43,7 @@ int ScriptedDialogs::MessageBox(const MessageBoxRequest& request) {
     const auto expected = expectedMessages_.front();
     expectedMessages_.pop_front();
     EXPECT_EQ(expected.title, request.title) << "message box text: " << request.text;
+    if (expected.whileOpen) expected.whileOpen();
     return expected.reply;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ public:
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
     // --- the script
-    void expectMessage(std::string title, int reply = answer::OK);
+    // whileOpen is what the user does while the box is up, before the reply.
+    void expectMessage(std::string title, int reply = answer::OK, std::function<void()> whileOpen = {});
     // nullopt: the user cancels the box.
     void expectInput(std::string title, std::optional<std::string> typed);
     // nullopt: the user cancels the colour dialog.
@@ -47,6 +49,7 @@ private:
     struct ExpectedMessage {
         std::string title;
         int reply;
+        std::function<void()> whileOpen;
     };
     struct ExpectedInput {
         std::string title;

@@ -68,7 +68,7 @@ void ComboBox::setText(const std::string& v) {
 }
 
 void ComboBox::userEdited(const std::string& text) {
-    if (!effectivelyEnabled() || Style() == ComboStyle::DropDownList) return;
+    if (!effectivelyEnabled() || !formTakesInput() || Style() == ComboStyle::DropDownList) return;
     setText(text);
 }
 

@@ -93,6 +93,8 @@ bool Control::raise(std::string_view event, const std::function<void()>& handler
     return !handler || form_.host().raise({&form_, this, nullptr, event}, handler);
 }
 
+bool Control::formTakesInput() const { return form_.host().takesInput(form_); }
+
 bool Control::focusByUser() {
     if (!usable()) return false;
     form_.host().userFocused(*this);

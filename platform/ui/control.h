@@ -144,8 +144,10 @@ protected:
     // Runs one of the control's event handlers through the form's host.
     // False when the handler failed.
     bool raise(std::string_view event, const std::function<void()>& handler);
-    // Shown and usable: the user can reach it.
-    bool usable() const { return effectivelyVisible() && effectivelyEnabled(); }
+    // Shown and usable, and its form takes input: the user can reach it.
+    bool usable() const { return effectivelyVisible() && effectivelyEnabled() && formTakesInput(); }
+    // No modal question or other modal window keeps the user from its form.
+    bool formTakesInput() const;
     // A press or choice by the user gives the control the focus first, whose
     // handler may disable or hide it and so cancel the press. False when the
     // control is not usable, before or after.

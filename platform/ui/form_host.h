@@ -33,6 +33,9 @@ public:
     // The user's hand moved the focus to the control (the screen shows it
     // there already): LostFocus and GotFocus, as their handlers allow.
     virtual void userFocused(Control& control) = 0;
+    // Whether what the user does may reach the form now: not while a modal
+    // question is open, nor while a modal window other than it is.
+    virtual bool takesInput(const Form& form) const = 0;
 
     virtual void show(Form& form) = 0;
     virtual void showModal(Form& form) = 0;

@@ -26,7 +26,8 @@ void StatusBar::setPanelVisible(int number, bool visible) {
 }
 
 void StatusBar::userClickedPanel(int number) {
-    if (!effectivelyVisible() || number < 1 || number > PanelCount() || !Panel(number).visible) return;
+    if (!effectivelyVisible() || !formTakesInput() || number < 1 || number > PanelCount() || !Panel(number).visible)
+        return;
     raise("PanelClick", [this, number] {
         if (onPanelClick) onPanelClick(number);
     });

@@ -42,7 +42,7 @@ void TextBox::keepSelectionInText() {
 }
 
 void TextBox::userEdited(const std::string& text) {
-    if (!effectivelyEnabled() || Locked()) return;
+    if (!effectivelyEnabled() || !formTakesInput() || Locked()) return;
     setText(text);
 }
 

@@ -48,7 +48,7 @@ void Toolbar::setButtonVisible(int number, bool visible) {
 void Toolbar::userPressed(int number) {
     const ToolbarButton& button = Button(number);
     if (!effectivelyVisible() || number < 1 || number > ButtonCount() || !button.enabled || !button.visible ||
-        !effectivelyEnabled())
+        !effectivelyEnabled() || !formTakesInput())
         return;
     raise("ButtonClick", [this, number] {
         if (onButtonClick) onButtonClick(number);

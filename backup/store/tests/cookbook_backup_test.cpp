@@ -2,6 +2,7 @@
 
 #include "backup/store/cookbook_backup.h"
 #include "backup/store/disk_info.h"
+#include "backup/store/set_mark.h"
 #include "backup/store/tests/backup_test_disks.h"
 #include "platform/testing/test_folder.h"
 #include "recipes/store/cookbook_reader.h"
@@ -31,8 +32,6 @@ std::string Records(long from, long to) {
 
 class CookbookBackupTest : public testing::BackupFixture {
 protected:
-
-
     std::uintmax_t IndexBytes(int cookbook) {
         std::uintmax_t total = 0;
         for (int type = 1; type <= recipes::RecipeTypeCount; ++type)
@@ -77,7 +76,7 @@ TEST_F(CookbookBackupTest, OneDiskHoldsTheIndexesTheRecordsUpToTheHighestAndItsI
 TEST_F(CookbookBackupTest, ThreeDisksOf120And130And40RecordsRestoreInOrderAndDisk3TooEarlyIsAskedAgain) {
     MakeCookbook(program, 2, 290, 290);
     drive.Limit(1, IndexBytes(2) + 180 + 120 * L + 100);
-    drive.Limit(2, 180 + 130 * L + 7);
+    drive.Limit(2, 180 + SetMarkBytes + 130 * L + 7);
     ScriptedUser user(&drive, {{Answer::Ok, 2}, {Answer::Ok, 3}});
     EXPECT_EQ(BackupCookbook(folder, 2, drive.path(), user, disk).result, Result::Completed);
     ASSERT_EQ(user.prompts.size(), 2u);
@@ -96,6 +95,11 @@ TEST_F(CookbookBackupTest, ThreeDisksOf120And130And40RecordsRestoreInOrderAndDis
     EXPECT_EQ(drive.Read(1, "Recipe2.bk2").substr(0, 120 * L), Records(1, 120));
     EXPECT_EQ(drive.Read(2, "Recipe2.bk2").substr(0, 130 * L), Records(121, 250));
     EXPECT_EQ(drive.Read(3, "Recipe2.bk2"), Records(251, 290));
+    // One mark on all three disks.
+    const SetMark mark = DecodeSetMark(drive.Read(1, "DiskSet.bk2"));
+    EXPECT_EQ(mark.kind, SetMark::Kind::Marked);
+    EXPECT_EQ(DecodeSetMark(drive.Read(2, "DiskSet.bk2")), mark);
+    EXPECT_EQ(DecodeSetMark(drive.Read(3, "DiskSet.bk2")), mark);
 
     // The restore: disk 3 offered when 2 is asked for brings the same request.
     const std::string before = ProgramFiles(2);
@@ -123,7 +127,7 @@ TEST_F(CookbookBackupTest, ThreeDisksOf120And130And40RecordsRestoreInOrderAndDis
 TEST_F(CookbookBackupTest, AFirstDiskTooSmallForTheIndexesIsReplacedAndCancelTerminatesTheBackup) {
     MakeCookbook(program, 1, 40, 40);
     const auto first = fs::file_size(program / "Appenfil.db1");
-    // Too small for the information file, the small disk loses it and keeps
+    // Too small for the information file and the mark, the small disk loses them and keeps
     // the test copy; too small for the fifth index file, it loses every
     // index copy too. The new disk always ends up with all 22.
     const struct {
@@ -132,7 +136,7 @@ TEST_F(CookbookBackupTest, AFirstDiskTooSmallForTheIndexesIsReplacedAndCancelTer
         std::vector<long> indexSteps;  // before the new disk
     } cases[] = {
         {first + 100, {"Appenfil.db1"}, {0}},
-        {first + 180 + 30, {}, {0, 1, 2, 3}},
+        {first + 180 + SetMarkBytes + 30, {}, {0, 1, 2, 3}},
     };
     int small = 1;
     for (const auto& c : cases) {
@@ -144,7 +148,7 @@ TEST_F(CookbookBackupTest, AFirstDiskTooSmallForTheIndexesIsReplacedAndCancelTer
         EXPECT_EQ(user.prompts[0], NewBlankDiskPrompt());
         EXPECT_EQ(drive.Names(small), c.left);
         EXPECT_EQ(drive.Read(small + 1, "Appenfil.db1"), ReadBytes(program / "Appenfil.db1"));
-        EXPECT_EQ(drive.Names(small + 1).size(), 24u);
+        EXPECT_EQ(drive.Names(small + 1).size(), 25u);
         // The new disk's pass copies all 22, the first not counted.
         std::vector<std::pair<long, long>> steps;
         for (long i : c.indexSteps) steps.emplace_back(i, 22);
@@ -159,13 +163,45 @@ TEST_F(CookbookBackupTest, AFirstDiskTooSmallForTheIndexesIsReplacedAndCancelTer
     EXPECT_EQ(drive.Names(1), std::vector<std::string>{"Appenfil.db1"});  // what was written stays
 }
 
-TEST_F(CookbookBackupTest, CancelAtANextDiskPromptTerminatesTheBackup) {
+// Given up before its last disk, the backup leaves its first disk saying no
+// disk yet, so no restore takes it for a set. A disk of another backup put in
+// before Cancel is left as it was; the first disk then stays finished, and a
+// restore refuses that other disk as its second.
+TEST_F(CookbookBackupTest, CancelAtANextDiskPromptTerminatesTheBackupAndSpoilsItsFirstDisk) {
     MakeCookbook(program, 1, 50, 50);
-    drive.Limit(1, IndexBytes(1) + 180 + 10 * L);
-    ScriptedUser user(&drive, {{Answer::Cancel}});
-    EXPECT_EQ(BackupCookbook(folder, 1, drive.path(), user, disk), (Outcome{Result::Cancelled, "Backup Terminated by User"}));
-    EXPECT_EQ(user.prompts.at(0), NextBackupDiskPrompt(2));
-    EXPECT_EQ(user.prompts.at(0).buttons, Buttons::OkCancel);
+    const std::vector<std::string> otherDisk2{"Recipe", "2", "2", "40", "", "T1"};
+    fs::create_directories(drive.DiskFolder(2));
+    WriteBytes(drive.DiskFolder(2) / "DiskInfo.bk1", EncodeDiskInfo({"Recipe", "2", "2", "40", "", "T1"}));
+    const struct {
+        int insertBeforeCancel;
+        std::vector<std::string> disk1;
+        std::vector<Step> restore;
+        Result restored;
+    } cases[] = {
+        {0, {"Recipe", "", "", "", "", "T1"}, {{Answer::Ok}}, Result::NotFound},
+        {2,
+         {"Recipe", "1", "2", "10", "50", "T1"},
+         {{Answer::Yes}, {Answer::Ok, 2}, {Answer::Ok}, {Answer::Cancel}},
+         Result::Cancelled},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.insertBeforeCancel);
+        drive.Insert(1);
+        drive.Limit(1, IndexBytes(1) + 180 + SetMarkBytes + 10 * L);
+        ScriptedUser user(&drive, {{Answer::Cancel, c.insertBeforeCancel}});
+        EXPECT_EQ(BackupCookbook(folder, 1, drive.path(), user, disk),
+                  (Outcome{Result::Cancelled, "Backup Terminated by User"}));
+        EXPECT_EQ(user.prompts.at(0), NextBackupDiskPrompt(2));
+        EXPECT_EQ(user.prompts.at(0).buttons, Buttons::OkCancel);
+        EXPECT_EQ(InfoRecords(drive.Read(1, "DiskInfo.bk1")), c.disk1);
+        EXPECT_EQ(InfoRecords(drive.Read(2, "DiskInfo.bk1")), otherDisk2);
+
+        drive.Insert(1);
+        const std::string before = ProgramFiles(1);
+        ScriptedUser restorer(&drive, c.restore);
+        EXPECT_EQ(RestoreCookbook(folder, 1, drive.path(), restorer).result, c.restored);
+        EXPECT_EQ(ProgramFiles(1), before);
+    }
 }
 
 TEST_F(CookbookBackupTest, AWriteProtectedTargetAsksAgainOrTerminates) {
@@ -214,6 +250,7 @@ TEST_F(CookbookBackupTest, ACopyFileThatFailsToReadBackNamesTheFailure) {
     EXPECT_EQ(BackupCookbook(folder, 1, drive.path(), user, corrupt), (Outcome{Result::Failed, "Backup Failed"}));
     ASSERT_EQ(user.prompts.size(), 1u);
     EXPECT_NE(user.prompts[0].text.find("Recipe2.bk1"), std::string::npos);
+    EXPECT_EQ(InfoRecords(drive.Read(1, "DiskInfo.bk1")), (std::vector<std::string>{"Recipe", "", "", "", "", "T1"}));
 }
 
 TEST_F(CookbookBackupTest, ADataFileThatCannotBeReadIsNamedAndNothingIsWritten) {
@@ -244,7 +281,7 @@ TEST_F(CookbookBackupTest, TheBackupDeletesOnlyTheExactFilesOfItsSet) {
 
 TEST_F(CookbookBackupTest, ARestoreThatCannotReadEveryDiskLeavesTheCookbookWhole) {
     MakeCookbook(program, 2, 30, 30);
-    drive.Limit(1, IndexBytes(2) + 180 + 20 * L);
+    drive.Limit(1, IndexBytes(2) + 180 + SetMarkBytes + 20 * L);
     ScriptedUser user(&drive, {{Answer::Ok, 2}});
     ASSERT_EQ(BackupCookbook(folder, 2, drive.path(), user, disk).result, Result::Completed);
     MakeCookbook(program, 2, 3, 3);
@@ -263,6 +300,61 @@ TEST_F(CookbookBackupTest, ARestoreThatCannotReadEveryDiskLeavesTheCookbookWhole
     EXPECT_EQ(shortDisk.prompts.back().title, "Disk Error");
     EXPECT_EQ(ProgramFiles(2), before);
     EXPECT_FALSE(fs::exists(program / ".pantrivo-restore"));
+}
+
+// A second disk of the number asked for, but of another backup than the
+// first disk, is refused with a word of why and asked for again; only sets
+// that carry no mark at all (made before the mark) go on without one.
+TEST_F(CookbookBackupTest, ADiskOfAnotherBackupIsRefusedAndTheRightOneAskedFor) {
+    // 30 records over two disks; an earlier backup's records of other bytes.
+    auto backUp = [&](bool earlier) {
+        MakeCookbook(program, 2, 30, 30);
+        if (earlier) WriteBytes(program / "Recipe2.db2", std::string(30 * L, 'e'));
+        drive.Insert(1);
+        drive.Limit(1, IndexBytes(2) + 180 + SetMarkBytes + 20 * L);
+        ScriptedUser user(&drive, {{Answer::Ok, 2}});
+        ASSERT_EQ(BackupCookbook(folder, 2, drive.path(), user, disk).result, Result::Completed);
+    };
+    // An earlier backup's second disk, kept as disk 3; the same without its mark as disk 4.
+    backUp(true);
+    fs::copy(drive.path(), drive.DiskFolder(3));
+    fs::copy(drive.path(), drive.DiskFolder(4));
+    fs::remove(drive.DiskFolder(4) / "DiskSet.bk2");
+    backUp(false);
+    // A set made before the mark: disks 5 and 6, neither with a mark.
+    fs::copy(drive.path(), drive.DiskFolder(6));
+    drive.Insert(1);
+    fs::copy(drive.path(), drive.DiskFolder(5));
+    for (const int bare : {5, 6}) fs::remove(drive.DiskFolder(bare) / "DiskSet.bk2");
+    const std::string backedUp = ProgramFiles(2);
+
+    const struct {
+        const char* what;
+        int first;
+        int offered;  // put in at the request for disk 2
+        bool refused;
+    } cases[] = {
+        {"another backup's disk 2", 1, 3, true},
+        {"a disk 2 without a mark", 1, 4, true},
+        {"a disk 2 of this backup", 1, 2, false},
+        {"a set without marks", 5, 6, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeCookbook(program, 2, 3, 3);
+        drive.Insert(c.first);
+        std::vector<Step> steps{{Answer::Yes}, {Answer::Ok, c.offered}};
+        if (c.refused) steps.insert(steps.end(), {{Answer::Ok}, {Answer::Ok, 2}});
+        ScriptedUser restorer(&drive, steps);
+        EXPECT_EQ(RestoreCookbook(folder, 2, drive.path(), restorer).result, Result::Completed);
+        std::vector<Prompt> asked{DeleteFilesQuestion("Recipe"), InsertRestoreDiskPrompt(2)};
+        if (c.refused) asked.insert(asked.end(), {OtherBackupDiskPrompt(2), InsertRestoreDiskPrompt(2)});
+        EXPECT_EQ(restorer.prompts, asked);
+        EXPECT_EQ(ProgramFiles(2), backedUp);
+    }
+    EXPECT_EQ(OtherBackupDiskPrompt(2).text,
+              "This Backup Disk #2 was made by another backup than Backup Disk #1!\r"
+              "Please insert Backup Disk #2 of the same backup.");
 }
 
 TEST_F(CookbookBackupTest, AWrongFirstDiskOrADeclinedQuestionChangesNothing) {

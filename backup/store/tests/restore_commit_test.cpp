@@ -11,6 +11,7 @@
 
 #include "backup/store/cookbook_backup.h"
 #include "backup/store/restore_commit.h"
+#include "backup/store/set_mark.h"
 #include "backup/store/storage_backup.h"
 #include "backup/store/target_folder.h"
 #include "backup/store/tests/backup_test_disks.h"
@@ -272,11 +273,11 @@ protected:
     }
 
     void NewCookbook() { testing::MakeCookbook(program, 2, 40, 40); }
-    // Disk 1 of a two-disk set: the information file, the index files of the
-    // new cookbook and 20 records; half a year.
+    // Disk 1 of a two-disk set: the information file, the mark, the index
+    // files of the new cookbook and 20 records; half a year.
     static constexpr std::uintmax_t CookbookFirstDisk =
-        180 + 41 * recipes::IndexRecordLength + 20 * recipes::RecipeRecordLength;
-    static constexpr std::uintmax_t YearFirstDisk = 180 + 215 * menu_planner::DayRecordLength + 9;
+        180 + SetMarkBytes + 41 * recipes::IndexRecordLength + 20 * recipes::RecipeRecordLength;
+    static constexpr std::uintmax_t YearFirstDisk = 180 + SetMarkBytes + 215 * menu_planner::DayRecordLength + 9;
 
     const Backup cookbookBackup = [this](BackupUser& user) {
         static_cast<void>(BackupCookbook(folder, 2, drive.path(), user, disk));
@@ -344,10 +345,10 @@ TEST_F(RestoreCommitTest, ABackupKilledAtAnyStepLeavesTheProgramAloneAndNoDiskTh
 }
 
 // Disk 1 of a new set finished, disk 2 not yet begun: the earlier set's disk 2
-// of the same length is taken as its second disk, and a mix of the two sets is
-// restored as whole. The disks' information files carry nothing that tells
-// one set from another.
-TEST_F(RestoreCommitTest, DISABLED_AKilledTwoDiskBackupIsNotContinuedByTheEarlierSetsSecondDisk) {
+// of the same length would pass for its second disk by the information files
+// alone (the total and the split line up); its set mark tells it apart, and
+// no mix of the two sets is restored.
+TEST_F(RestoreCommitTest, AKilledTwoDiskBackupIsNotContinuedByTheEarlierSetsSecondDisk) {
     const struct {
         const char* name;
         std::uintmax_t firstDisk;

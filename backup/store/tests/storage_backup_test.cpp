@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "backup/store/storage_backup.h"
 #include "backup/store/tests/backup_test_disks.h"
+#include "platform/testing/file_size_limit.h"
 #include "platform/testing/test_folder.h"
 
 namespace backup {
@@ -98,6 +100,49 @@ TEST_F(StorageBackupTest, ARestoreFromAnIncompleteSetChangesNothingAndAsksAgain)
     EXPECT_EQ(user.prompts[2], user.prompts[0]);
     EXPECT_EQ(ReadBytes(program / "FdsB1.Fil"), before);
     EXPECT_EQ(user.prompts[0].text.rfind("This utility will first Delete all existing Basic files\r", 0), 0u);
+}
+
+// A program folder that cannot take the files says so once and restores
+// nothing; the backup disk is not blamed, nor the question asked again.
+class StorageRestoreBlockedTest : public StorageBackupTest {
+protected:
+    void SetUp() override {
+        StorageBackupTest::SetUp();
+        for (const auto& file : StorageSet(StorageKind::Basic))
+            WriteBytes(drive.path() / file.copyName, "the backed up " + file.programName + std::string(100, 'b'));
+        before = ReadBytes(program / "FdsB1.Fil");
+    }
+    void ExpectNothingRestored(const Outcome& outcome, const ScriptedUser& user) {
+        EXPECT_EQ(outcome, (Outcome{Result::Failed, "Nothing Restored"}));
+        ASSERT_EQ(user.prompts.size(), 2u);
+        EXPECT_EQ(user.prompts[1], FailurePrompt("Unable to write FdsB1.Fil in Pantrivo Program!\r"
+                                                 "Nothing was restored: the Food Storage files are unchanged."));
+        EXPECT_EQ(ReadBytes(program / "FdsB1.Fil"), before);
+        EXPECT_FALSE(fs::exists(program / ".pantrivo-restore"));
+    }
+    std::string before;
+};
+
+TEST_F(StorageRestoreBlockedTest, AFullProgramDiskIsNamedOnceAndNothingChanges) {
+    ScriptedUser user(&drive, {{Answer::Yes}, {Answer::Ok}});
+    Outcome outcome;
+    {
+        const basic::testing::FileSizeLimit full(16);
+        outcome = RestoreStorage(folder, StorageKind::Basic, drive.path(), user);
+    }
+    ExpectNothingRestored(outcome, user);
+}
+
+TEST_F(StorageRestoreBlockedTest, AFolderWithoutWritePermissionIsNamedOnceAndNothingChanges) {
+    fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec);
+    if (access(program.c_str(), W_OK) == 0) {
+        fs::permissions(program, fs::perms::owner_all);
+        GTEST_SKIP() << "this user can write to read-only folders";
+    }
+    ScriptedUser user(&drive, {{Answer::Yes}, {Answer::Ok}});
+    const Outcome outcome = RestoreStorage(folder, StorageKind::Basic, drive.path(), user);
+    fs::permissions(program, fs::perms::owner_all);
+    ExpectNothingRestored(outcome, user);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "backup/store/disk_info.h"
+#include "backup/store/set_mark.h"
 #include "backup/store/tests/backup_test_disks.h"
 #include "backup/store/year_backup.h"
 #include "menu_planner/store/year_menu_file.h"
@@ -44,7 +45,7 @@ TEST_F(YearBackupTest, TheYear2004OnOneDiskAndBack) {
     WriteBytes(drive.path() / " 2004.MB1", "an older copy in capitals");
     ScriptedUser user(&drive, {});
     EXPECT_EQ(BackupYear(folder, 2004, drive.path(), user, disk), (Outcome{Result::Completed, "Backup Complete"}));
-    EXPECT_EQ(drive.Names(1), (std::vector<std::string>{" 2004.Mb1", "Disk2004.Mbk"}));
+    EXPECT_EQ(drive.Names(1), (std::vector<std::string>{" 2004.Mb1", "Disk2004.Mbk", "DiskSet2004.Mbk"}));
     EXPECT_EQ(InfoRecords(drive.Read(1, "Disk2004.Mbk")),
               (std::vector<std::string>{"MPlan", "1", "1", " 432", " 2004", "T1"}));
     EXPECT_EQ(drive.Read(1, " 2004.Mb1").size(), 431u * L);
@@ -72,8 +73,8 @@ TEST_F(YearBackupTest, AYearPlannedToMarchIsBackedUpAsAFullYearAndRestoredTo3016
 
 TEST_F(YearBackupTest, ADiskFullAtRecord215AndAnEmptyDiskTakePartInTheChain) {
     const std::string year = MakeYear(431);
-    drive.Limit(1, 180 + 214 * L + 50);
-    drive.Limit(2, 180);  // takes its information file and no record
+    drive.Limit(1, 180 + SetMarkBytes + 214 * L + 50);
+    drive.Limit(2, 180 + SetMarkBytes);  // takes its information file and mark, and no record
     ScriptedUser user(&drive, {{Answer::Ok, 2}, {Answer::Ok, 3}});
     EXPECT_EQ(BackupYear(folder, 2004, drive.path(), user, disk).result, Result::Completed);
     EXPECT_EQ(user.prompts.at(0), NextBackupDiskPrompt(2));
@@ -86,6 +87,10 @@ TEST_F(YearBackupTest, ADiskFullAtRecord215AndAnEmptyDiskTakePartInTheChain) {
     EXPECT_EQ(InfoRecords(drive.Read(2, "Disk2004.Mbk")), (std::vector<std::string>{"MPlan", "2", "3", " 215", " 2004", "T1"}));
     EXPECT_EQ(InfoRecords(drive.Read(3, "Disk2004.Mbk")), (std::vector<std::string>{"MPlan", "3", "3", " 432", " 2004", "T1"}));
     EXPECT_EQ(drive.Read(3, " 2004.Mb1").substr(0, L), Day(215));
+    const std::string mark = drive.Read(1, "DiskSet2004.Mbk");
+    EXPECT_EQ(DecodeSetMark(mark).kind, SetMark::Kind::Marked);
+    EXPECT_EQ(drive.Read(2, "DiskSet2004.Mbk"), mark);
+    EXPECT_EQ(drive.Read(3, "DiskSet2004.Mbk"), mark);
 
     // Disk 3 offered when disk 2 is asked for brings the same request; disk 2
     // holds nothing and at once asks for disk 3.
@@ -98,6 +103,11 @@ TEST_F(YearBackupTest, ADiskFullAtRecord215AndAnEmptyDiskTakePartInTheChain) {
     EXPECT_EQ(restorer.prompts[2], InsertRestoreDiskPrompt(2));
     EXPECT_EQ(restorer.prompts[3], InsertRestoreDiskPrompt(3));
     EXPECT_EQ(ReadBytes(yearFile), year);
+    // The bar counts every record as it is read, across the disks.
+    std::vector<std::pair<long, long>> progress;
+    for (long k = 1; k <= 431; ++k) progress.emplace_back(k, 431);
+    progress.emplace_back(0, 0);
+    EXPECT_EQ(restorer.progress, progress);
 }
 
 TEST_F(YearBackupTest, AWrongDiskACancelledDiskChangeOrANoLeaveTheYearFileUntouched) {
@@ -117,6 +127,19 @@ TEST_F(YearBackupTest, AWrongDiskACancelledDiskChangeOrANoLeaveTheYearFileUntouc
     ScriptedUser cancelled(&drive, {{Answer::Yes}, {Answer::Cancel}});
     EXPECT_EQ(RestoreYear(folder, 2004, drive.path(), cancelled), (Outcome{Result::Cancelled, "Nothing Restored"}));
     EXPECT_EQ(ReadBytes(yearFile), before);
+}
+
+// Cancelled at the request for disk 2, the backup leaves disk 1 saying no
+// disk yet: a restore refuses it.
+TEST_F(YearBackupTest, ABackupEndedBeforeItsLastDiskLeavesAFirstDiskNoRestoreTakes) {
+    MakeYear(431);
+    drive.Limit(1, 180 + SetMarkBytes + 100 * L);
+    ScriptedUser user(&drive, {{Answer::Cancel}});
+    EXPECT_EQ(BackupYear(folder, 2004, drive.path(), user, disk).result, Result::Cancelled);
+    EXPECT_EQ(InfoRecords(drive.Read(1, "Disk2004.Mbk")), (std::vector<std::string>{"MPlan", "", "", "", "", "T1"}));
+    ScriptedUser restorer(&drive, {{Answer::Ok}});
+    EXPECT_EQ(RestoreYear(folder, 2004, drive.path(), restorer).result, Result::NotFound);
+    EXPECT_EQ(restorer.prompts, std::vector<Prompt>{RestoreDiskErrorPrompt()});
 }
 
 TEST_F(YearBackupTest, NoYearFileIsReportedAndAFullFirstDiskAsksForABlankOneUntilCancel) {

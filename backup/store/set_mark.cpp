@@ -1,0 +1,76 @@
+#include "backup/store/set_mark.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+
+#include "platform/basic/file_commands.h"
+#include "platform/basic/path_text.h"
+#include "platform/basic/program_folder.h"
+
+namespace backup {
+namespace {
+
+constexpr std::string_view kHead = "Pantrivo backup set ";
+constexpr std::string_view kEnd = "\r\n";
+constexpr std::size_t kIdDigits = 32;
+
+bool IsIdDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+// Spreads the bits of x over the whole word.
+std::uint64_t Mixed(std::uint64_t x) {
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+}  // namespace
+
+SetMark NewSetMark() {
+    std::uint64_t words[2] = {};
+    std::random_device device;
+    for (auto& word : words) word = (static_cast<std::uint64_t>(device()) << 32) | device();
+    // The clock as well: two backups differ even where the device is weak.
+    const auto now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    words[1] ^= Mixed(now);
+    char id[kIdDigits + 1];
+    std::snprintf(id, sizeof id, "%016llx%016llx", static_cast<unsigned long long>(words[0]),
+                  static_cast<unsigned long long>(words[1]));
+    return {SetMark::Kind::Marked, id};
+}
+
+std::string EncodeSetMark(const SetMark& mark) { return std::string(kHead) + mark.id + std::string(kEnd); }
+
+SetMark DecodeSetMark(std::string_view bytes) {
+    const SetMark unreadable{SetMark::Kind::Unreadable, ""};
+    if (bytes.size() != SetMarkBytes || !bytes.starts_with(kHead) || !bytes.ends_with(kEnd)) return unreadable;
+    const std::string_view id = bytes.substr(kHead.size(), kIdDigits);
+    for (const char c : id)
+        if (!IsIdDigit(c)) return unreadable;
+    return {SetMark::Kind::Marked, std::string(id)};
+}
+
+SetMark ReadSetMark(const std::filesystem::path& folder, const std::string& name) {
+    const auto file = basic::ProgramFolder(folder).Resolve(name);
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    // A mark file larger than a mark is not one.
+    const auto bytes = basic::ReadWholeFile(file, SetMarkBytes);
+    if (!bytes) return {SetMark::Kind::Unreadable, ""};
+    return DecodeSetMark(*bytes);
+}
+
+bool SameSet(const SetMark& first, const SetMark& later) {
+    return first.kind != SetMark::Kind::Unreadable && first == later;
+}
+
+bool WriteSetMark(DiskFiles& disk, const std::filesystem::path& folder, const std::string& name, const SetMark& mark) {
+    // A mark of another spelling would stand beside the new one.
+    disk.Remove(basic::ProgramFolder(folder).Resolve(name));
+    return WriteWhole(disk, folder / basic::PathFromText(name), EncodeSetMark(mark));
+}
+
+}  // namespace backup
