@@ -111,6 +111,40 @@ TEST_F(AccessibleNamesTest, ADropDownBoxKeepsItsNameOnceAnEntryIsChosenWhichIsIt
     EXPECT_EQ(reader->indexOfChild(reader->child(0)), 0);
 }
 
+TEST_F(AccessibleNamesTest, ABoxWithoutANameIsNamedByTheLabelBesideItAsTheLabelReads) {
+    auto& caption = form->add<ui::Label>("lblAmount");
+    caption.Move(240, 2700, 1080, 434);
+    caption.setCaption("Conversion Amount:");
+    auto& amount = form->add<ui::TextBox>("txtAmount");
+    amount.Move(1365, 2760, 1400, 338);
+    auto& endCaption = form->add<ui::Label>("lblEnding");
+    endCaption.Move(2880, 2700, 720, 434);
+    endCaption.setCaption("Ending Amount:");
+    endCaption.setVisible(false);
+    auto& ending = form->add<ui::TextBox>("txtEnding");
+    ending.Move(3610, 2760, 1400, 338);
+    ending.setVisible(false);
+    form->Show();
+    QWidget* amountBox = widget("txtAmount");
+    QWidget* endingBox = widget("txtEnding");
+    EXPECT_EQ(Heard(amountBox), "Conversion Amount");
+    EXPECT_EQ(Heard(endingBox), "") << "no shown label stands beside it";
+
+    caption.setCaption("Beginning Entry:");
+    endCaption.setVisible(true);
+    ending.setVisible(true);
+    EXPECT_EQ(Heard(amountBox), "Beginning Entry");
+    EXPECT_EQ(Heard(endingBox), "Ending Amount");
+
+    amount.setAccessibleName("Amount to convert");
+    EXPECT_EQ(Heard(amountBox), "Amount to convert") << "a name of its own wins";
+    amount.setAccessibleName("");
+    caption.Move(240, 3300, 1080, 434);
+    EXPECT_EQ(Heard(amountBox), "") << "a label moved off its line names it no more";
+    amount.setTop(3360);
+    EXPECT_EQ(Heard(amountBox), "Beginning Entry") << "a box moved beside a label takes its words";
+}
+
 TEST_F(AccessibleNamesTest, BarsReadAsBarsAndAPanelsTitleWithoutTheLineBreakThatPlacesIt) {
     auto& tools = form->add<ui::Toolbar>("tbrMain");
     tools.setToolTipText("Main tools");
