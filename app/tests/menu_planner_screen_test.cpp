@@ -2,11 +2,13 @@
 // three months on its calendar and a day's menu, on the offscreen screen.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
 #include <QTest>
 #include <QToolButton>
+#include <tuple>
 
 #include "app/tests/program_on_screen.h"
 #include "menu_planner/menu_planner_window.h"
@@ -105,6 +107,29 @@ TEST_F(MenuPlannerOnScreen, ShowsThreeMonthsAndTheDaysMenu) {
     runtime.userClick(*view.Command6);
     ASSERT_TRUE(planner->preview().isOpen());
     shoot("menu-planner-print-preview.png");
+}
+
+// A screen reader reads the day planned and the time under their names, as they show.
+TEST_F(MenuPlannerOnScreen, TheDateCaptionAndTheClockReadAsTheyShow) {
+    app.Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
+    runtime.userMenu(*app.window<shell::Startfrm>().mRMenu);
+    menu_planner::Zcalandar* planner = app.loadedWindow<menu_planner::Zcalandar>();
+    ASSERT_NE(planner, nullptr);
+    QWidget* window = windows.windowOf(*planner);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QApplication::processEvents();
+    const auto read = [window](const char* name) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(name));
+        QAccessibleTextInterface* text = reader->textInterface();
+        return reader->text(QAccessible::Name) + " = " + (text ? text->text(0, text->characterCount()) : "(none)");
+    };
+    for (const auto& [name, panel, heard] : {std::tuple{"SSPanel4", planner->SSPanel4, "Day planned"},
+                                             std::tuple{"SSPanel5", planner->SSPanel5, "Time"}}) {
+        const QString shown = QString::fromStdString(panel->Caption()).trimmed();
+        ASSERT_FALSE(shown.isEmpty()) << name;
+        EXPECT_EQ(read(name), QString(heard) + " = " + shown);
+    }
 }
 
 }  // namespace

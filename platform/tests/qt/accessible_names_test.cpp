@@ -1,5 +1,6 @@
 // What a screen reader hears for each control, and that the widgets keep the
 // model's names.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
@@ -111,6 +112,50 @@ TEST_F(AccessibleNamesTest, ADropDownBoxKeepsItsNameOnceAnEntryIsChosenWhichIsIt
     EXPECT_EQ(reader->indexOfChild(reader->child(0)), 0);
 }
 
+// The whole text a screen reader reads from a widget's text, or "(none)"
+// when the widget offers none.
+QString TextRead(QWidget* widget) {
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleTextInterface* text = reader ? reader->textInterface() : nullptr;
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("(none)");
+}
+
+TEST_F(AccessibleNamesTest, ADropDownListSetByTheProgramReadsItsEntryAsTextAndMarksItInItsList) {
+    auto& recipe = form->add<ui::ComboBox>("cboRecipe");
+    recipe.setStyle(ui::ComboStyle::DropDownList);
+    recipe.setAccessibleName("Recipe, page 1, top");
+    recipe.Move(240, 3360, 2800, 315);
+    recipe.AddItem("Dinner Rolls");
+    recipe.AddItem("Scones");
+    showWithFocusIn(recipe);
+    auto* box = widget<QComboBox>("cboRecipe");
+    // The entry the list marks as chosen, as a screen reader finds it there.
+    const auto marked = [box] {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(box)->child(0);
+        QStringList names;
+        for (int i = 0; list && i < list->childCount(); ++i)
+            if (list->child(i)->state().selected) names << list->child(i)->text(QAccessible::Name);
+        return names.join(',');
+    };
+    EXPECT_EQ(TextRead(box), "");
+    EXPECT_EQ(marked(), "");
+
+    recipe.setText("Scones");  // as the program sets the recipe on screen
+    EXPECT_EQ(Heard(box), "Recipe, page 1, top") << "the name stays the box's purpose";
+    EXPECT_EQ(Heard(box, QAccessible::Value), "Scones");
+    EXPECT_EQ(TextRead(box), "Scones");
+    EXPECT_EQ(marked(), "Scones");
+
+    QTest::keyClick(box, Qt::Key_Up);  // the user chooses the entry above
+    ASSERT_EQ(recipe.ListIndex(), 0);
+    EXPECT_EQ(TextRead(box), "Dinner Rolls");
+    EXPECT_EQ(marked(), "Dinner Rolls");
+
+    recipe.setListIndex(-1);
+    EXPECT_EQ(TextRead(box), "");
+    EXPECT_EQ(marked(), "");
+}
+
 TEST_F(AccessibleNamesTest, ABoxWithoutANameIsNamedByTheLabelBesideItAsTheLabelReads) {
     auto& caption = form->add<ui::Label>("lblAmount");
     caption.Move(240, 2700, 1080, 434);
@@ -143,6 +188,60 @@ TEST_F(AccessibleNamesTest, ABoxWithoutANameIsNamedByTheLabelBesideItAsTheLabelR
     EXPECT_EQ(Heard(amountBox), "") << "a label moved off its line names it no more";
     amount.setTop(3360);
     EXPECT_EQ(Heard(amountBox), "Beginning Entry") << "a box moved beside a label takes its words";
+}
+
+TEST_F(AccessibleNamesTest, ADisplayPanelReadsItsCaptionAsTextUnderTheNameOfItsLabelOrItsOwn) {
+    auto& label = form->add<ui::Label>("lblOrientation");
+    label.Move(240, 2740, 1100, 240);
+    label.setCaption("Orientation:");
+    auto& orientation = form->add<ui::Panel>("pnlOrientation");
+    orientation.Move(1390, 2700, 1790, 322);
+    orientation.setCaption(" Portrait");
+    auto& clock = form->add<ui::Panel>("pnlClock");
+    clock.Move(3360, 2700, 1800, 322);
+    clock.setAccessibleName("Time");
+    clock.setCaption("10:15:02 AM");
+    auto& title = form->add<ui::Panel>("pnlTitle");
+    title.Move(240, 3300, 3000, 400);
+    title.setCaption("Menu Planner");
+    // A panel that holds controls is a group under its title, whatever label stands beside it.
+    auto& unit = form->add<ui::Label>("lblUnit");
+    unit.Move(240, 3800, 600, 240);
+    unit.setCaption("Unit:");
+    auto& names = form->add<ui::Panel>("pnlNames");
+    names.Move(900, 3760, 2000, 400);
+    names.setCaption("Current Recipe Names");
+    form->add<ui::CommandButton>("cmdName", -1, &names).setCaption("Name");
+    form->Show();
+    struct Case {
+        const char* objectName;
+        QAccessible::Role role;
+        const char* name;
+        const char* value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"pnlOrientation", QAccessible::StaticText, "Orientation", "Portrait", "Portrait"},
+        {"pnlClock", QAccessible::StaticText, "Time", "10:15:02 AM", "10:15:02 AM"},
+        {"pnlTitle", QAccessible::StaticText, "Menu Planner", "", "(none)"},        // titled by its caption
+        {"pnlNames", QAccessible::Grouping, "Current Recipe Names", "", "(none)"},  // a group of what it holds
+        {"pnlShelves", QAccessible::Grouping, "", "", "(none)"},
+    };
+    for (const Case& c : cases) {
+        QWidget* shown = widget(c.objectName);
+        ASSERT_NE(shown, nullptr) << c.objectName;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(shown)->role(), c.role) << c.objectName;
+        EXPECT_EQ(Heard(shown), c.name) << c.objectName;
+        EXPECT_EQ(Heard(shown, QAccessible::Value), c.value) << c.objectName;
+        EXPECT_EQ(TextRead(shown), c.text) << c.objectName;
+    }
+    orientation.setCaption(" Landscape");
+    clock.setCaption("10:15:03 AM");
+    EXPECT_EQ(TextRead(widget("pnlOrientation")), "Landscape");
+    EXPECT_EQ(TextRead(widget("pnlClock")), "10:15:03 AM");
+    label.setVisible(false);
+    EXPECT_EQ(Heard(widget("pnlOrientation")), "Landscape") << "alone, its caption names it";
+    EXPECT_EQ(TextRead(widget("pnlOrientation")), "(none)");
 }
 
 TEST_F(AccessibleNamesTest, BarsReadAsBarsAndAPanelsTitleWithoutTheLineBreakThatPlacesIt) {
