@@ -3,11 +3,14 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
+#include "platform/qt/input_dialog.h"
 #include "sample_window.h"
 
 namespace platform::qt::testing {
@@ -242,6 +245,47 @@ TEST_F(AccessibleNamesTest, ADisplayPanelReadsItsCaptionAsTextUnderTheNameOfItsL
     label.setVisible(false);
     EXPECT_EQ(Heard(widget("pnlOrientation")), "Landscape") << "alone, its caption names it";
     EXPECT_EQ(TextRead(widget("pnlOrientation")), "(none)");
+}
+
+TEST_F(AccessibleNamesTest, AGridsRowsAreHeardByTheirPlaceThoughNoRowHeaderShows) {
+    auto& grid = form->add<ui::Grid>("grdItems");
+    grid.Move(240, 2700, 5400, 1500);
+    grid.setCols(2);
+    grid.setTextMatrix(0, 0, "Item");
+    grid.setTextMatrix(0, 1, "Amount");
+    grid.AddRow({"Flour", "2 cups"});
+    grid.AddRow({"Salt", "1 tsp."});
+    form->Show();
+    QCoreApplication::processEvents();
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget("grdItems"));
+    QStringList rows;
+    QStringList columns;
+    for (int i = 0; i < reader->childCount(); ++i) {
+        QAccessibleInterface* part = reader->child(i);
+        if (part->role() == QAccessible::RowHeader) rows << part->text(QAccessible::Name);
+        if (part->role() == QAccessible::ColumnHeader) columns << part->text(QAccessible::Name);
+    }
+    EXPECT_EQ(rows, QStringList({"Row 1", "Row 2"}));
+    EXPECT_EQ(columns, QStringList({"Item", "Amount"}));
+    EXPECT_FALSE(widget<QTableView>("grdItems")->verticalHeader()->isVisible());
+}
+
+TEST_F(AccessibleNamesTest, TheInputBoxIsNamedByItsTitleAndExplainedByItsPrompt) {
+    QString name;
+    QString description;
+    WhenTheDialogOpens([&](QWidget& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>();
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(edit);
+        name = reader->text(QAccessible::Name);
+        description = reader->text(QAccessible::Description);
+        QTest::keyClicks(edit, "Smith");
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    const auto typed =
+        AskForText("Family Name", "Please Enter Family Name for use in the Various Program areas.", "", std::nullopt);
+    EXPECT_EQ(typed, "Smith");
+    EXPECT_EQ(name, "Family Name");
+    EXPECT_EQ(description, "Please Enter Family Name for use in the Various Program areas.");
 }
 
 TEST_F(AccessibleNamesTest, BarsReadAsBarsAndAPanelsTitleWithoutTheLineBreakThatPlacesIt) {
