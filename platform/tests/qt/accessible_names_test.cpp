@@ -11,12 +11,23 @@
 #include <QToolButton>
 
 #include "platform/qt/input_dialog.h"
+#include "platform/ui/design_row.h"
 #include "sample_window.h"
 
 namespace platform::qt::testing {
 namespace {
 
-class AccessibleNamesTest : public QtFormTest {};
+class AccessibleNamesTest : public QtFormTest {
+protected:
+    // A control added to the sample form at a place of its own (twips), with its caption.
+    template <class Kind>
+    Kind& place(const char* name, ui::design::Rect where, const char* caption = "") {
+        auto& control = form->add<Kind>(name);
+        control.Move(where.left, where.top, where.width, where.height);
+        if (*caption) control.setCaption(caption);
+        return control;
+    }
+};
 
 TEST_F(AccessibleNamesTest, EachControlIsNamedByItsOwnNameItsCaptionOrItsTooltip) {
     form->shelf->setToolTipText("Which shelf");
@@ -160,17 +171,11 @@ TEST_F(AccessibleNamesTest, ADropDownListSetByTheProgramReadsItsEntryAsTextAndMa
 }
 
 TEST_F(AccessibleNamesTest, ABoxWithoutANameIsNamedByTheLabelBesideItAsTheLabelReads) {
-    auto& caption = form->add<ui::Label>("lblAmount");
-    caption.Move(240, 2700, 1080, 434);
-    caption.setCaption("Conversion Amount:");
-    auto& amount = form->add<ui::TextBox>("txtAmount");
-    amount.Move(1365, 2760, 1400, 338);
-    auto& endCaption = form->add<ui::Label>("lblEnding");
-    endCaption.Move(2880, 2700, 720, 434);
-    endCaption.setCaption("Ending Amount:");
+    auto& caption = place<ui::Label>("lblAmount", {240, 2700, 1080, 434}, "Conversion Amount:");
+    auto& amount = place<ui::TextBox>("txtAmount", {1365, 2760, 1400, 338});
+    auto& endCaption = place<ui::Label>("lblEnding", {2880, 2700, 720, 434}, "Ending Amount:");
     endCaption.setVisible(false);
-    auto& ending = form->add<ui::TextBox>("txtEnding");
-    ending.Move(3610, 2760, 1400, 338);
+    auto& ending = place<ui::TextBox>("txtEnding", {3610, 2760, 1400, 338});
     ending.setVisible(false);
     form->Show();
     QWidget* amountBox = widget("txtAmount");
@@ -194,26 +199,14 @@ TEST_F(AccessibleNamesTest, ABoxWithoutANameIsNamedByTheLabelBesideItAsTheLabelR
 }
 
 TEST_F(AccessibleNamesTest, ADisplayPanelReadsItsCaptionAsTextUnderTheNameOfItsLabelOrItsOwn) {
-    auto& label = form->add<ui::Label>("lblOrientation");
-    label.Move(240, 2740, 1100, 240);
-    label.setCaption("Orientation:");
-    auto& orientation = form->add<ui::Panel>("pnlOrientation");
-    orientation.Move(1390, 2700, 1790, 322);
-    orientation.setCaption(" Portrait");
-    auto& clock = form->add<ui::Panel>("pnlClock");
-    clock.Move(3360, 2700, 1800, 322);
+    auto& label = place<ui::Label>("lblOrientation", {240, 2740, 1100, 240}, "Orientation:");
+    auto& orientation = place<ui::Panel>("pnlOrientation", {1390, 2700, 1790, 322}, " Portrait");
+    auto& clock = place<ui::Panel>("pnlClock", {3360, 2700, 1800, 322}, "10:15:02 AM");
     clock.setAccessibleName("Time");
-    clock.setCaption("10:15:02 AM");
-    auto& title = form->add<ui::Panel>("pnlTitle");
-    title.Move(240, 3300, 3000, 400);
-    title.setCaption("Menu Planner");
+    place<ui::Panel>("pnlTitle", {240, 3300, 3000, 400}, "Menu Planner");
     // A panel that holds controls is a group under its title, whatever label stands beside it.
-    auto& unit = form->add<ui::Label>("lblUnit");
-    unit.Move(240, 3800, 600, 240);
-    unit.setCaption("Unit:");
-    auto& names = form->add<ui::Panel>("pnlNames");
-    names.Move(900, 3760, 2000, 400);
-    names.setCaption("Current Recipe Names");
+    place<ui::Label>("lblUnit", {240, 3800, 600, 240}, "Unit:");
+    auto& names = place<ui::Panel>("pnlNames", {900, 3760, 2000, 400}, "Current Recipe Names");
     form->add<ui::CommandButton>("cmdName", -1, &names).setCaption("Name");
     form->Show();
     struct Case {
