@@ -25,7 +25,8 @@ constexpr int LabelHeight = 240;
 std::vector<PreviewPanelRow> PreviewPanelRows(const PreviewPanelDesign& d, int& tab) {
     std::vector<PreviewPanelRow> rows;
     auto add = [&](PreviewPanelRow row) { rows.push_back(std::move(row)); };
-    add({UI_MEMBER(P, SSPanel80), {.parent = d.parent, .rect = d.panel, .flags = Hidden}});
+    add({UI_MEMBER(P, SSPanel80),
+         {.parent = d.parent, .rect = d.panel, .flags = Hidden, .accessibleName = "Print preview panel"}});
     auto frame = [&](int index, Rect rect, const char* caption) {
         add({UI_MEMBER(P, SSFrame80),
              {.index = index,
@@ -95,7 +96,8 @@ std::vector<PreviewPanelRow> PreviewPanelRows(const PreviewPanelDesign& d, int& 
          {.parent = "Frame3",
           .rect = {150, 270, d.sampleFrame.width - 300, d.sampleFrame.height - 380},
           .caption = "AaBbYyZz",
-          .font = BoxFont}});
+          .font = BoxFont,
+          .accessibleName = "Sample"}});
     for (int i = 0; i < static_cast<int>(d.buttons.size()); ++i) {
         const char* caption = d.buttonCaptions[static_cast<std::size_t>(i)];
         if (!caption) continue;

@@ -23,7 +23,8 @@ void AddPrintPreview(Design& d) {
                 .rect = {150, 250 + i * 230, 3000, OptionHeight}, .caption = layouts[i], .font = OptionFont,
                 .tabIndex = d.nextTab(), .flags = i == 0 ? Checked : None}});
     d.add({UI_MEMBER(Preview, Frame2),
-           {.parent = "SSPanel80", .rect = {195, 1835, 3240, 560}, .font = LabelFont, .foreColor = Navy}});
+           {.parent = "SSPanel80", .rect = {195, 1835, 3240, 560}, .font = LabelFont, .foreColor = Navy,
+            .accessibleName = "Amount style"}});
     static constexpr const char* amounts[] = {"Print Amounts as Fractions (1/4)", "Print Amounts as Decimals (.25)"};
     for (int i = 0; i < 2; ++i)
         d.add({UI_MEMBER(Preview, SSOption80),

@@ -2,6 +2,7 @@
 // entry, then the results table of a range, on the offscreen screen.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -130,6 +131,29 @@ TEST_F(ConversionWindowOnScreen, TheAmountShowsWholeAsTheProgramWroteIt) {
     QTest::mouseClick(gramsToOunces, Qt::LeftButton);
     EXPECT_EQ(amount->text(), "12,345.678");
     EXPECT_EQ(w->Text1->Text(), "12,345.678");
+}
+
+// The amount boxes are known by the captions beside them, which change with the entry mode.
+TEST_F(ConversionWindowOnScreen, TheAmountBoxesAreNamedByTheCaptionsBesideThem) {
+    app.Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
+    runtime.userClick(*app.window<shell::Startfrm>().SSCommand1[shell::Startfrm::MeasurementGuideButton]);
+    conversions::Convform* w = app.loadedWindow<conversions::Convform>();
+    ASSERT_NE(w, nullptr);
+    QWidget* window = windows.windowOf(*w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const auto heard = [window](const char* name) {
+        return QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(name))->text(QAccessible::Name);
+    };
+    EXPECT_EQ(heard("Text1"), "Conversion Amount");
+
+    QTest::mouseClick(window->findChild<QWidget*>("Toolbar2:2"), Qt::LeftButton);  // Multiple Entry
+    ASSERT_EQ(w->Label1->Caption(), "Beginning Entry:");
+    EXPECT_EQ(heard("Text1"), "Beginning Entry");
+    EXPECT_EQ(heard("Text2"), "Ending Amount");
+
+    QTest::mouseClick(window->findChild<QWidget*>("Toolbar2:1"), Qt::LeftButton);  // Single Entry
+    EXPECT_EQ(heard("Text1"), "Conversion Amount");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QToolButton>
 #include <functional>
 #include <ostream>
+#include <tuple>
 
 #include "app/tests/keyboard_in_sight.h"
 #include "app/tests/message_boxes.h"
@@ -356,6 +358,29 @@ TEST_F(MenuPlannerOnScreen, AClickIntoABoxWithoutADayGivesTheLockMessage) {
     EXPECT_FALSE(box(*planner, 5)->isEnabled());
     QTest::mouseClick(box(*planner, 6), Qt::LeftButton);
     EXPECT_EQ(answers.seen.size(), 1u);
+}
+
+// A screen reader reads the day planned and the time under their names, as they show.
+TEST_F(MenuPlannerOnScreen, TheDateCaptionAndTheClockReadAsTheyShow) {
+    app.Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
+    runtime.userMenu(*app.window<shell::Startfrm>().mRMenu);
+    menu_planner::Zcalandar* planner = app.loadedWindow<menu_planner::Zcalandar>();
+    ASSERT_NE(planner, nullptr);
+    QWidget* window = windows.windowOf(*planner);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QApplication::processEvents();
+    const auto read = [window](const char* name) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(name));
+        QAccessibleTextInterface* text = reader->textInterface();
+        return reader->text(QAccessible::Name) + " = " + (text ? text->text(0, text->characterCount()) : "(none)");
+    };
+    for (const auto& [name, panel, heard] : {std::tuple{"SSPanel4", planner->SSPanel4, "Day planned"},
+                                             std::tuple{"SSPanel5", planner->SSPanel5, "Time"}}) {
+        const QString shown = QString::fromStdString(panel->Caption()).trimmed();
+        ASSERT_FALSE(shown.isEmpty()) << name;
+        EXPECT_EQ(read(name), QString(heard) + " = " + shown);
+    }
 }
 
 }  // namespace

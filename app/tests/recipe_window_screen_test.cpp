@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -377,6 +378,52 @@ TEST_F(RecipeWindowOnScreen, ADisabledFrameCaptionReadsOnItsPanel) {
         if (panel == designed)
             windows.grab(*recipe).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/recipe-ingredient-search.png");
     }
+}
+
+// What a screen reader reads in the print preview: each display by the
+// label beside it with what it shows, and the recipe the program put into
+// the first slot of the picks.
+TEST_F(RecipeWindowOnScreen, AScreenReaderReadsThePreviewsDisplaysAndTheRecipePutIntoTheFirstPick) {
+    recipes::Form5* recipe = openOnBreads();
+    ASSERT_NE(recipe, nullptr);
+    runtime.userMenu(*recipe->mOV);
+    recipe->Combo2->userChose(0);
+    QWidget* window = windows.windowOf(*recipe);
+    const auto widget = [&](const char* name) { return window->findChild<QWidget*>(name); };
+    QTest::mouseClick(widget("Command7"), Qt::LeftButton);  // Print
+    QApplication::processEvents();
+    ASSERT_TRUE(widget("SSPanel80")->isVisible());
+
+    const auto read = [](QWidget* shown) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(shown);
+        QAccessibleTextInterface* text = reader->textInterface();
+        return reader->text(QAccessible::Name) + " = " + (text ? text->text(0, text->characterCount()) : "(none)");
+    };
+    const QString font = QString::fromStdString(recipe->preview().Panel3D80[0]->Caption()).trimmed();
+    ASSERT_FALSE(font.isEmpty());
+    EXPECT_EQ(read(widget("Panel3D80(0)")), "Printer Font = " + font);
+    EXPECT_EQ(read(widget("Panel3D80(1)")), "Font Size = 12");
+    EXPECT_EQ(read(widget("Panel3D80(2)")), "Orientation = Portrait");
+    EXPECT_EQ(read(widget("Panel3d82")), "Sample = AaBbYyZz");
+    EXPECT_EQ(read(widget("SSPanel80")), "Print preview panel = (none)");
+    EXPECT_EQ(read(widget("Frame2")), "Amount style = (none)");
+    for (const char* display : {"Panel3D80(0)", "Panel3D80(1)", "Panel3D80(2)", "Panel3d82"})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(widget(display))->role(), QAccessible::StaticText) << display;
+
+    // A half page layout, then the picks: the recipe on screen is the first.
+    QTest::mouseClick(widget("SSOption83(2)"), Qt::LeftButton);
+    QTest::mouseClick(widget("SSCommand80(4)"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* first = qobject_cast<QComboBox*>(widget("Combo9(0)"));
+    ASSERT_TRUE(first && first->isVisible());
+    EXPECT_EQ(read(first), "Recipe, page 1, top = Dinner Rolls");
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(first)->child(0);
+    ASSERT_NE(list, nullptr);
+    QStringList marked;
+    for (int i = 0; i < list->childCount(); ++i)
+        if (list->child(i)->state().selected) marked << list->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(marked, QStringList{"Dinner Rolls"}) << "its list marks the entry chosen";
+    EXPECT_EQ(read(widget("Combo9(1)")), "Recipe, page 1, bottom = ");
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayModes, RecipeWindowInEachDisplayMode, ::testing::Values(false, true),

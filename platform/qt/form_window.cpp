@@ -286,6 +286,7 @@ void FormWindow::controlChanged(ui::Control& control, ui::Property what) {
     if (what == ui::Property::Geometry || what == ui::Property::Visible) coverChanged();
     if (const auto found = views_.find(&control); found != views_.end()) {
         found->second->apply(what);
+        if (control.kind() == ui::ControlKind::Label) renameBesideLabel(control, what);
         return;
     }
     // A control added after the window was built shows from its first change on.
@@ -294,6 +295,15 @@ void FormWindow::controlChanged(ui::Control& control, ui::Property what) {
     coverChanged();
     if (view->isBackground() || view->isWindowless()) stackControls();
     applyAccessKeys();
+    if (control.kind() == ui::ControlKind::Label) renameBesideLabel(control, ui::Property::Caption);
+}
+
+// A label's words name the control it stands beside: a new caption, place
+// or visibility may name another one, or the same one anew.
+void FormWindow::renameBesideLabel(const ui::Control& label, ui::Property what) {
+    if (what != ui::Property::Caption && what != ui::Property::Geometry && what != ui::Property::Visible) return;
+    for (const auto& [control, view] : views_)
+        if (control != &label && control->container() == label.container()) view->applyAccessibleName();
 }
 
 void FormWindow::menuChanged(ui::Menu& menu) {

@@ -73,6 +73,7 @@ private:
     void applyBackColor();
     void applyMenuBarVisibility();
     void applyAccessKeys();
+    void renameBesideLabel(const ui::Control& label, ui::Property what);
 
     void buildMenuBar();
     void buildControls();

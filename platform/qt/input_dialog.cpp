@@ -26,6 +26,9 @@ InputDialog::InputDialog(QWidget* parent, const QString& title, const QString& p
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     edit_ = new QLineEdit(initial, this);
     edit_->selectAll();
+    // A screen reader hears what the box is for, then the prompt that explains it.
+    edit_->setAccessibleName(title);
+    edit_->setAccessibleDescription(prompt);
 
     // Prompt on the left, buttons on the right, the edit across the bottom.
     auto* layout = new QGridLayout(this);

@@ -56,8 +56,7 @@ void AddAmountLine(Rows& d) {
             .rect = {1350, 360, 1400, 338},
             .font = BoxFont,
             .tabIndex = d.nextTab(),
-            .maxLength = 10,
-            .accessibleName = "Conversion amount"},
+            .maxLength = 10},
            {.gotFocus = &S::Text1_GotFocus, .keyDown = &S::Text1_KeyDown}});
     d.add({UI_MEMBER(S, Label2),
            {.parent = "Panel3D3",
@@ -78,8 +77,7 @@ void AddAmountLine(Rows& d) {
             .font = BoxFont,
             .tabIndex = d.nextTab(),
             .flags = Hidden,
-            .maxLength = 10,
-            .accessibleName = "Ending amount"},
+            .maxLength = 10},
            {.gotFocus = &S::Text2_GotFocus}});
     d.add({UI_MEMBER(S, Panel3D1),
            {.parent = "Panel3D3", .rect = {4815, 360, 1400, 338}, .font = BoxFont, .flags = Hidden}});

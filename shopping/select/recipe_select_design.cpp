@@ -69,7 +69,6 @@ std::vector<RecipeSelectRow> RecipeSelectRows(const SelectPanelDesign& d, int& t
                      .tabIndex = tab++,
                      .flags = Sorted,
                      .comboStyle = ui::ComboStyle::DropDownList,
-                     .accessibleName = "Recipe",
                      .shownLength = recipes::EntryNumberFrom},
                     {.click = &P::Combo3_Click, .gotFocus = &P::Combo3_GotFocus}});
 

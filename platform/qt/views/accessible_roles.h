@@ -12,7 +12,14 @@ namespace platform::qt {
 void AnnounceAs(QWidget& widget, QAccessible::Role role);
 
 // A drop-down box keeps its own name once an entry is chosen, the entry
-// being its value; Qt would name it by the entry it shows.
+// being its value and its text, however it was chosen; Qt would name it by
+// the entry it shows.
 void KeepNameOfDropDown(QComboBox& box);
+
+// A widget that shows a value under a name of its own (a display panel
+// beside its label, a clock) reads as text with that value; with an empty
+// value it reads in the role AnnounceAs gave it. Set before the widget is
+// first asked.
+void ShowAccessibleValue(QWidget& widget, const QString& value);
 
 }  // namespace platform::qt

@@ -3,7 +3,9 @@
 // always open, in one widget. What the user types or chooses goes to the
 // runtime, and a list drops down only once the program's DropDown handler
 // has run (it may fill the list first).
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -140,6 +142,11 @@ private:
         QLineEdit* edit = drop.lineEdit();
         const int cursor = edit ? edit->cursorPosition() : 0;
         drop.setCurrentIndex(box_.ListIndex());
+        // The closed list marks the chosen entry too: a screen reader finds
+        // it there, however the program or the user chose it.
+        if (QItemSelectionModel* marks = drop.view()->selectionModel())
+            marks->setCurrentIndex(drop.model()->index(box_.ListIndex(), drop.modelColumn()),
+                                   QItemSelectionModel::ClearAndSelect);
         // Qt shows the chosen entry's text in the line; the model's text
         // stays, and so does the cursor of a user typing away from an entry.
         if (edit && edit->text() != shownText()) {

@@ -11,6 +11,7 @@
 #include "platform/runtime.h"
 #include "platform/ui/caption.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/label_beside.h"
 
 namespace platform::qt {
 
@@ -60,6 +61,8 @@ void ControlView::apply(ui::Property what) {
         case ui::Property::Geometry:
             applyGeometry();
             applyPlace();
+            // It may have come to stand beside a label, or left one.
+            applyAccessibleName();
             break;
         case ui::Property::Caption:
             applyCaption();
@@ -108,11 +111,22 @@ void ControlView::applyGeometry() {
 }
 
 // What a screen reader calls the control: the name it was given, else its
-// caption as it shows, else its tooltip; without the blanks and line breaks
-// that only place a caption (a panel's title set one line down).
+// caption as it shows, else the label beside it (but a panel or frame that
+// holds controls is no box a label captions), else its tooltip; without the
+// blanks and line breaks that only place a caption (a panel's title set one
+// line down). A display named otherwise reads its caption as its value.
 void ControlView::applyAccessibleName() {
+    if (!widget_) return;
+    const std::string caption = ui::CaptionAsShown(control_.Caption());
+    const bool captionIsValue = captionMayBeValue();
     std::string name = control_.AccessibleName();
-    if (name.empty()) name = ui::CaptionAsShown(control_.Caption());
+    if (name.empty() && !captionIsValue) name = caption;
+    if (name.empty() && control_.children().empty())
+        if (const ui::Control* label = ui::LabelBeside(control_)) name = ui::NameGivenBy(*label);
+    if (captionIsValue) {
+        showAccessibleValue(name.empty() ? QString() : ToQt(caption).trimmed());
+        if (name.empty()) name = caption;
+    }
     if (name.empty()) name = control_.ToolTipText();
     showAccessibleName(ToQt(name).trimmed());
 }

@@ -66,6 +66,8 @@ public:
     // The access keys (lower case) that the menu bar's titles take: a view
     // whose caption marks one of them gives its shortcut up.
     void setKeysTakenByMenus(const QString& keys);
+    // What a screen reader calls the control, again: a label beside it changed.
+    void applyAccessibleName();
 
 protected:
     // Null once the form was unloaded.
@@ -106,6 +108,11 @@ protected:
     virtual void applyDropDown() {}
     // A view whose widget is made of parts that take the focus names them too.
     virtual void showAccessibleName(const QString& name) { widget_->setAccessibleName(name); }
+    // A kind that shows its caption as content (a display panel) rather than
+    // as a title: named by its own name or the label beside it, it reads its
+    // caption as its value (showAccessibleValue); else the caption names it.
+    virtual bool captionMayBeValue() const { return false; }
+    virtual void showAccessibleValue(const QString& /*value*/) {}
     // Gives up or takes back the caption's access key.
     virtual void applyAccessKey() {}
 
@@ -117,7 +124,6 @@ protected:
 private:
     void applyGeometry();
     void applyVisible();
-    void applyAccessibleName();
     void applyTabStop();
     bool mouseReleased(const QWidget& part, const QMouseEvent& event);
 

@@ -45,7 +45,10 @@ QVariant GridCells::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GridCells::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal) return {};
+    // No row header shows; a screen reader, which reads one for each row
+    // all the same, hears where the row stands.
+    if (orientation != Qt::Horizontal)
+        return role == Qt::AccessibleTextRole ? QStringLiteral("Row %1").arg(section + 1) : QVariant();
     if (role == Qt::DisplayRole) return WithLineBreaks(ToQt(grid_.TextMatrix(0, section)));
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(ToQtAlignment(grid_.HeaderAlignment(section)));
     return {};

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/views/accessible_roles.h"
 #include "platform/qt/views/control_view.h"
 #include "platform/ui/caption.h"
 #include "platform/ui/panel.h"
@@ -54,12 +55,22 @@ private:
 class PanelView final : public ControlView {
 public:
     PanelView(Runtime& runtime, ui::Panel& panel, QWidget& parent)
-        : ControlView(runtime, panel, *new CaptionedPanel(&parent)), panel_(panel) {}
+        : ControlView(runtime, panel, *new CaptionedPanel(&parent)), panel_(panel) {
+        // A group of the controls it holds; one that holds none shows text.
+        AnnounceAs(widget(), panel.children().empty() ? QAccessible::StaticText : QAccessible::Grouping);
+        ShowAccessibleValue(widget(), {});
+    }
 
     bool clicksOnRelease() const override { return true; }
     bool screensWhatLiesBelow() const override { return !panel_.children().empty(); }
 
 private:
+    // A panel that holds nothing is a display: beside its label, or named
+    // for what it shows (a date, a clock), it shows its caption as a value.
+    // Others are titled by their caption.
+    bool captionMayBeValue() const override { return panel_.children().empty(); }
+    void showAccessibleValue(const QString& value) override { ShowAccessibleValue(widget(), value); }
+
     void applyCaption() override {
         static_cast<CaptionedPanel&>(widget()).setCaption(ToQt(ui::CaptionAsShown(panel_.Caption())),
                                                           !panel_.children().empty());
