@@ -37,11 +37,12 @@ int TabStopCount(const QWidget& window) {
 
 }  // namespace
 
-ModalWindowsClosed::ModalWindowsClosed() {
+ModalWindowsClosed::ModalWindowsClosed(const QWidget* window) {
     timer_.setInterval(20);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
+    QObject::connect(&timer_, &QTimer::timeout, [this, window] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             titles_ << modal->windowTitle();
+            focusedBelow_ << QPointer<QWidget>(window ? window->focusWidget() : nullptr);
             QTest::keyClick(modal, Qt::Key_Escape);
         }
     });
@@ -72,10 +73,15 @@ bool InSight(const QWidget& window, const QWidget* panel, const QWidget& widget)
 
 QStringList TabStopsOutOfSight(QWidget& window, const QWidget* panel) {
     QStringList unseen;
-    const ModalWindowsClosed closed;
+    const ModalWindowsClosed closed(&window);
     const int stops = TabStopCount(window) + 2;
     for (const Qt::KeyboardModifier direction : {Qt::NoModifier, Qt::ShiftModifier}) {
         for (int step = 0; step < stops; ++step) {
+            // A notice closed leaves the window to be active again, as a click on it makes it.
+            if (QApplication::activeWindow() != &window) {
+                window.activateWindow();
+                static_cast<void>(QTest::qWaitForWindowActive(&window));
+            }
             QWidget* from = QApplication::focusWidget();
             QTest::keyClick(from && from->window() == &window ? from : &window, Qt::Key_Tab, direction);
             QApplication::processEvents();
@@ -88,7 +94,11 @@ QStringList TabStopsOutOfSight(QWidget& window, const QWidget* panel) {
             if (!unseen.contains(name)) unseen << name;
         }
     }
-    for (const QString& title : closed.titles()) unseen << QStringLiteral("a window came up: ") + title;
+    for (qsizetype i = 0; i < closed.titles().size(); ++i) {
+        const QWidget* below = closed.focusedBelow()[i];
+        if (!below || !InSight(window, panel, *below))
+            unseen << QStringLiteral("a window came up: ") + closed.titles()[i];
+    }
     return unseen;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -18,11 +20,16 @@ namespace app_testing {
 // answer for ever.
 class ModalWindowsClosed {
 public:
-    ModalWindowsClosed();
+    // window, when given, is the one the keyboard walks: each modal window
+    // that came up is kept with the widget of window that had the focus.
+    explicit ModalWindowsClosed(const QWidget* window = nullptr);
     const QStringList& titles() const { return titles_; }
+    // The widget of window focused as each modal window came up (null where none).
+    const QList<QPointer<QWidget>>& focusedBelow() const { return focusedBelow_; }
 
 private:
     QStringList titles_;
+    QList<QPointer<QWidget>> focusedBelow_;
     QTimer timer_;
 };
 
@@ -37,7 +44,9 @@ bool InSight(const QWidget& window, const QWidget* panel, const QWidget& widget)
 
 // Tab round the whole window from the focus, then Shift+Tab back round it,
 // as a user does with real key presses: the widgets the focus landed on
-// that are not in sight. A window that comes up is closed and named too.
+// that are not in sight. A window that comes up is closed, and named too
+// unless a control in sight brought it up as it took the focus (a notice
+// the window gives on purpose).
 QStringList TabStopsOutOfSight(QWidget& window, const QWidget* panel);
 
 // The access keys of the buttons, boxes and frames that the form shows and

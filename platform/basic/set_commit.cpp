@@ -32,9 +32,12 @@ struct CommitList {
 };
 
 std::string Encode(const CommitList& list) {
-    std::string text = std::string(kHeader) + "\n" + std::string(list.forward ? kForward : kBack) + "\n";
-    for (const auto& entry : list.entries) text += entry.staged + "\t" + entry.target + "\n";
-    return text + std::string(kEnd) + "\n";
+    // Appended piece by piece: GCC 12 warns falsely about a chain of temporaries.
+    std::string text;
+    text.append(kHeader).append("\n").append(list.forward ? kForward : kBack).append("\n");
+    for (const auto& entry : list.entries) text.append(entry.staged).append("\t").append(entry.target).append("\n");
+    text.append(kEnd).append("\n");
+    return text;
 }
 
 // A bare name of the folder: no separator, nothing that leaves it.

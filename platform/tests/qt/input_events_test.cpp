@@ -109,6 +109,8 @@ public:
         button.key = "new";
         button.toolTip = "New";
         tools.addButton(button);
+        // Where it is put: docked at the top it would cover the first row.
+        tools.setAlign(ui::Align::None);
         tools.Move(2040, 4560, 1200, 420);
         auto& progress = add<ui::ProgressBar>("prgLoad");
         progress.Move(3360, 4560, 1500, 300);

@@ -84,8 +84,8 @@ TEST_F(TextBoxViewTest, ALockedOrDisabledBoxRefusesEditsAndALimitCutsThemShort) 
 }
 
 // A box only shown (a recipe's name in a dialog) reads from its first
-// letter when the program gives it a text longer than the box; a box the
-// user types into keeps its caret at the end of what it was given.
+// letter when the program gives it a text longer than the box; so does a
+// box the user types into, its caret before the first letter.
 TEST_F(TextBoxViewTest, ALockedBoxShowsALongTextFromItsFirstLetter) {
     showWithFocusIn(*form->panel);
     const std::string longName = "Grandmother's Old Fashioned Buttermilk Pancakes with Blueberries and Cream";
@@ -98,7 +98,8 @@ TEST_F(TextBoxViewTest, ALockedBoxShowsALongTextFromItsFirstLetter) {
     EXPECT_EQ(firstShown(), 0);
     form->shelf->setLocked(false);
     form->shelf->setText(longName + " for Sunday");
-    EXPECT_EQ(shelf()->cursorPosition(), shelf()->text().size());
+    EXPECT_EQ(firstShown(), 0);
+    EXPECT_EQ(shelf()->cursorPosition(), 0);
 }
 
 // The program's text shows whole however long; the limit only holds back
