@@ -4,10 +4,8 @@
 #include <QIcon>
 #include <optional>
 
-#include "backup/backup1.h"
+#include "app/every_window.h"
 #include "backup/store/restore_commit.h"
-#include "food_storage/storage_window.h"
-#include "menu_planner/menu_planner_window.h"
 #include "platform/basic/folder_lock.h"
 #include "platform/data_move.h"
 #include "platform/program_location.h"
@@ -15,11 +13,7 @@
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/runtime.h"
-#include "recipes/recipe_window.h"
-#include "reference/conversions/convform.h"
-#include "reference/food_guide/foodg.h"
 #include "shell/application.h"
-#include "shopping/shoplist.h"
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
@@ -66,14 +60,7 @@ int main(int argc, char* argv[]) {
     platform::Runtime runtime(services.services(), windows, basic::ProgramFolder(folder));
     runtime.setBundledFolder(platform::BundledDataFolder(exe));
     shell::Application app(runtime);
-    // Each subsystem makes its windows reachable from the start window.
-    recipes::RegisterRecipeFile(app);
-    shopping::RegisterShoppingList(app);
-    menu_planner::RegisterMenuPlanner(app);
-    food_storage::RegisterFoodStorage(app);
-    conversions::RegisterConversions(app);
-    food_guide::RegisterFoodGuide(app);
-    backup::RegisterBackup(app);
+    program::RegisterEveryWindow(app);
     platform::qt::ExitWhenFirstShownIfAsked(qtApp);
     app.Start();
     if (runtime.ended()) return 0;

@@ -25,6 +25,14 @@ protected:
         std::filesystem::copy(std::filesystem::path(PANTRIVO_PICTURE_DIR) / "toolbar", folder / "toolbar");
         conversions::RegisterConversions(app);
     }
+    // The guide opened by its start window button, shown and active; null otherwise.
+    conversions::Convform* openGuide() {
+        app.Start();
+        if (!QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>()))) return nullptr;
+        runtime.userClick(*app.window<shell::Startfrm>().SSCommand1[shell::Startfrm::MeasurementGuideButton]);
+        conversions::Convform* guide = app.loadedWindow<conversions::Convform>();
+        return guide && QTest::qWaitForWindowActive(windows.windowOf(*guide)) ? guide : nullptr;
+    }
     void shoot(conversions::Convform& window, const char* name) {
         QApplication::processEvents();
         EXPECT_TRUE(windows.grab(window).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/" + name)) << name;
@@ -89,13 +97,9 @@ TEST_F(ConversionWindowOnScreen, ShowsAResultLineAndARangeTable) {
 // The amount box takes 10 typed characters, yet the amount the program
 // writes back shows whole, and what shows is what the next run reads.
 TEST_F(ConversionWindowOnScreen, TheAmountShowsWholeAsTheProgramWroteIt) {
-    app.Start();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
-    runtime.userClick(*app.window<shell::Startfrm>().SSCommand1[shell::Startfrm::MeasurementGuideButton]);
-    conversions::Convform* w = app.loadedWindow<conversions::Convform>();
+    conversions::Convform* w = openGuide();
     ASSERT_NE(w, nullptr);
     QWidget* window = windows.windowOf(*w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     auto* amount = window->findChild<QLineEdit*>("Text1");
     QWidget* cupsToTablespoons = window->findChild<QWidget*>("Option3D1(11)");
     QWidget* gramsToOunces = window->findChild<QWidget*>("Option3D1(38)");
@@ -135,13 +139,9 @@ TEST_F(ConversionWindowOnScreen, TheAmountShowsWholeAsTheProgramWroteIt) {
 
 // The amount boxes are known by the captions beside them, which change with the entry mode.
 TEST_F(ConversionWindowOnScreen, TheAmountBoxesAreNamedByTheCaptionsBesideThem) {
-    app.Start();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
-    runtime.userClick(*app.window<shell::Startfrm>().SSCommand1[shell::Startfrm::MeasurementGuideButton]);
-    conversions::Convform* w = app.loadedWindow<conversions::Convform>();
+    conversions::Convform* w = openGuide();
     ASSERT_NE(w, nullptr);
     QWidget* window = windows.windowOf(*w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     const auto heard = [window](const char* name) {
         return QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(name))->text(QAccessible::Name);
     };

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/tests/message_boxes.h"
 #include "app/tests/program_on_screen.h"
 #include "food_storage/storage_window.h"
 #include "platform/qt/qt_printer.h"
@@ -52,31 +53,6 @@ protected:
         basic::testing::WriteBytes(folder / "FdsB2.Fil", "\"4\"\r\n");
         food_storage::RegisterFoodStorage(app);
     }
-};
-
-// Answers the message boxes that open from now on, in turn, each with its
-// button; keeps what each said.
-class MessageBoxAnswers {
-public:
-    explicit MessageBoxAnswers(std::vector<QMessageBox::StandardButton> answers) : answers_(std::move(answers)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
-        timer_.start(20);
-    }
-    const QStringList& texts() const { return texts_; }
-
-private:
-    void answer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box == last_ || texts_.size() == static_cast<qsizetype>(answers_.size())) return;
-        last_ = box;
-        texts_ << box->text();
-        QTest::mouseClick(box->button(answers_[static_cast<std::size_t>(texts_.size() - 1)]), Qt::LeftButton);
-    }
-
-    std::vector<QMessageBox::StandardButton> answers_;
-    QStringList texts_;
-    QPointer<QMessageBox> last_;
-    QTimer timer_;
 };
 
 // The emergency storage window of the start window's choice, on screen.
@@ -131,25 +107,28 @@ TEST_F(EmergencyStorageOnScreen, ADamagedTableIsSaidAndKeptUntilTheUserAgrees) {
     const std::string damaged = table + std::string(2'200'000, '\0');
     basic::testing::WriteBytes(folder / "EmerE1.Fil", damaged);
 
-    MessageBoxAnswers opened({QMessageBox::Ok});
-    food_storage::Form24* storage = openEmergency();
-    ASSERT_NE(storage, nullptr);
-    ASSERT_EQ(opened.texts().size(), 1);
-    EXPECT_TRUE(opened.texts()[0].contains("could not be read whole: it is far larger"))
-        << opened.texts()[0].toStdString();
+    food_storage::Form24* storage = nullptr;
+    {
+        app_testing::MessageBoxAnswers opened({QMessageBox::Ok});
+        storage = openEmergency();
+        ASSERT_NE(storage, nullptr);
+        ASSERT_EQ(opened.texts().size(), 1);
+        EXPECT_TRUE(opened.texts()[0].contains("could not be read whole: it is far larger"))
+            << opened.texts()[0].toStdString();
+    }
     EXPECT_EQ(storage->Grid1->TextMatrix(2, 0), "Item 2");
 
     typeTitle(2, "Lamp oil");
     ASSERT_EQ(storage->Grid1->TextMatrix(2, 0), "Lamp oil");
     {
-        MessageBoxAnswers declined({QMessageBox::No});
+        app_testing::MessageBoxAnswers declined({QMessageBox::No});
         click("Command6");
         ASSERT_EQ(declined.texts().size(), 1);
         EXPECT_TRUE(declined.texts()[0].contains("Save anyway")) << declined.texts()[0].toStdString();
     }
     EXPECT_EQ(basic::testing::ReadBytes(folder / "EmerE1.Fil"), damaged);
     {
-        MessageBoxAnswers agreed({QMessageBox::Yes});
+        app_testing::MessageBoxAnswers agreed({QMessageBox::Yes});
         click("Command6");
         ASSERT_EQ(agreed.texts().size(), 1);
     }
@@ -166,7 +145,7 @@ TEST_F(EmergencyStorageOnScreen, AClickOnACellTheRowDoesNotUseIsRefused) {
     ASSERT_NE(storage, nullptr);
     typeTitle(1, "Food");
     clickCell(1, 0);  // the click after an entry only makes the grid ready
-    MessageBoxAnswers refused({QMessageBox::Ok});
+    app_testing::MessageBoxAnswers refused({QMessageBox::Ok});
     clickCell(1, 2);
     ASSERT_EQ(refused.texts().size(), 1);
     EXPECT_TRUE(refused.texts()[0].startsWith("This row does not use this column")) << refused.texts()[0].toStdString();
@@ -181,7 +160,7 @@ TEST_F(EmergencyStorageOnScreen, TheDefaultsFillTheGridAndThePrintout) {
     food_storage::Form24* storage = openEmergency();
     ASSERT_NE(storage, nullptr);
     for (const char* button : {"Command4", "Command5"}) {
-        MessageBoxAnswers replaced({QMessageBox::Yes});
+        app_testing::MessageBoxAnswers replaced({QMessageBox::Yes});
         click(button);
 
         ASSERT_EQ(replaced.texts().size(), 1) << button;

@@ -20,7 +20,6 @@
 
 #include "app/tests/keyboard_in_sight.h"
 #include "app/tests/message_boxes.h"
-#include "app/tests/message_on_screen.h"
 #include "app/tests/program_on_screen.h"
 #include "menu_planner/day_text.h"
 #include "menu_planner/menu_planner_window.h"
@@ -272,8 +271,8 @@ TEST_F(MenuPlannerOnScreen, AnEntryAddedToADamagedListLeavesTheFileAsItWas) {
     basic::testing::WriteBytes(folder / "Menu1.Fil", damaged);
     app.Start();
     ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
-    QStringList shown;
-    app_testing::PressOnNextMessage(Qt::Key_Return, shown);
+    const app_testing::MessageBoxAnswers answers;  // each by Return
+    const QStringList& shown = answers.texts();
     runtime.userMenu(*app.window<shell::Startfrm>().mRMenu);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith("\"Menu1.Fil\" could not be read whole")) << shown[0].toStdString();
@@ -288,7 +287,6 @@ TEST_F(MenuPlannerOnScreen, AnEntryAddedToADamagedListLeavesTheFileAsItWas) {
     ASSERT_NE(entry, nullptr);
     QTest::mouseClick(entry, Qt::LeftButton);
     QTest::keyClicks(entry, "Waffles");
-    app_testing::PressOnNextMessage(Qt::Key_Return, shown);
     QTest::keyClick(entry, Qt::Key_Return);
     QApplication::processEvents();
     ASSERT_EQ(shown.size(), 2);
@@ -314,7 +312,7 @@ TEST_F(MenuPlannerOnScreen, AnEntryClickedIntoIsRememberedAsTheUserMovesOn) {
     QTest::keyClick(box(*planner, 1), Qt::Key_Tab);
     EXPECT_TRUE(box(*planner, 2)->hasFocus());
     EXPECT_EQ(ItemsOf(*planner->Combo1), (std::vector<std::string>{"Oatmeal", "Pancakes", "Toast", "Waffles"}));
-    EXPECT_TRUE(answers.seen.empty());
+    EXPECT_TRUE(answers.texts().isEmpty());
 }
 
 // Tab and the arrows type nothing: moving through the boxes leaves the day
@@ -337,7 +335,7 @@ TEST_F(MenuPlannerOnScreen, KeysThatTypeNothingLeaveTheDayUnchanged) {
     const int other = planner->MonthView1->Value().day == 20 ? 21 : 20;
     QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, platform::qt::testing::DayCell(*days, other));
     EXPECT_EQ(planner->MonthView1->Value().day, other);
-    EXPECT_TRUE(answers.seen.empty()) << "no save question";
+    EXPECT_TRUE(answers.texts().isEmpty()) << "no save question";
 
     // A key that types marks the day changed.
     QTest::mouseClick(box(*planner, 3), Qt::LeftButton);
@@ -353,11 +351,11 @@ TEST_F(MenuPlannerOnScreen, AClickIntoABoxWithoutADayGivesTheLockMessage) {
     app_testing::MessageBoxAnswers answers;
     planner->SSPanel4->setCaption("");
     QTest::mouseClick(box(*planner, 5), Qt::LeftButton);
-    EXPECT_EQ(answers.seen, std::vector<std::string>{"Please select a Day before entering data!"});
+    EXPECT_EQ(answers.texts(), QStringList{"Please select a Day before entering data!"});
     EXPECT_FALSE(planner->Text1[5]->Enabled());
     EXPECT_FALSE(box(*planner, 5)->isEnabled());
     QTest::mouseClick(box(*planner, 6), Qt::LeftButton);
-    EXPECT_EQ(answers.seen.size(), 1u);
+    EXPECT_EQ(answers.texts().size(), 1);
 }
 
 // A screen reader reads the day planned and the time under their names, as they show.

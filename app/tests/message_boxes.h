@@ -1,40 +1,53 @@
 #pragma once
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
-#include <QPushButton>
+#include <QPointer>
+#include <QStringList>
+#include <QTest>
 #include <QTimer>
-#include <string>
+#include <utility>
 #include <vector>
 
 namespace app_testing {
 
 // Answers every message box the program shows while it lives, as the user
-// would with the mouse, and keeps their texts: a test reads what was asked,
-// and one that asks something unforeseen fails instead of waiting for ever.
+// does: the answers given, in turn, by a click on their buttons, and every
+// box after them by Return, which presses its default button (Esc where it
+// has none). Keeps each box's text and picture: a test reads what was
+// asked, and one that asks something unforeseen fails instead of waiting
+// for ever.
 class MessageBoxAnswers {
 public:
-    // The button pressed, the box's default one where it has not this one.
-    explicit MessageBoxAnswers(QMessageBox::StandardButton answer = QMessageBox::NoButton) : answer_(answer) {
+    explicit MessageBoxAnswers(std::vector<QMessageBox::StandardButton> inTurn = {}) : inTurn_(std::move(inTurn)) {
         QObject::connect(&poll_, &QTimer::timeout, [this] { answerOpenBox(); });
         poll_.start(10);
     }
 
     // The texts of the boxes answered, in order; lines parted by a line break.
-    std::vector<std::string> seen;
+    const QStringList& texts() const { return texts_; }
+    // How each box looked as it was answered.
+    const std::vector<QImage>& pictures() const { return pictures_; }
 
 private:
     void answerOpenBox() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        seen.push_back(box->text().toStdString());
-        QAbstractButton* button = answer_ != QMessageBox::NoButton ? box->button(answer_) : nullptr;
-        if (!button) button = box->defaultButton();
-        if (button) button->click();
-        else box->close();
+        // The box just answered may still be closing.
+        if (!box || box == last_ || !box->isVisible()) return;
+        last_ = box;
+        texts_ << box->text();
+        pictures_.push_back(box->grab().toImage());
+        const std::size_t turn = static_cast<std::size_t>(texts_.size()) - 1;
+        QAbstractButton* button = turn < inTurn_.size() ? box->button(inTurn_[turn]) : nullptr;
+        if (button) QTest::mouseClick(button, Qt::LeftButton);
+        else QTest::keyClick(box, box->defaultButton() ? Qt::Key_Return : Qt::Key_Escape);
     }
 
-    QMessageBox::StandardButton answer_;
+    std::vector<QMessageBox::StandardButton> inTurn_;
+    QStringList texts_;
+    std::vector<QImage> pictures_;
+    QPointer<QMessageBox> last_;
     QTimer poll_;
 };
 

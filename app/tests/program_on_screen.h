@@ -1,16 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMessageBox>
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
-#include <memory>
-#include <vector>
 
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
@@ -52,36 +45,5 @@ protected:
     platform::Runtime runtime{services.services(), windows, basic::ProgramFolder(folder.path())};
     shell::Application app{runtime};
 };
-
-// Answers the message boxes to come, one button each in turn, by a click
-// as the user gives it; their texts are added to asked.
-inline void AnswerMessageBoxes(std::vector<QMessageBox::StandardButton> answers, QStringList& asked) {
-    struct Answering {
-        std::vector<QMessageBox::StandardButton> answers;
-        QStringList& asked;
-        QPointer<QMessageBox> last;
-        int waits = 0;
-        void next(std::shared_ptr<Answering> self) {
-            QTimer::singleShot(10, [self] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                // The box just answered may still be closing.
-                if (!box || box == self->last || !box->isVisible()) {
-                    if (++self->waits < 500) self->next(self);
-                    else ADD_FAILURE() << "no message box came for the answer";
-                    return;
-                }
-                self->asked << box->text();
-                self->last = box;
-                self->waits = 0;
-                const QMessageBox::StandardButton answer = self->answers.front();
-                self->answers.erase(self->answers.begin());
-                if (!self->answers.empty()) self->next(self);
-                QTest::mouseClick(box->button(answer), Qt::LeftButton);
-            });
-        }
-    };
-    auto answering = std::make_shared<Answering>(Answering{std::move(answers), asked, {}, 0});
-    answering->next(answering);
-}
 
 }  // namespace app_testing

@@ -21,7 +21,6 @@
 #include <algorithm>
 
 #include "app/tests/message_boxes.h"
-#include "app/tests/message_on_screen.h"
 #include "app/tests/program_on_screen.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
@@ -251,10 +250,10 @@ TEST_F(ShoppingListOnScreen, NoToReplacingTheDatesFileKeepsTheWindowWithItsList)
 
     QWidget* exitButton = window->findChild<QWidget*>(QStringLiteral("Command1(0)"));
     ASSERT_NE(exitButton, nullptr);
-    QStringList asked;
-    app_testing::AnswerMessageBoxes({QMessageBox::Yes, QMessageBox::No}, asked);
+    const app_testing::MessageBoxAnswers answers({QMessageBox::Yes, QMessageBox::No});
     QTest::mouseClick(exitButton, Qt::LeftButton);  // Exit
     QApplication::processEvents();
+    const QStringList& asked = answers.texts();
     ASSERT_EQ(asked.size(), 2);
     EXPECT_EQ(asked[0], "Save changes made to Grocery Item Grid before exiting?");
     EXPECT_TRUE(asked[1].endsWith("This file already already exists.\nDo you want to replace it?"));
@@ -272,13 +271,13 @@ TEST_F(ShoppingListOnScreen, AnItemAddedOverADamagedMasterListLeavesTheFileAsItW
     basic::testing::WriteBytes(folder / "LISTNAME.Fil", damaged);
     app.Start();
     ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
-    QStringList shown;
-    QImage said;
-    app_testing::PressOnNextMessage(Qt::Key_Return, shown, &said);
+    const app_testing::MessageBoxAnswers answers;  // each by Return
+    const QStringList& shown = answers.texts();
     runtime.userMenu(*app.window<shell::Startfrm>().mRS);
     ASSERT_EQ(shown.size(), 1);
     QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
-    EXPECT_TRUE(said.save(QString(PANTRIVO_SCREENSHOT_DIR) + "/shopping-list-damaged-master-list.png"));
+    EXPECT_TRUE(
+        answers.pictures()[0].save(QString(PANTRIVO_SCREENSHOT_DIR) + "/shopping-list-damaged-master-list.png"));
     EXPECT_TRUE(shown[0].startsWith("\"LISTNAME.Fil\" could not be read whole")) << shown[0].toStdString();
     shopping::Shoplist* list = app.loadedWindow<shopping::Shoplist>();
     ASSERT_NE(list, nullptr);
@@ -291,13 +290,11 @@ TEST_F(ShoppingListOnScreen, AnItemAddedOverADamagedMasterListLeavesTheFileAsItW
     ASSERT_TRUE(itemBox && add);
     QTest::mouseClick(itemBox, Qt::LeftButton);
     QTest::keyClicks(itemBox, "Kiwi");
-    QImage asked;
-    app_testing::PressOnNextMessage(Qt::Key_Return, shown, &asked);
     QTest::mouseClick(add, Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[1].contains("\"LISTNAME.Fil.damaged\"")) << shown[1].toStdString();
-    EXPECT_TRUE(asked.save(QString(PANTRIVO_SCREENSHOT_DIR) + "/shopping-list-keep-damaged-aside.png"));
+    EXPECT_TRUE(answers.pictures()[1].save(QString(PANTRIVO_SCREENSHOT_DIR) + "/shopping-list-keep-damaged-aside.png"));
     EXPECT_EQ(basic::testing::ReadBytes(folder / "LISTNAME.Fil"), damaged);
     EXPECT_EQ(list->Grid1->TextMatrix(1, 0), "  Kiwi");
     EXPECT_EQ(list->Combo1->ListCount(), 3);
@@ -318,7 +315,7 @@ TEST_F(ShoppingListOnScreen, TheEntryBoxesAnswerTheMouseAndTheKeyboard) {
     ASSERT_TRUE(item && amount && date);
 
     QTest::mouseClick(amount, Qt::LeftButton);
-    EXPECT_EQ(answers.seen, std::vector<std::string>{"Please, enter an Item before any Amounts."});
+    EXPECT_EQ(answers.texts(), QStringList{"Please, enter an Item before any Amounts."});
     EXPECT_EQ(runtime.focusedControl(), list->Text1[Shoplist::ItemBox]);
     // The desktop makes the window the active one again once the message box went.
     windows.windowOf(*list)->activateWindow();
@@ -346,7 +343,7 @@ TEST_F(ShoppingListOnScreen, TheEntryBoxesAnswerTheMouseAndTheKeyboard) {
     EXPECT_EQ(list->Text1[Shoplist::DateBox]->Text(), "12/08/04");
     QTest::mouseClick(widgetOf(*list, "Command1(5)"), Qt::LeftButton);
     EXPECT_TRUE(std::filesystem::exists(folder / "08Dec04.Lst"));
-    EXPECT_EQ(answers.seen.size(), 1u) << "nothing more was asked";
+    EXPECT_EQ(answers.texts().size(), 1) << "nothing more was asked";
 
     // The list file dialog: a click into its name box takes the whole name.
     std::string selected;
@@ -366,7 +363,7 @@ TEST_F(ShoppingListOnScreen, TheEntryBoxesAnswerTheMouseAndTheKeyboard) {
     runtime.userMenu(*list->mOP);
     EXPECT_EQ(selected, "08Dec04.Lst");
     EXPECT_EQ(list->Grid1->TextMatrix(1, 0), "  Cheese") << "the list opened from its file";
-    EXPECT_EQ(answers.seen.size(), 1u);
+    EXPECT_EQ(answers.texts().size(), 1);
 }
 
 }  // namespace

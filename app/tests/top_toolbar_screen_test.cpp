@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/every_window.h"
 #include "app/tests/program_on_screen.h"
 #include "food_storage/storage_window.h"
 #include "menu_planner/menu_planner_window.h"
@@ -23,12 +24,7 @@ class TopToolbarOnScreen : public app_testing::ProgramOnScreen {
 protected:
     TopToolbarOnScreen() {
         std::filesystem::copy(std::filesystem::path(PANTRIVO_PICTURE_DIR) / "toolbar", folder / "toolbar");
-        recipes::RegisterRecipeFile(app);
-        shopping::RegisterShoppingList(app);
-        menu_planner::RegisterMenuPlanner(app);
-        food_storage::RegisterFoodStorage(app);
-        conversions::RegisterConversions(app);
-        food_guide::RegisterFoodGuide(app);
+        program::RegisterEveryWindow(app);
     }
 };
 
