@@ -114,7 +114,15 @@ private:
             }
             applySelection();
         }
-        if (QLineEdit* edit = line()) edit->setMaxLength(box_.MaxLength() > 0 ? box_.MaxLength() : 32767);
+        if (QLineEdit* edit = line()) fitLineLimit(*edit, edit->text());
+    }
+
+    // The box's limit holds back typing only: a longer text the program puts
+    // there shows whole, and typing may not make it longer still.
+    void fitLineLimit(QLineEdit& edit, const QString& text) {
+        const int limit = box_.MaxLength() > 0 ? box_.MaxLength() : 32767;
+        const int wanted = std::max<int>(limit, static_cast<int>(text.size()));
+        if (edit.maxLength() != wanted) edit.setMaxLength(wanted);
     }
 
     // What the text line shows of the model's text.
@@ -150,6 +158,7 @@ private:
         // Qt shows the chosen entry's text in the line; the model's text
         // stays, and so does the cursor of a user typing away from an entry.
         if (edit && edit->text() != shownText()) {
+            fitLineLimit(*edit, shownText());
             edit->setText(shownText());
             edit->setCursorPosition(cursor);
         }
@@ -161,6 +170,7 @@ private:
         QLineEdit* edit = line();
         const QString text = shownText();
         if (!edit || edit->text() == text) return;
+        fitLineLimit(*edit, text);
         edit->setText(text);
         if (box_.ShownLength() > 0) edit->home(false);
     }

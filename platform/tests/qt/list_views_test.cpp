@@ -182,6 +182,14 @@ TEST_F(ListViewsTest, TypingInADropDownComboChangesItsTextLetterByLetter) {
     EXPECT_EQ(unit->ListIndex(), -1) << "typed away from the entry";
     EXPECT_EQ(box->lineEdit()->cursorPosition(), 3);
     EXPECT_EQ(box->lineEdit()->text(), "ouXnce");
+
+    // The limit holds back typing only: a longer text the program puts there shows whole.
+    unit->setText("tablespoons");
+    EXPECT_EQ(box->lineEdit()->text(), "tablespoons");
+    box->lineEdit()->end(false);
+    QTest::keyClicks(box, "s");
+    EXPECT_EQ(unit->Text(), "tablespoons");
+    EXPECT_EQ(box->lineEdit()->text(), "tablespoons");
 }
 
 TEST_F(ListViewsTest, TheFormsKeysWorkInEveryKindOfBox) {
