@@ -40,6 +40,7 @@ void Zcalandar::wirePrinting() {
         LoadDayMenu();
         mOCal->setEnabled(true);
     };
+    host.unreadYear = [this](int year, basic::FileRead problem) { reportUnreadYear(year, problem); };
     printView_ = std::make_unique<PrintViewPanel>(app_, *this, MenuPrintViewDesign, std::move(host));
 
     preview_ = std::make_unique<printing::PrintPreviewPanel>(app_, *this, MenuPreviewDesign, GuideLinesRecord);

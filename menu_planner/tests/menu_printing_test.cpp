@@ -57,6 +57,34 @@ TEST_F(MenuPrintingTest, ARangeFrom20DecemberReadsJanuaryFromTheNextYearsFile) {
     EXPECT_TRUE(w.mOS->Enabled());
 }
 
+// A range that reaches into a year whose file cannot be read names that
+// file once, shows its days as unsaved and prints them so, and leaves it be.
+TEST_F(MenuPrintingTest, ARangeIntoAnUnreadableYearNamesItsFileOnce) {
+    setToday({2004, 12, 20});
+    saveDay({2004, 12, 20}, "Waffles");
+    std::filesystem::create_directory(folder / " 2005.Mnu");
+    Zcalandar& w = open();
+    runtime().userClick(*w.Command7);
+    runtime().userClick(*w.printView().SSOption1[1]);
+    w.printView().Combo5->userEdited("31");
+    desktop.dialogs.expectMessage("Menu Planner");
+    runtime().userClick(*w.printView().Command5);
+    EXPECT_TRUE(desktop.dialogs.scriptDone());
+    EXPECT_TRUE(desktop.dialogs.messages().back().text.starts_with("The menus of 2005 are kept in \" 2005.Mnu\""))
+        << desktop.dialogs.messages().back().text;
+    ui::Grid& grid = *w.printView().Grid1;
+    ASSERT_TRUE(grid.Visible());
+    EXPECT_EQ(grid.TextMatrix(1, 1), "Waffles\r");
+    EXPECT_EQ(grid.TextMatrix(13, 1), "No menu items were found");
+
+    // Viewed again and printed: said no more.
+    const int said = desktop.dialogs.messageCount("Menu Planner");
+    runtime().userClick(*w.printView().Command5);
+    runtime().userClick(*w.printView().Command6);
+    EXPECT_EQ(desktop.dialogs.messageCount("Menu Planner"), said);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / " 2005.Mnu"));
+}
+
 TEST_F(MenuPrintingTest, ThePreviewOpensOnASavedDayAndTheSideButtonsOnlySound) {
     Zcalandar& w = open();
     runtime().userClick(*w.Command7);

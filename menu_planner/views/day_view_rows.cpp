@@ -18,8 +18,10 @@ DayViewRow ReadDayRow(const basic::ProgramFolder& folder, const basic::CalendarD
     DayViewRow row;
     row.date = date;
     row.dayText = ShortDayText(date);
-    // A file that cannot be read shows its days as unsaved, as a missing one does.
+    // A file that cannot be read shows its days as unsaved, as a missing one
+    // does; the row keeps why, for the window to say.
     const LoadedDay day = ReadDayMenu(folder, date.year, DayKey(date));
+    if (day.result == DayRead::Failed) row.unread = day.problem;
     if (day.result != DayRead::InUse) {
         row.meals[0] = NoMenuItemsText;
         return row;

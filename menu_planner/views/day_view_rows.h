@@ -5,6 +5,7 @@
 
 #include "menu_planner/printing/menu_print_layout.h"
 #include "platform/basic/calendar_date.h"
+#include "platform/basic/file_read.h"
 #include "platform/basic/program_folder.h"
 
 // The rows of the day and range views, read from the year files.
@@ -21,6 +22,8 @@ struct DayViewRow {
     std::array<std::string, 3> meals;
     bool saved = false;  // the day's record is marked "Full"
     int lines = 0;       // the most entries of one meal
+    // Why the day's year file could not be read; Read where it could (or is missing).
+    basic::FileRead unread = basic::FileRead::Read;
 };
 
 // The start day and the followingDays days after it (none for a negative

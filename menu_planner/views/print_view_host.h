@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/basic/calendar_date.h"
+#include "platform/basic/file_read.h"
 
 namespace menu_planner {
 
@@ -30,6 +31,9 @@ struct PrintViewHost {
     // calendar's day again, and gives its boxes and buttons back their tab
     // stops and "Calendar &Display Options" its enabling.
     std::function<void()> closed;
+    // A year's file that a view or printout could not read: the window
+    // names it and why, once a year, as it does for the day it loads.
+    std::function<void(int year, basic::FileRead problem)> unreadYear;
 };
 
 }  // namespace menu_planner

@@ -79,10 +79,19 @@ void PrintViewPanel::fillRow(int row, const DayViewRow& day) {
     Grid1->setRowHeight(row, DayRowHeight(day, host_.mainPanelHeight()));
 }
 
+// The days the panel's choice takes in, each said where its year's file
+// could not be read.
+std::vector<DayViewRow> PrintViewPanel::readDays(int following) {
+    const auto day = host_.loadedDay();
+    auto rows = day ? ReadDayRows(app_.folder(), *day, following) : std::vector<DayViewRow>{};
+    for (const DayViewRow& row : rows)
+        if (row.unread != basic::FileRead::Read && host_.unreadYear) host_.unreadYear(row.date.year, row.unread);
+    return rows;
+}
+
 void PrintViewPanel::ViewCurrentDate() {
     setUpGrid();
-    const auto day = host_.loadedDay();
-    const auto rows = day ? ReadDayRows(app_.folder(), *day, 0) : std::vector<DayViewRow>{};
+    const auto rows = readDays(0);
     if (rows.empty() || !rows.front().saved) {
         if (!rows.empty()) Grid1->setTextMatrix(1, 0, rows.front().dayText);
         Inform(app_, "View", "There are no enteries to view.");
@@ -97,8 +106,7 @@ void PrintViewPanel::ViewCurrentDate() {
 void PrintViewPanel::ViewDateRange() {
     if (Combo5->Text().empty()) Combo5->setText("1");
     setUpGrid();
-    const auto day = host_.loadedDay();
-    const auto rows = day ? ReadDayRows(app_.folder(), *day, followingDays()) : std::vector<DayViewRow>{};
+    const auto rows = readDays(followingDays());
     bool found = false;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         fillRow(static_cast<int>(k) + 1, rows[k]);
@@ -137,6 +145,7 @@ void PrintViewPanel::Command6_Click() {
         Inform(app_, "Print", "There are no Entries to print.");
         return;
     }
+    static_cast<void>(readDays(currentDateOnly() ? 0 : followingDays()));
     host_.print();
 }
 

@@ -76,6 +76,7 @@ private:
     bool boxesBlank() const;
     void setUpGrid();
     void fillRow(int row, const DayViewRow& day);
+    std::vector<DayViewRow> readDays(int following);
 
     shell::Application& app_;
     PrintViewHost host_;
