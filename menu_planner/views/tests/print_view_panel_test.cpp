@@ -39,6 +39,7 @@ public:
             .viewShown = [this] { calls.push_back("view shown"); },
             .print = [this] { calls.push_back("print"); },
             .closed = [this] { calls.push_back("closed"); },
+            .unreadYear = [this](int year, basic::FileRead) { calls.push_back("unread " + std::to_string(year)); },
         };
     }
 
