@@ -4,6 +4,7 @@
 #include "food_storage/storage_window.h"
 #include "printing/print_font.h"
 #include "shell/grid_colors.h"
+#include "shell/kept_setting.h"
 
 namespace food_storage {
 
@@ -93,9 +94,8 @@ void Form24::wireGridBackgroundSelector() {
     // Kept with the panel colour, in one question: the background, then the text colour.
     colors().saveMore = [this] {
         selector_->SaveBackground();
-        // A colour that cannot be kept is not worth stopping the window's close for.
-        static_cast<void>(shell::settings::WriteText(app_.folder(), StorageGridTextColorRecord,
-                                                     shell::ColorText(Grid1->ForeColor())));
+        // A colour that cannot be kept is said, not worth stopping the window's close for.
+        shell::KeepSetting(app_, StorageGridTextColorRecord, shell::ColorText(Grid1->ForeColor()));
     };
 }
 

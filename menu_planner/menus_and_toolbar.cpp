@@ -3,6 +3,7 @@
 #include "menu_planner/menu_planner_settings.h"
 #include "menu_planner/menu_planner_window.h"
 #include "printing/print_font.h"
+#include "shell/kept_setting.h"
 
 namespace menu_planner {
 
@@ -57,9 +58,8 @@ void Zcalandar::mOTC_Click() {
     // Asked about with the panel colour on leaving, and kept with it.
     colors().ColorsChanged = true;
     colors().saveMore = [this] {
-        // A colour that cannot be kept is not worth stopping the window's close for.
-        static_cast<void>(
-            shell::settings::WriteText(app_.folder(), TextColorRecord, shell::ColorText(Text1[0]->ForeColor())));
+        // A colour that cannot be kept is said, not worth stopping the window's close for.
+        shell::KeepSetting(app_, TextColorRecord, shell::ColorText(Text1[0]->ForeColor()));
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/basic/numbers.h"
 #include "shell/application.h"
+#include "shell/kept_setting.h"
 
 namespace printing {
 
@@ -223,7 +224,7 @@ void PrintPreviewPanel::SSOption82_Click(int index) {
         f.PrintOptionsLoading = false;
         return;
     }
-    static_cast<void>(shell::settings::WriteText(app_.folder(), guideLineRecord_, index == 0 ? "0" : "1"));
+    shell::KeepSetting(app_, guideLineRecord_, index == 0 ? "0" : "1");
 }
 
 }  // namespace printing

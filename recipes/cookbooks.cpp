@@ -5,6 +5,7 @@
 #include "platform/basic/text.h"
 #include "recipes/recipe_settings.h"
 #include "recipes/recipe_window.h"
+#include "shell/kept_setting.h"
 #include "shell/settings_files.h"
 
 namespace recipes {
@@ -34,7 +35,7 @@ void Form5::mOCB1_Click(int index) {
         if (state_.SaveAnswer == platform::answer::Cancel || state_.SaveRefused) return;
     }
     ResetRecipeEditor();
-    static_cast<void>(settings::WriteText(app_.folder(), CurrentCookbookRecord, basic::Str(index)));
+    shell::KeepSetting(app_, CurrentCookbookRecord, basic::Str(index));
     file().CookbookNumber = static_cast<std::int16_t>(index);
     ResetAfterCookbookChange();
 }

@@ -1,9 +1,10 @@
 // The cookbook titles panel: the eight titles as stored, saved at once.
-#include "recipes/recipe_settings.h"
 #include "recipes/titles_panel.h"
+#include "recipes/recipe_settings.h"
 
 #include "platform/basic/text.h"
 #include "recipes/recipe_window.h"
+#include "shell/kept_setting.h"
 #include "shell/settings_files.h"
 
 namespace recipes {
@@ -38,8 +39,7 @@ void TitlesPanel::SSCommand4_Click() {
     }
     w_.EnableCookbookMenus();
     for (int n = 1; n <= TitlesControls::TitleCount; ++n)
-        static_cast<void>(settings::WriteText(w_.app_.folder(), CookbookTitleRecord(n),
-                                              c_.Text17[static_cast<std::size_t>(n - 1)]->Text()));
+        shell::KeepSetting(w_.app_, CookbookTitleRecord(n), c_.Text17[static_cast<std::size_t>(n - 1)]->Text());
     c_.SSPanel12->setVisible(false);
     w_.app_.runtime().doEvents();
     w_.LoadActivity();

@@ -7,6 +7,7 @@
 #include "platform/basic/text.h"
 #include "shell/application.h"
 #include "shell/hinfo1.h"
+#include "shell/kept_setting.h"
 
 namespace shell {
 
@@ -81,8 +82,8 @@ void ColorOptions::AskSaveColors() {
 void ColorOptions::SaveColors() {
     const std::string text = PanelColorIsDefault == 1 || panels_.empty() ? std::string(DefaultText)
                                                                          : ColorText(panels_.front()->BackColor());
-    // A colour that cannot be kept is not worth stopping the window's close for.
-    static_cast<void>(settings::WriteText(app_.folder(), set_.record, text));
+    // A colour that cannot be kept is said, not worth stopping the window's close for.
+    KeepSetting(app_, set_.record, text);
     if (saveMore) saveMore();
 }
 

@@ -10,6 +10,7 @@
 #include "shell/color_options.h"
 #include "shell/grid_colors.h"
 #include "shell/hinfo1.h"
+#include "shell/kept_setting.h"
 
 namespace shell {
 
@@ -53,8 +54,8 @@ void GridBackgroundSelector::SaveBackground() {
         case GridBackgroundChoice::Default: state.GridBackgroundValue = "Default"; break;
         case GridBackgroundChoice::Picture: break;
     }
-    // A background that cannot be kept is not worth stopping the window's close for.
-    static_cast<void>(settings::WriteText(app_.folder(), setup_.record, state.GridBackgroundValue));
+    // A background that cannot be kept is said, not worth stopping the window's close for.
+    KeepSetting(app_, setup_.record, state.GridBackgroundValue);
 }
 
 void GridBackgroundSelector::ShowOrClose() {

@@ -4,6 +4,7 @@
 
 #include "platform/basic/text.h"
 #include "shell/application.h"
+#include "shell/kept_setting.h"
 #include "shell/settings_files.h"
 
 namespace shell {
@@ -68,7 +69,7 @@ void AskFamilyName(Application& app) {
     }
     answer = basic::Left(answer, 15);
     // A name that cannot be stored is still used until the program ends.
-    static_cast<void>(settings::WriteText(app.folder(), settings::FamilyNameRecord, answer));
+    KeepSetting(app, settings::FamilyNameRecord, answer);
     vars.FamilyName = answer;
 }
 

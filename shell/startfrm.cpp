@@ -7,6 +7,7 @@
 #include "shell/form_background.h"
 #include "shell/help_menu.h"
 #include "shell/hinfo1.h"
+#include "shell/kept_setting.h"
 #include "shell/maker.h"
 #include "shell/options_popup.h"
 #include "shell/settings_files.h"
@@ -157,7 +158,7 @@ void Startfrm::mOPF_Click() {
     mOPS->setChecked(false);
     mOPF->setChecked(true);
     // A mode that cannot be stored still switches now; the next start uses the old one.
-    static_cast<void>(settings::WriteText(app_.folder(), settings::DisplayModeRecord, "No"));
+    KeepSetting(app_, settings::DisplayModeRecord, "No");
     Form_Load();
 }
 
@@ -166,7 +167,7 @@ void Startfrm::mOPS_Click() {
     mOPF->setChecked(false);
     mOPS->setChecked(true);
     // As for full screen display: the switch happens, stored or not.
-    static_cast<void>(settings::WriteText(app_.folder(), settings::DisplayModeRecord, "Yes"));
+    KeepSetting(app_, settings::DisplayModeRecord, "Yes");
     Form_Load();
 }
 

@@ -5,6 +5,7 @@
 #include "printing/text_measure.h"
 #include "shell/grid_colors.h"
 #include "shell/hinfo1.h"
+#include "shell/kept_setting.h"
 #include "shopping/printing/list_copy_text.h"
 #include "shopping/select/list_cookbook.h"
 #include "shopping/shoplist.h"
@@ -154,9 +155,8 @@ void Shoplist::wireGridBackgroundSelector() {
     // Kept with the panel colour, in one question: the background, then the text colour.
     colors().saveMore = [this] {
         selector_->SaveBackground();
-        // A colour that cannot be kept is not worth stopping the window's close for.
-        static_cast<void>(shell::settings::WriteText(app_.folder(), shell::settings::SharedGridTextColorRecord,
-                                                     shell::ColorText(Grid1->ForeColor())));
+        // A colour that cannot be kept is said, not worth stopping the window's close for.
+        shell::KeepSetting(app_, shell::settings::SharedGridTextColorRecord, shell::ColorText(Grid1->ForeColor()));
     };
 }
 

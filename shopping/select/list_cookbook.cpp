@@ -5,6 +5,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "shell/application.h"
+#include "shell/kept_setting.h"
 
 namespace shopping {
 
@@ -35,7 +36,7 @@ std::array<std::string, ListCookbookCount> CookbookMenuCaptions(shell::Applicati
 void ChooseListCookbook(shell::Application& app, int n) {
     if (n < 1 || n > ListCookbookCount) return;
     // A record that cannot be written leaves the choice for this run only.
-    static_cast<void>(settings::WriteText(app.folder(), ListCookbookRecord, basic::Str(n)));
+    shell::KeepSetting(app, ListCookbookRecord, basic::Str(n));
     ListCookbook(app).ListCookbookNumber = static_cast<std::int16_t>(n);
 }
 
