@@ -16,10 +16,8 @@ struct UnkeptSettingsFiles {
     std::set<std::string> said;
 };
 
-}  // namespace
-
-bool KeepSetting(Application& app, settings::RecordRef ref, std::string_view text) {
-    if (settings::WriteText(app.folder(), ref, text)) return true;
+// Says, once a run for the file, that a setting could not be written to it.
+bool SayUnkept(Application& app, settings::RecordRef ref) {
     const std::string name = ref.file.name;
     if (!app.state<UnkeptSettingsFiles>().said.insert(name).second) return false;
     const std::string where = basic::TextFromPath(app.folder().Resolve(name));
@@ -29,6 +27,16 @@ bool KeepSetting(Application& app, settings::RecordRef ref, std::string_view tex
                                   "It holds until Pantrivo ends.",
                               platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
     return false;
+}
+
+}  // namespace
+
+bool KeepSetting(Application& app, settings::RecordRef ref, std::string_view text) {
+    return settings::WriteText(app.folder(), ref, text) || SayUnkept(app, ref);
+}
+
+bool KeepVariantSetting(Application& app, settings::RecordRef ref, const basic::Variant& value) {
+    return settings::WriteVariant(app.folder(), ref, value) || SayUnkept(app, ref);
 }
 
 }  // namespace shell

@@ -12,5 +12,7 @@ class Application;
 // settings file, once a run for each file, and the window goes on: the
 // setting holds until the program ends. False when it was not written.
 bool KeepSetting(Application& app, settings::RecordRef ref, std::string_view text);
+// The same for a setting kept as a variant record (the start window's background).
+bool KeepVariantSetting(Application& app, settings::RecordRef ref, const basic::Variant& value);
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include "platform/basic/text.h"
 #include "shell/form_background.h"
 #include "shell/hinfo1.h"
+#include "shell/kept_setting.h"
 #include "shell/settings_files.h"
 #include "shell/startfrm.h"
 
@@ -33,9 +34,8 @@ void Startfrm::ApplyStartBackground() {
 
 void Startfrm::SaveBackgroundSetting() {
     if (BackgroundIsDefault == 1) app_.vars.MainBackground = basic::Variant("Def");
-    // A background that cannot be stored still shows until the program ends.
-    static_cast<void>(
-        settings::WriteVariant(app_.folder(), settings::BackgroundSettingRecord, app_.vars.MainBackground));
+    // A background that cannot be stored is said, and still shows until the program ends.
+    KeepVariantSetting(app_, settings::BackgroundSettingRecord, app_.vars.MainBackground);
 }
 
 void Startfrm::mOBC_Click() {
