@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -83,7 +84,11 @@ public:
         watchMouseOf(*simple.line);
         watchMouseOf(*simple.list->viewport());
         simple.list->onChosen = [this](int row) { userChose(row); };
-        takeEdits(*simple.line);
+        // Its text line is a plain one: any change the program did not make
+        // is the user's, typed, pasted or set by a screen reader.
+        connect(simple.line, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (!showing_ && text != shownText()) userEdited(text);
+        });
     }
 
 private:
@@ -158,6 +163,7 @@ private:
         // Qt shows the chosen entry's text in the line; the model's text
         // stays, and so does the cursor of a user typing away from an entry.
         if (edit && edit->text() != shownText()) {
+            const QScopedValueRollback<bool> showing(showing_, true);
             fitLineLimit(*edit, shownText());
             edit->setText(shownText());
             edit->setCursorPosition(cursor);
@@ -170,6 +176,7 @@ private:
         QLineEdit* edit = line();
         const QString text = shownText();
         if (!edit || edit->text() == text) return;
+        const QScopedValueRollback<bool> showing(showing_, true);
         fitLineLimit(*edit, text);
         edit->setText(text);
         if (box_.ShownLength() > 0) edit->home(false);
@@ -229,6 +236,7 @@ private:
 
     ui::ComboBox& box_;
     ShownEntries entries_;
+    bool showing_ = false;  // the program's text is being shown
 };
 
 }  // namespace

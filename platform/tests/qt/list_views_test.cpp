@@ -253,6 +253,14 @@ TEST_F(ListViewsTest, ASimpleComboShowsItsListOpenUnderItsTextLine) {
     EXPECT_EQ(amount->ListIndex(), -1);
     EXPECT_TRUE(list->selectedItems().isEmpty());
     EXPECT_EQ(form->log, (Log{"cboAmount.Change 1/2 ", "cboAmount.Change 1/2 c"}));
+
+    // A screen reader's text reaches the model as typing does; the program's does not come back.
+    form->log.clear();
+    QAccessible::queryAccessibleInterface(line)->setText(QAccessible::Value, "3/4");
+    EXPECT_EQ(amount->Text(), "3/4");
+    amount->setText("1");
+    EXPECT_EQ(line->text(), "1");
+    EXPECT_EQ(form->log, (Log{"cboAmount.Change 3/4", "cboAmount.Change 1"}));
 }
 
 TEST_F(ListViewsTest, TabGoesThroughTheBoxesInTheirTabOrder) {
