@@ -185,6 +185,49 @@ TEST_F(EmergencyStorageOnScreen, TheDefaultsFillTheGridAndThePrintout) {
     EXPECT_TRUE(file.readAll().startsWith("%PDF"));
 }
 
+// The number in family typed (a letter falls away, Enter works the totals
+// out), the Utilities menu opened by its keys, and Exit clicked: each reaches
+// the window through its widget, questions and all.
+TEST_F(EmergencyStorageOnScreen, TheFamilyBoxTheMenusAndExitAnswerTheKeyboardAndMouse) {
+    runtime.setBundledFolder(PANTRIVO_PICTURE_DIR);
+    food_storage::Form24* storage = openEmergency();
+    ASSERT_NE(storage, nullptr);
+    {
+        app_testing::MessageBoxAnswers replaced({QMessageBox::Yes});
+        click("Command5");  // the approximate amounts: 14 gals of water a person
+    }
+    ASSERT_EQ(storage->Grid1->TextMatrix(11, 3), "56 gals");
+    // The offscreen screen gives no window back its activation when a message
+    // box closes, as a desktop does.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    auto* family = window->findChild<QLineEdit*>("Text2");
+    ASSERT_NE(family, nullptr);
+    QTest::mouseClick(family, Qt::LeftButton);
+    QTest::keyClick(family, Qt::Key_End);
+    QTest::keyClick(family, Qt::Key_Backspace);
+    QTest::keyClicks(family, "5x");
+    EXPECT_EQ(storage->Text2->Text(), "5");
+    QTest::keyClick(family, Qt::Key_Return);
+    EXPECT_EQ(storage->Grid1->TextMatrix(11, 3), "70 gals");
+
+    const app_testing::MessageBoxAnswers answers({QMessageBox::Cancel, QMessageBox::No});
+    QTest::keyClick(family, Qt::Key_U, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the Utilities menu opened";
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_B);
+    QApplication::processEvents();
+    ASSERT_EQ(answers.texts().size(), 1);
+    EXPECT_EQ(answers.texts()[0], "Save changes made to Food Storage data before making backup?");
+    EXPECT_TRUE(storage->isLoaded()) << "Cancel backs nothing up and keeps the window";
+
+    click("Command2");
+    ASSERT_EQ(answers.texts().size(), 2);
+    EXPECT_EQ(answers.texts()[1], "Save changes made to Food Storage data before exiting?");
+    EXPECT_FALSE(storage->isLoaded());
+    EXPECT_EQ(basic::testing::ReadBytes(folder / "EmerE1.Fil"), "") << "No saves nothing";
+}
+
 TEST_F(FoodStorageOnScreen, ShowsTheTableACategoryChartAndTheRollup) {
     app.Start();
     QWidget* start = windows.windowOf(app.window<shell::Startfrm>());
