@@ -3,6 +3,7 @@
 // covers, in every window and with each of its panels, on the offscreen screen.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "app/tests/keyboard_in_sight.h"
 #include "app/tests/program_on_screen.h"
 #include "food_storage/storage_window.h"
+#include "menu_planner/menu_planner_window.h"
 #include "platform/qt/qt_window_system.h"
 #include "recipes/recipe_window.h"
 #include "recipes/store/tests/cookbook_bytes.h"
@@ -41,6 +43,7 @@ public:
         recipes::RegisterRecipeFile(app);
         shopping::RegisterShoppingList(app);
         food_storage::RegisterFoodStorage(app);
+        menu_planner::RegisterMenuPlanner(app);
         conversions::RegisterConversions(app);
         food_guide::RegisterFoodGuide(app);
         app.Start();
@@ -225,6 +228,23 @@ TEST_P(EachWindow, KeepsEveryControlInReachWhileNoPanelIsOpen) {
     EXPECT_EQ(::testing::PrintToString(outOfReach), "{}");
 }
 
+// A screen reader names each control the keyboard reaches: by its own name,
+// its caption, the label beside it or its tooltip.
+TEST_P(EachWindow, NamesEveryControlTheKeyboardReaches) {
+    ui::Form* form = GetParam().open(*this);
+    ASSERT_NE(form, nullptr);
+    settle();
+    QWidget& window = windowOf(*form);
+    std::vector<std::string> unnamed;
+    for (const auto& control : form->controls()) {
+        QWidget* widget = window.findChild<QWidget*>(QString::fromStdString(NameOf(control.get())));
+        if (!widget || !widget->isVisibleTo(&window) || !(widget->focusPolicy() & Qt::TabFocus)) continue;
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
+        if (!reader || reader->text(QAccessible::Name).trimmed().isEmpty()) unnamed.push_back(NameOf(control.get()));
+    }
+    EXPECT_EQ(::testing::PrintToString(unnamed), "{}");
+}
+
 // clang-format off
 const WindowCase Windows[] = {
     {"Start", [](auto& t) -> ui::Form* { return &t.app.template window<shell::Startfrm>(); }},
@@ -239,6 +259,7 @@ const WindowCase Windows[] = {
      }},
     {"EmergencyStorage", [](auto& t) -> ui::Form* { return t.storage(1); }},
     {"BasicStorage", [](auto& t) -> ui::Form* { return t.storage(0); }},
+    {"MenuPlanner", [](auto& t) -> ui::Form* { return t.template open<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu); }},
     {"Conversions", [](auto& t) -> ui::Form* { return t.template open<conversions::Convform>(&shell::Startfrm::mRC); }},
     {"FoodGuide", [](auto& t) -> ui::Form* { return t.template open<food_guide::Foodg>(&shell::Startfrm::mRFG); }},
 };
