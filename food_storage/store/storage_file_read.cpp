@@ -1,14 +1,13 @@
 #include "food_storage/store/storage_file_read.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <string_view>
+#include <system_error>
+#include <utility>
 
+#include "platform/basic/file_commands.h"
+#include "platform/basic/file_read.h"
 #include "platform/basic/quoted_line_file.h"
 
 namespace food_storage {
@@ -28,39 +27,25 @@ struct FileBytes {
 };
 
 FileBytes ReadCapped(const fs::path& file) {
-    std::error_code error;
-    const auto status = fs::status(file, error);
-    if (error || !fs::exists(status)) {
-        if (!error || error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
-            return {FileState::Missing, {}};
-        return {error == std::errc::permission_denied ? FileState::NoPermission : FileState::Unreadable, {}};
+    switch (basic::ProbeFile(file)) {
+        case basic::FileRead::Read: break;
+        case basic::FileRead::Missing: return {FileState::Missing, {}};
+        case basic::FileRead::NoPermission: return {FileState::NoPermission, {}};
+        case basic::FileRead::NotAFile: {
+            std::error_code error;
+            return {fs::is_directory(file, error) ? FileState::Folder : FileState::Unreadable, {}};
+        }
+        default: return {FileState::Unreadable, {}};
     }
-    if (fs::is_directory(status)) return {FileState::Folder, {}};
-    if (!fs::is_regular_file(status)) return {FileState::Unreadable, {}};
-
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {errno == EACCES || errno == EPERM ? FileState::NoPermission : FileState::Unreadable, {}};
-    FileBytes read;
-    // One byte past the file's size, or past the cap, tells a file that is
-    // (or has grown) too large.
-    struct stat info {};
-    const std::uintmax_t size = ::fstat(fd, &info) == 0 ? static_cast<std::uintmax_t>(info.st_size) : 0;
-    read.bytes.resize(static_cast<std::size_t>(std::min(size, MaxStorageFileBytes)) + 1);
-    std::size_t done = 0;
-    while (done < read.bytes.size()) {
-        const ssize_t n = ::read(fd, read.bytes.data() + done, read.bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) read.state = FileState::Unreadable;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
+    // One byte past the cap tells a file that is too large.
+    auto bytes = basic::ReadLeadingBytes(file, MaxStorageFileBytes + 1);
+    if (!bytes) return {FileState::Unreadable, {}};
+    if (bytes->size() > MaxStorageFileBytes) {
+        bytes->resize(MaxStorageFileBytes);
+        return {FileState::TooLarge, std::move(*bytes)};
     }
-    ::close(fd);
-    if (read.state == FileState::Unreadable) return {FileState::Unreadable, {}};
-    if (done > size && done <= MaxStorageFileBytes) return {FileState::Damaged, {}};  // it changed while read
-    read.bytes.resize(std::min<std::size_t>(done, MaxStorageFileBytes));
-    if (done > MaxStorageFileBytes) read.state = FileState::TooLarge;
-    else if (done == 0) read.state = FileState::Empty;
-    return read;
+    if (bytes->empty()) return {FileState::Empty, {}};
+    return {FileState::Whole, std::move(*bytes)};
 }
 
 // The items of bytes that are quoted lines only, as the program writes them.
