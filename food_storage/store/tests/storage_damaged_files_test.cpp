@@ -3,7 +3,6 @@
 // of a save are never written over unasked, and kept byte for byte beside
 // the new ones when the user agrees; damaged defaults change nothing.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +14,7 @@
 #include "food_storage/store/storage_defaults.h"
 #include "food_storage/store/storage_files.h"
 #include "food_storage/store/storage_save.h"
+#include "platform/testing/damaged_files.h"
 #include "platform/testing/other_user.h"
 #include "platform/testing/test_folder.h"
 
@@ -22,9 +22,9 @@ namespace food_storage {
 namespace {
 
 namespace fs = std::filesystem;
+using basic::testing::Damage;
 using basic::testing::ReadBytes;
 using basic::testing::TestFolder;
-using basic::testing::WriteBytes;
 
 // A whole emergency table of 480 items with something in every row.
 StorageTable WholeTable() {
@@ -36,65 +36,45 @@ StorageTable WholeTable() {
     return table;
 }
 
-std::string Binary() {
-    std::string bytes;
-    for (int i = 0; i < 2048; ++i) bytes += static_cast<char>(i * 37 % 256);
-    return bytes;
+// How the storage readers report each damage: stricter than the quoted line
+// reader, they take a file cut short or of one long line for damaged too.
+FileState StorageStateOf(Damage damage) {
+    switch (damage) {
+        case Damage::Empty: return FileState::Empty;
+        case Damage::Truncated:
+        case Damage::Binary:
+        case Damage::LongLine:
+        case Damage::NulTail: return FileState::Damaged;
+        case Damage::OverSizeCap: return FileState::TooLarge;
+        case Damage::FolderInPlace: return FileState::Folder;
+        case Damage::NoPermission: break;
+    }
+    return FileState::NoPermission;
 }
 
-// The damages, each made from the whole file's bytes ("truncated" ends
-// inside its last item); nullopt puts a folder in the file's place.
-struct Damage {
-    const char* what;
-    std::function<std::optional<std::string>(const std::string& whole)> make;
-    FileState state;
-    bool unreadable = false;  // the file is there, but no permission lets it be read
-};
-
-void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.what; }
-
-const Damage Damages[] = {
-    {"empty", [](const std::string&) { return std::string(); }, FileState::Empty},
-    {"truncated", [](const std::string& whole) { return whole.substr(0, whole.size() - 3); }, FileState::Damaged},
-    {"binary", [](const std::string&) { return Binary(); }, FileState::Damaged},
-    {"one_line_of_100000_characters", [](const std::string&) { return std::string(100000, 'x'); }, FileState::Damaged},
-    {"nul_tail", [](const std::string& whole) { return whole + std::string(1000, '\0'); }, FileState::Damaged},
-    // The case: a whole file and 2.2 MB of zero bytes after it.
-    {"over_the_size_cap", [](const std::string& whole) { return whole + std::string(2'200'000, '\0'); },
-     FileState::TooLarge},
-    {"folder_in_its_place", [](const std::string&) { return std::nullopt; }, FileState::Folder},
-    {"no_permission", [](const std::string& whole) { return whole; }, FileState::NoPermission, true},
-};
-
-class DamagedStorageFile : public ::testing::TestWithParam<Damage> {
+class DamagedStorageFile : public ::testing::TestWithParam<basic::testing::DamageCase> {
 protected:
-    // Puts the damaged form of whole in place of name; the bytes that lie there.
-    std::string Damage(const fs::path& dir, const std::string& name, const std::string& whole) {
-        const auto bytes = GetParam().make(whole);
+    Damage damage() const { return GetParam().damage; }
+    bool unreadable() const { return damage() == Damage::NoPermission; }
+
+    // Puts the damaged form of sound in place of name.
+    void PutDamaged(const fs::path& dir, const std::string& name, const std::string& sound) {
         fs::remove(dir / name);
-        if (!bytes) {
-            fs::create_directories(dir / name / "inside");
-            return "<folder>";
-        }
-        WriteBytes(dir / name, *bytes);
-        return *bytes;
+        basic::testing::PutDamagedFile(dir / name, damage(), sound, MaxStorageFileBytes);
+        if (unreadable()) LockForOthers(dir);
+    }
+    ::testing::AssertionResult LeftAsItWas(const fs::path& file, const std::string& sound) {
+        return basic::testing::LeftAsItWas(file, damage(), sound, MaxStorageFileBytes);
     }
 
-    // A folder and its file open to another user, the file itself to none.
-    void LockForOthers(const fs::path& dir, const std::string& name) {
+    // The folder open to another user, who may still not read the file.
+    void LockForOthers(const fs::path& dir) {
         fs::permissions(dir, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-        fs::permissions(dir / name, fs::perms::none);
-    }
-
-    std::string Kept(const fs::path& file) {
-        if (fs::is_directory(file)) return "<folder>";
-        fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);
-        return ReadBytes(file);
     }
 
     // The reader's state, read by another user when the file may not be read.
     FileState StateOf(const std::function<FileState()>& read) {
-        if (!GetParam().unreadable) return read();
+        if (!unreadable()) return read();
         const auto asOther = basic::testing::RunAsOtherUser([&] { return read() == FileState::NoPermission; });
         if (!asOther) return FileState::Whole;  // reported below as a failure to run as another user
         return *asOther ? FileState::NoPermission : FileState::Whole;
@@ -108,29 +88,28 @@ TEST_P(DamagedStorageFile, TheFilesOfASaveAreSaidUnreadAndNeverWrittenOverUnaske
         TestFolder dir;
         const basic::ProgramFolder folder(dir.path());
         ASSERT_EQ(SaveStorage(folder, StorageKind::Emergency, WholeTable(), "4"), SaveOutcome::Saved);
-        const std::string damaged = Damage(dir.path(), name, name == "FdsB2.Fil" ? "\"4\"\r\n" : wholeTable);
-        if (GetParam().unreadable) LockForOthers(dir.path(), name);
+        const std::string sound = name == "FdsB2.Fil" ? "\"4\"\r\n" : wholeTable;
+        PutDamaged(dir.path(), name, sound);
 
         const bool isTable = name == "EmerE1.Fil";
         EXPECT_EQ(StateOf([&] {
                       const LoadedStorage loaded = LoadStorage(folder, StorageKind::Emergency);
                       return isTable ? loaded.tableState : loaded.numberState;
                   }),
-                  GetParam().state);
+                  StorageStateOf(damage()));
 
         // What a whole file held at its start is still shown.
         const LoadedStorage loaded = LoadStorage(folder, StorageKind::Emergency);
-        if (isTable && (GetParam().state == FileState::TooLarge || GetParam().state == FileState::Damaged) &&
-            damaged.starts_with(wholeTable)) {
+        if (isTable && (damage() == Damage::OverSizeCap || damage() == Damage::NulTail)) {
             EXPECT_EQ(EncodeStorageTable(StorageKind::Emergency, loaded.table), wholeTable);
         }
 
         StorageDocument document{StorageKind::Emergency, loaded.table, "5", true, {name}};
         EXPECT_EQ(SaveStorageDocument(folder, document, true), SaveOutcome::NotSaved);
-        EXPECT_EQ(Kept(dir / name), damaged);
+        EXPECT_TRUE(LeftAsItWas(dir / name, sound));
 
         ASSERT_EQ(SaveStorageDocument(folder, document, true, true), SaveOutcome::Saved);
-        EXPECT_EQ(Kept(dir / (name + ".damaged")), damaged);
+        EXPECT_TRUE(LeftAsItWas(dir / (name + ".damaged"), sound));
         EXPECT_EQ(ReadBytes(dir / "FdsB2.Fil"), "\"5\"\r\n");
         EXPECT_EQ(LoadStorage(folder, StorageKind::Emergency).tableState, FileState::Whole);
     }
@@ -146,8 +125,7 @@ TEST_P(DamagedStorageFile, ADefaultFileNotReadWholeChangesNothing) {
          {std::pair<std::string, std::string>{"AddA3.Fil", titles},
           std::pair<std::string, std::string>{"AddA4.Fil", "\"20 lbs\"\r\n\"90 lbs\"\r\n"}}) {
         SCOPED_TRACE(name);
-        Damage(bundled.path(), name, whole);
-        if (GetParam().unreadable) LockForOthers(bundled.path(), name);
+        PutDamaged(bundled.path(), name, whole);
         StorageTable table;
         table.Cell(1, TitleColumn) = "Meats";
         table.Cell(1, AmountPerPersonColumn) = "5 lbs";
@@ -157,15 +135,15 @@ TEST_P(DamagedStorageFile, ADefaultFileNotReadWholeChangesNothing) {
                        : LoadDefaultAmounts(folder, bundled.path(), StorageKind::Additional, table, "2").state;
         };
         const StorageTable before = table;
-        EXPECT_EQ(StateOf(load), GetParam().state);
-        if (!GetParam().unreadable) {
+        EXPECT_EQ(StateOf(load), StorageStateOf(damage()));
+        if (!unreadable()) {
             EXPECT_EQ(table, before);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, DamagedStorageFile, ::testing::ValuesIn(Damages),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedStorageFile, ::testing::ValuesIn(basic::testing::EveryDamage()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace food_storage
