@@ -236,8 +236,8 @@ protected:
             } else {
                 EXPECT_TRUE(now == oldSet) << "after step " << stopAt << ":" << Differing(now, oldSet)
                                            << "; from the whole set:" << Differing(now, restored);
-                EXPECT_EQ(firstRestorable, 0) << "refused after step " << stopAt << " though whole after "
-                                              << firstRestorable;
+                EXPECT_EQ(firstRestorable, 0)
+                    << "refused after step " << stopAt << " though whole after " << firstRestorable;
                 ++refused;
             }
         }
@@ -249,27 +249,41 @@ protected:
         EXPECT_GE(firstRestorable, steps - 3) << steps << " steps";
     }
 
-    // The earlier set backed up with disk 1 taking firstDisk bytes (0: all),
-    // then the source killed at every step of its backup.
-    void KillBackupOverEarlierSet(std::uintmax_t firstDisk, const std::function<void()>& makeEarlier,
-                                  const std::function<void()>& makeSource, const Backup& backup,
-                                  const Restore& restore) {
+    // A backup killed over an earlier set on the same disks.
+    struct KilledBackup {
+        const char* name;
+        std::uintmax_t firstDisk;  // what disk 1 takes (0: all)
+        std::function<void()> makeEarlier;
+        std::function<void()> makeSource;
+        const Backup& backup;
+        const Restore& restore;
+    };
+
+    // Each case's earlier set backed up, then its source killed at every step of its backup.
+    void KillEachBackupOverEarlierSet(std::initializer_list<KilledBackup> cases) {
+        for (const KilledBackup& c : cases) {
+            SCOPED_TRACE(c.name);
+            KillBackupOverEarlierSet(c);
+        }
+    }
+
+    void KillBackupOverEarlierSet(const KilledBackup& c) {
         fs::remove_all(root / "other");
         Reset(program, {});
         // The earlier set fills disk 1 as the new one will: a year's backup
         // writes its information file before it removes the old copy.
-        drive.Limit(1, firstDisk == 0 ? UINTMAX_MAX : firstDisk);
+        drive.Limit(1, c.firstDisk == 0 ? UINTMAX_MAX : c.firstDisk);
         ResetDisks({{}, {}});
-        makeEarlier();
+        c.makeEarlier();
         {
             DiskSwappingUser user(drive);
-            backup(user);
+            c.backup(user);
         }
         drive.Insert(1);
         // The folder a restore goes into: its own older content.
         oldSet = {{"Recipe2.db2", "a data file of before"}, {" 2004.Mnu", "a year of before"}, {"GColor4.Fil", "kept"}};
-        makeSource();
-        KillBackupAtEveryStep(backup, restore);
+        c.makeSource();
+        KillBackupAtEveryStep(c.backup, c.restore);
     }
 
     void NewCookbook() { testing::MakeCookbook(program, 2, 40, 40); }
@@ -321,14 +335,7 @@ TEST_F(RestoreCommitTest, AYearRestoreKilledAtAnyStepIsSettledToTheWholeOldOrNew
 }
 
 TEST_F(RestoreCommitTest, ABackupKilledAtAnyStepLeavesTheProgramAloneAndNoDiskThatPassesForWhole) {
-    const struct {
-        const char* name;
-        std::uintmax_t firstDisk;
-        std::function<void()> makeEarlier;
-        std::function<void()> makeSource;
-        const Backup& backup;
-        const Restore& restore;
-    } cases[] = {
+    KillEachBackupOverEarlierSet({
         {"cookbook on one disk", 0, [&] { testing::MakeCookbook(program, 2, 6, 6); }, [&] { NewCookbook(); },
          cookbookBackup, cookbookRestore},
         {"cookbook on two disks over one", CookbookFirstDisk, [&] { testing::MakeCookbook(program, 2, 6, 6); },
@@ -337,11 +344,7 @@ TEST_F(RestoreCommitTest, ABackupKilledAtAnyStepLeavesTheProgramAloneAndNoDiskTh
          [&] { testing::MakeCookbook(program, 2, 38, 38); }, [&] { NewCookbook(); }, cookbookBackup, cookbookRestore},
         {"year on one disk", 0, [&] { WriteBytes(program / " 2004.Mnu", YearBytes('e')); },
          [&] { WriteBytes(program / " 2004.Mnu", YearBytes('n')); }, yearBackup, yearRestore},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        KillBackupOverEarlierSet(c.firstDisk, c.makeEarlier, c.makeSource, c.backup, c.restore);
-    }
+    });
 }
 
 // Disk 1 of a new set finished, disk 2 not yet begun: the earlier set's disk 2
@@ -349,14 +352,7 @@ TEST_F(RestoreCommitTest, ABackupKilledAtAnyStepLeavesTheProgramAloneAndNoDiskTh
 // alone (the total and the split line up); its set mark tells it apart, and
 // no mix of the two sets is restored.
 TEST_F(RestoreCommitTest, AKilledTwoDiskBackupIsNotContinuedByTheEarlierSetsSecondDisk) {
-    const struct {
-        const char* name;
-        std::uintmax_t firstDisk;
-        std::function<void()> makeEarlier;
-        std::function<void()> makeSource;
-        const Backup& backup;
-        const Restore& restore;
-    } cases[] = {
+    KillEachBackupOverEarlierSet({
         {"cookbook", CookbookFirstDisk,
          [&] {
              NewCookbook();
@@ -365,11 +361,7 @@ TEST_F(RestoreCommitTest, AKilledTwoDiskBackupIsNotContinuedByTheEarlierSetsSeco
          [&] { NewCookbook(); }, cookbookBackup, cookbookRestore},
         {"year", YearFirstDisk, [&] { WriteBytes(program / " 2004.Mnu", YearBytes('e')); },
          [&] { WriteBytes(program / " 2004.Mnu", YearBytes('n')); }, yearBackup, yearRestore},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        KillBackupOverEarlierSet(c.firstDisk, c.makeEarlier, c.makeSource, c.backup, c.restore);
-    }
+    });
 }
 
 TEST_F(RestoreCommitTest, ARestoreKilledWhileAFailedMoveIsUndoneIsSettledToAWholeCookbook) {
