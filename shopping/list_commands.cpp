@@ -73,9 +73,9 @@ void Shoplist::AskSaveBeforeAction() {
     app_.vars.MessageAnswer = Ask(app_, "Grocery List", "Save changes made to Grocery Item Grid before this action?",
                                   platform::MsgIcon::Question, platform::MsgButtons::YesNoCancel, 1);
     if (app_.vars.MessageAnswer != platform::answer::Yes) return;
-    const SaveResult saved = SaveListFile();
-    // A list that was not written is not dropped by the action that asked.
-    if (saved == SaveResult::Failed || saved == SaveResult::NoDate) app_.vars.MessageAnswer = platform::answer::Cancel;
+    // A list that was not written (its file not replaced, a failed write, no
+    // date) is not dropped by the action that asked: the action stops.
+    if (SaveListFile() != SaveResult::Saved) app_.vars.MessageAnswer = platform::answer::Cancel;
 }
 
 bool Shoplist::ListMayBeReplaced() {
@@ -170,10 +170,20 @@ void Shoplist::mODeLst_Click() {
                 app_.dialogs().MessageBox({"Delete File",
                                            choice.fileName + " could not be deleted.\rCheck that the file may be changed.",
                                            platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
+            } else if (IsFileOfShownList(choice.fileName)) {
+                // The list on screen stays, but its file is gone: leaving asks about it.
+                setListChanged(true);
             }
         }
     }
     StatusBar1->setPanelText(1, Caption());
+}
+
+bool Shoplist::IsFileOfShownList(const std::string& fileName) const {
+    if (list_.LineCount() == 0) return false;
+    const auto date = ParseDateBoxText(Text1[DateBox]->Text());
+    const auto name = date ? ListFileName(*date) : std::nullopt;
+    return name && basic::UCase(*name) == basic::UCase(fileName);
 }
 
 void Shoplist::mOCl_Click() {

@@ -254,6 +254,9 @@ private:
     // The list's master items into the drop-down, which sorts them itself.
     void FillMasterCombo();
     void ReportListLinesRefused(int refused);
+    // Whether a list file is the one the shown list is saved to: the file of
+    // the date box's date, while the list holds a line.
+    bool IsFileOfShownList(const std::string& fileName) const;
     void ShowAmountRow(int row);
     // Today in the date box's form.
     std::string TodayText() const;

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 
 #include "app/tests/message_boxes.h"
 #include "app/tests/program_on_screen.h"
@@ -261,6 +262,43 @@ TEST_F(ShoppingListOnScreen, NoToReplacingTheDatesFileKeepsTheWindowWithItsList)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(list->Grid1->TextMatrix(1, 0), "  Milk");
     EXPECT_EQ(basic::testing::ReadBytes(folder / name), "\"  Bread\"\r\n\"\"\r\n");
+}
+
+// Clear Grid by the mouse and New Shopping List by the keyboard, each with
+// Yes to saving and No to replacing the file of the list's date: neither
+// goes on, and the list stays, still to be saved.
+TEST_F(ShoppingListOnScreen, NoToReplacingTheDatesFileStopsClearGridAndANewList) {
+    auto* list = openFromStartMenu<shopping::Shoplist>(&shell::Startfrm::mRS);
+    ASSERT_NE(list, nullptr);
+    QWidget* window = windows.windowOf(*list);
+    list->AddSelections({{"Milk", "2 Gallon(s)"}}, false);
+    const auto date = shopping::ParseDateBoxText(list->Text1[shopping::Shoplist::DateBox]->Text());
+    ASSERT_TRUE(date.has_value());
+    const std::string name = shopping::ListFileName(*date).value();
+    basic::testing::WriteBytes(folder / name, "\"  Bread\"\r\n\"\"\r\n");
+
+    const std::function<void()> ways[] = {
+        [&] { QTest::mouseClick(widgetOf(*list, "Command1(6)"), Qt::LeftButton); },  // Clear Grid
+        [&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the Options menu opened";
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);  // New Shopping List
+        },
+    };
+    for (const auto& way : ways) {
+        // The offscreen screen gives no window back its activation when a message box closes.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        const app_testing::MessageBoxAnswers answers({QMessageBox::Yes, QMessageBox::No});
+        way();
+        QApplication::processEvents();
+        ASSERT_EQ(answers.texts().size(), 2);
+        EXPECT_EQ(answers.texts()[0], "Save changes made to Grocery Item Grid before this action?");
+        EXPECT_TRUE(answers.texts()[1].endsWith("Do you want to replace it?"));
+        EXPECT_EQ(list->Grid1->TextMatrix(1, 0), "  Milk");
+        EXPECT_TRUE(list->state().ListChanged);
+        EXPECT_EQ(basic::testing::ReadBytes(folder / name), "\"  Bread\"\r\n\"\"\r\n");
+    }
 }
 
 // A master list with a zero tail: the message as the window opens, then an

@@ -1,5 +1,9 @@
 // Saving, opening, clearing and deleting lists, byte for byte.
 #include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "platform/testing/file_size_limit.h"
 
 #include "shopping/tests/shoplist_fixture.h"
 
@@ -196,6 +200,118 @@ TEST_F(ListCommandsTest, DeletingARowShowsItRedWhileAskingAndNoKeepsIt) {
     EXPECT_EQ(desktop.dialogs.messages().back().text, "Delete Item and Amount for - \rMilk, 2 Gallon(s)?");
     EXPECT_EQ(w.Grid1->CellBackColor(1, 0), std::nullopt) << "the row has its colour back";
     EXPECT_EQ(w.list().LineCount(), 2);
+}
+
+// Every question before an action that would drop the list, with every
+// answer: the list goes only after a No, or once it was written; a Yes that
+// wrote nothing stops the action and keeps the list, still marked changed.
+TEST_F(ListCommandsTest, AChangedListIsDroppedOnlyAfterANoOrOnceWritten) {
+    enum class Answer { Closed, No, YesWritten, YesNotReplaced, YesDamagedKept, YesFailed, YesNoDate };
+    const struct {
+        Answer answer;
+        const char* name;
+        bool stops;
+    } answers[] = {
+        {Answer::Closed, "closed unanswered (Cancel)", true},
+        {Answer::No, "No", false},
+        {Answer::YesWritten, "Yes, written", false},
+        {Answer::YesNotReplaced, "Yes, then No to replacing the date's file", true},
+        {Answer::YesDamagedKept, "Yes, then No to keeping a damaged file aside", true},
+        {Answer::YesFailed, "Yes, write failed", true},
+        {Answer::YesNoDate, "Yes, no date", true},
+    };
+    const struct {
+        const char* name;
+        std::function<void(Shoplist&)> run;
+        std::function<void()> goingOn;  // what it asks once it goes on
+        std::vector<std::string> linesAfter;
+        bool leaves;
+    } actions[] = {
+        {"Open an Existing List", [this](Shoplist& w) { runtime().userMenu(*w.mOP); },
+         [this] { pickInDialog("05Jan05.Lst"); }, {"Eggs"}, false},
+        {"New Shopping List", [](Shoplist& w) { w.Toolbar2->userPressed(1); }, [] {}, {}, false},
+        {"Clear Grid", [this](Shoplist& w) { runtime().userClick(*w.Command1[Shoplist::ClearGridButton]); },
+         [this] { desktop.dialogs.expectMessage("Clear Grid", Yes); }, {}, false},
+        {"Exit", [this](Shoplist& w) { runtime().userClick(*w.Command1[Shoplist::ExitButton]); }, [] {}, {}, true},
+    };
+    const std::string bread = quotedLines({"  Bread", ""});
+    const std::string damaged = bread + std::string(8, '\0');
+    for (const auto& action : actions) {
+        for (const auto& a : answers) {
+            SCOPED_TRACE(std::string(action.name) + ", " + a.name);
+            restart();
+            RegisterShoppingList(app());
+            std::filesystem::remove(folder / "08Dec04.Lst");
+            writeFile("05Jan05.Lst", quotedLines({"  Eggs", ""}));
+            if (a.answer == Answer::YesNotReplaced) writeFile("08Dec04.Lst", bread);
+            if (a.answer == Answer::YesDamagedKept) writeFile("08Dec04.Lst", damaged);
+            Shoplist& w = open();
+            if (a.answer == Answer::YesDamagedKept) {
+                desktop.dialogs.expectMessage("File Error");
+                w.OpenChosenList("08Dec04.Lst");
+            }
+            addItem(w, "Milk");
+            if (a.answer == Answer::YesNoDate) w.Text1[Shoplist::DateBox]->setText("");
+            const std::vector<std::string> before = w.list().EntryLines();
+            const std::optional<std::string> dateFile =
+                exists("08Dec04.Lst") ? std::optional(bytesOf("08Dec04.Lst")) : std::nullopt;
+
+            const int reply = a.answer == Answer::Closed ? Cancel : a.answer == Answer::No ? No : Yes;
+            desktop.dialogs.expectMessage("Grocery List", reply);
+            if (a.answer == Answer::YesNotReplaced || a.answer == Answer::YesDamagedKept)
+                desktop.dialogs.expectMessage("Save .lst File", No);
+            if (a.answer == Answer::YesFailed) desktop.dialogs.expectMessage("Save .lst File");
+            if (a.answer == Answer::YesNoDate) desktop.dialogs.expectMessage("Error Message");
+            if (!a.stops) action.goingOn();
+            {
+                std::optional<basic::testing::FileSizeLimit> diskFull;
+                if (a.answer == Answer::YesFailed) diskFull.emplace(0);
+                action.run(w);
+            }
+
+            EXPECT_EQ(w.isLoaded(), a.stops || !action.leaves);
+            if (w.isLoaded()) {
+                EXPECT_EQ(w.list().EntryLines(), a.stops ? before : action.linesAfter);
+                if (a.stops) {
+                    EXPECT_TRUE(w.state().ListChanged);
+                }
+            }
+            if (a.answer == Answer::YesWritten) {
+                EXPECT_NE(bytesOf("08Dec04.Lst").find("\"  Milk\""), std::string::npos);
+            } else {
+                EXPECT_EQ(exists("08Dec04.Lst") ? std::optional(bytesOf("08Dec04.Lst")) : std::nullopt, dateFile);
+            }
+            EXPECT_TRUE(desktop.dialogs.scriptDone());
+        }
+    }
+}
+
+// The file of the list on screen deleted: the list stays, and as it is now
+// saved nowhere, leaving asks about it.
+TEST_F(ListCommandsTest, DeletingTheFileOfTheListShownLeavesItToBeAskedAbout) {
+    writeFile("08Dec04.Lst", milkAndBreadFile());
+    writeFile("05Jan05.Lst", quotedLines({"  Eggs", ""}));
+    Shoplist& w = open();
+    w.OpenChosenList("08Dec04.Lst");
+    ASSERT_FALSE(w.state().ListChanged);
+
+    pickInDialog("05Jan05.Lst");
+    desktop.dialogs.expectMessage("Delete File", Yes);
+    runtime().userMenu(*w.mODeLst);
+    EXPECT_FALSE(exists("05Jan05.Lst"));
+    EXPECT_FALSE(w.state().ListChanged) << "another date's file: the list still has its own";
+
+    pickInDialog("08Dec04.Lst");
+    desktop.dialogs.expectMessage("Delete File", Yes);
+    runtime().userMenu(*w.mODeLst);
+    EXPECT_FALSE(exists("08Dec04.Lst"));
+    EXPECT_EQ(w.list().LineCount(), 2) << "the list on screen is not touched";
+    EXPECT_TRUE(w.state().ListChanged);
+
+    desktop.dialogs.expectMessage("Grocery List", Yes);
+    runtime().userClick(*w.Command1[Shoplist::ExitButton]);
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(bytesOf("08Dec04.Lst"), milkAndBreadFile()) << "saved again on leaving";
 }
 
 }  // namespace
