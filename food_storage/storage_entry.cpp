@@ -233,9 +233,14 @@ void Form24::Text2_Change() {
     std::string kept;
     for (char c : text)
         if (c >= '0' && c <= '9') kept += c;
-    if (kept == text) return;
-    Text2->setText(kept);
-    Text2->setSelStart(static_cast<int>(kept.size()));
+    if (kept != text) {
+        Text2->setText(kept);  // its own Change counts the change
+        Text2->setSelStart(static_cast<int>(kept.size()));
+        return;
+    }
+    // A number typed is a change before Enter works the totals out with it:
+    // Save stores the box as it reads, and leaving asks about it.
+    if (text != state_.document.numberInFamily) state_.document.changed = true;
 }
 
 void Form24::Text2_GotFocus() {

@@ -87,6 +87,15 @@ protected:
         QTest::keyClick(box, Qt::Key_Return);
         QApplication::processEvents();
     }
+    // The number in family's last digit replaced by the keys typed, as by a person.
+    void typeFamily(const char* keys) {
+        auto* family = window->findChild<QLineEdit*>("Text2");
+        ASSERT_NE(family, nullptr);
+        QTest::mouseClick(family, Qt::LeftButton);
+        QTest::keyClick(family, Qt::Key_End);
+        QTest::keyClick(family, Qt::Key_Backspace);
+        QTest::keyClicks(family, keys);
+    }
     void click(const char* button) {
         auto* pushButton = window->findChild<QPushButton*>(button);
         ASSERT_NE(pushButton, nullptr) << button;
@@ -202,13 +211,9 @@ TEST_F(EmergencyStorageOnScreen, TheFamilyBoxTheMenusAndExitAnswerTheKeyboardAnd
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 
-    auto* family = window->findChild<QLineEdit*>("Text2");
-    ASSERT_NE(family, nullptr);
-    QTest::mouseClick(family, Qt::LeftButton);
-    QTest::keyClick(family, Qt::Key_End);
-    QTest::keyClick(family, Qt::Key_Backspace);
-    QTest::keyClicks(family, "5x");
+    typeFamily("5x");
     EXPECT_EQ(storage->Text2->Text(), "5");
+    auto* family = window->findChild<QLineEdit*>("Text2");
     QTest::keyClick(family, Qt::Key_Return);
     EXPECT_EQ(storage->Grid1->TextMatrix(11, 3), "70 gals");
 
@@ -226,6 +231,32 @@ TEST_F(EmergencyStorageOnScreen, TheFamilyBoxTheMenusAndExitAnswerTheKeyboardAnd
     EXPECT_EQ(answers.texts()[1], "Save changes made to Food Storage data before exiting?");
     EXPECT_FALSE(storage->isLoaded());
     EXPECT_EQ(basic::testing::ReadBytes(folder / "EmerE1.Fil"), "") << "No saves nothing";
+}
+
+// A number typed into the family box and not entered with Enter: Exit
+// clicked asks about it (Cancel keeps it), and Esc asks again and saves it.
+TEST_F(EmergencyStorageOnScreen, ANumberInFamilyTypedButNotEnteredIsAskedAboutOnLeaving) {
+    food_storage::Form24* storage = openEmergency();
+    ASSERT_NE(storage, nullptr);
+    typeFamily("3");
+    ASSERT_EQ(storage->Text2->Text(), "3");
+    {
+        const app_testing::MessageBoxAnswers answers({QMessageBox::Cancel});
+        click("Command2");  // Exit
+        ASSERT_EQ(answers.texts().size(), 1);
+        EXPECT_EQ(answers.texts()[0], "Save changes made to Food Storage data before exiting?");
+    }
+    ASSERT_TRUE(storage->isLoaded());
+    EXPECT_EQ(storage->Text2->Text(), "3");
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const app_testing::MessageBoxAnswers answers({QMessageBox::Yes});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_EQ(answers.texts().size(), 1);
+    EXPECT_FALSE(storage->isLoaded());
+    EXPECT_EQ(basic::testing::ReadBytes(folder / "FdsB2.Fil"), "\"3\"\r\n");
 }
 
 TEST_F(FoodStorageOnScreen, ShowsTheTableACategoryChartAndTheRollup) {

@@ -1,6 +1,8 @@
 // The food storage window as a whole: opening for each kind, saving, and
 // leaving.
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "food_storage/storage_help.h"
 #include "food_storage/tests/storage_fixture.h"
@@ -281,6 +283,74 @@ TEST_F(StorageWindowTest, EscClosesTheRollupFirstThenLeaves) {
     EXPECT_TRUE(w.Command3D1[3]->TabStop());
     pressKey(w, ui::keys::Escape);
     EXPECT_FALSE(w.isLoaded());
+}
+
+// A number typed into "Number in Family" and not entered with Enter is a
+// change all the same: every question before an action that would drop it
+// asks about it, and it goes only after a No; a Yes that wrote nothing
+// keeps it on screen, still marked.
+TEST_F(StorageWindowTest, ATypedNumberInFamilyIsDroppedOnlyAfterANo) {
+    enum class Answer { Closed, No, YesWritten, YesDamagedKept, YesFailed };
+    const struct {
+        Answer answer;
+        const char* name;
+        bool stops;
+    } answers[] = {
+        {Answer::Closed, "closed unanswered (Cancel)", true},
+        {Answer::No, "No", false},
+        {Answer::YesWritten, "Yes, written", false},
+        {Answer::YesDamagedKept, "Yes, then No to keeping a damaged file aside", true},
+        {Answer::YesFailed, "Yes, write failed", true},
+    };
+    const struct {
+        const char* name;
+        std::function<void(Form24&)> run;
+        bool leaves;
+    } actions[] = {
+        {"Exit", [this](Form24& w) { runtime().userClick(*w.Command2); }, true},
+        {"the close box", [this](Form24& w) { runtime().userClose(w); }, true},
+        {"Esc", [this](Form24& w) { pressKey(w, ui::keys::Escape); }, true},
+        {"a category button", [this](Form24& w) { runtime().userClick(*w.Command3D1[1]); }, false},
+    };
+    std::string damagedTable;
+    for (int item = 0; item < 480; ++item) damagedTable += "\"\"\r\n";
+    damagedTable += std::string(16, '\0');
+    for (const auto& action : actions) {
+        for (const auto& a : answers) {
+            SCOPED_TRACE(std::string(action.name) + ", " + a.name);
+            restart();
+            runtime().setBundledFolder(testing::BuildProgramFolder());
+            RegisterFoodStorage(app());
+            std::filesystem::remove(folder / "EmerE1.Fil");
+            writeFile("FdsB2.Fil", "\"4\"\r\n");
+            if (a.answer == Answer::YesDamagedKept) {
+                writeFile("EmerE1.Fil", damagedTable);
+                desktop.dialogs.expectMessage("Food Storage");  // said as the window opens
+            }
+            Form24& w = open();
+            typeInto(*w.Text2, "5");
+            ASSERT_TRUE(w.state().document.changed) << "typed, not yet entered";
+
+            const int reply = a.answer == Answer::Closed ? Cancel : a.answer == Answer::No ? No : Yes;
+            desktop.dialogs.expectMessage("Food Storage", reply);
+            if (a.answer == Answer::YesDamagedKept) desktop.dialogs.expectMessage("Food Storage", No);
+            if (a.answer == Answer::YesFailed) desktop.dialogs.expectMessage("Food Storage");  // not saved
+            {
+                std::optional<basic::testing::FileSizeLimit> diskFull;
+                if (a.answer == Answer::YesFailed) diskFull.emplace(0);
+                action.run(w);
+            }
+
+            EXPECT_EQ(w.isLoaded(), a.stops || !action.leaves);
+            if (w.isLoaded()) {
+                // No to the category question reads the files again.
+                EXPECT_EQ(w.Text2->Text(), a.answer == Answer::No ? "4" : "5");
+                EXPECT_EQ(w.state().document.changed, a.stops);
+            }
+            EXPECT_EQ(bytesOf("FdsB2.Fil"), a.answer == Answer::YesWritten ? "\"5\"\r\n" : "\"4\"\r\n");
+            EXPECT_TRUE(desktop.dialogs.scriptDone());
+        }
+    }
 }
 
 }  // namespace
