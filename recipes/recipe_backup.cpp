@@ -27,9 +27,9 @@ void Form5::mUB_Click() {
     state_.SaveAnswer = 0;
     if (hasUnsavedEdits()) {
         AskSaveRecipe();
-        // Only Cancel stops: a save that did not happen backs up the cookbook
-        // as it is, and the edits stay on screen, still to be saved.
-        if (state_.SaveAnswer == platform::answer::Cancel) return;
+        // A Yes whose save did not happen stops as Cancel does: the backup
+        // would lack what the user meant to save into it.
+        if (state_.SaveAnswer == platform::answer::Cancel || state_.SaveRefused) return;
     }
     // Without a backup window there is nothing to show, and nothing changed.
     static_cast<void>(shell::ShowBackupWindow(app_, shell::backup_family::CookbookBackup));

@@ -146,7 +146,12 @@ void Form5::Combo2_Click() {
         state_.SaveAnswer = 0;
         if (hasUnsavedEdits()) {
             AskSaveRecipe();
-            if (state_.SaveAnswer == platform::answer::Cancel) return;
+            // Cancel, or a Yes whose save did not happen: the edited recipe
+            // stays, and the list's text line names it again.
+            if (state_.SaveAnswer == platform::answer::Cancel || state_.SaveRefused) {
+                Combo2->setText(state_.ChosenRecipeEntry);
+                return;
+            }
         }
         Command25->setEnabled(false);
         mOSpell->setEnabled(false);

@@ -206,6 +206,7 @@ void Form5::mODel_Click() {
 void Form5::mOe_Click() { ExitWindow(); }
 
 bool Form5::AskBeforeLeaving() {
+    if (SSPanel10->Visible()) return rename_.AskBeforeLeaving();
     state_.SaveAnswer = 0;
     const bool asked = hasUnsavedEdits();
     if (asked) AskSaveRecipe();

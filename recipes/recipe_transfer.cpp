@@ -64,7 +64,6 @@ void Form5::mOIm_Click() {
         state_.SaveForImport = false;
         return;
     }
-    state_.RecipeChanged = false;
     state_.SaveForImport = false;
     shell::BeginWait(app_);
     TransferHandOver& hand = app_.state<TransferHandOver>();
@@ -73,10 +72,16 @@ void Form5::mOIm_Click() {
     auto& dialog = app_.window<recipe_search::Importfrm>();
     dialog.setHelpContextID(help::RecipeFile);
     dialog.ShowModal();
+    // A cancelled dialog or a file not read replaces nothing: what the editor
+    // holds stays as it was, still marked when it was not saved, so that
+    // leaving asks about it.
     if (hand.TransferMode == TransferHandOver::Cancelled) {
         SSPanel3->setVisible(true);
         shell::EndWait(app_);
-        applyAvailability();
+        return;
+    }
+    if (!ReadTransferFile(basic::PathFromText(hand.TransferPath))) {
+        shell::EndWait(app_);
         return;
     }
     // From here the editor holds a recipe that is not stored: a later Save
@@ -85,11 +90,6 @@ void Form5::mOIm_Click() {
     state_.AmountsRecalculated = false;
     state_.recipeShown = false;
     state_.modifyByButton = false;
-    if (!ReadTransferFile(basic::PathFromText(hand.TransferPath))) {
-        shell::EndWait(app_);
-        applyAvailability();
-        return;
-    }
     hand.TransferMode = TransferHandOver::Import;
     state_.RecipeChanged = true;
     List1->Clear();

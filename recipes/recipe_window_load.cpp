@@ -125,10 +125,7 @@ void Form5::Form_KeyPress(int& keyAscii) {
         return;
     }
     // No panel open: the recipe's question only, then out; a colour change is dropped.
-    state_.SaveAnswer = 0;
-    if (hasUnsavedEdits()) AskSaveRecipe();
-    if (state_.SaveAnswer == platform::answer::Cancel || state_.SaveRefused) return;
-    Unload();
+    if (AskBeforeLeaving()) Unload();
 }
 
 void Form5::Form_Unload() {

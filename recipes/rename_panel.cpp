@@ -119,6 +119,23 @@ void RenamePanel::Command23_Click() {
     w_.Command2_Click();
 }
 
+bool RenamePanel::AskBeforeLeaving() {
+    if (!state_.RenameHeldChanged && !state_.RenameHeldRecalculated) return true;
+    // Asked as when the panel opened: a Yes writes the shown recipe in place.
+    state_.RecipeChanged = state_.RenameHeldChanged;
+    state_.AmountsRecalculated = state_.RenameHeldRecalculated;
+    state_.SaveAnswer = 0;
+    state_.SaveInPlaceOnYes = true;
+    w_.AskSaveRecipe();
+    state_.SaveInPlaceOnYes = false;
+    state_.RecipeChanged = state_.AmountsRecalculated = false;
+    const bool stays = state_.SaveAnswer == platform::answer::Cancel || state_.SaveRefused;
+    // The panel holds the marks on while it stays open, unless they were saved.
+    if (!stays && state_.SaveAnswer == platform::answer::Yes)
+        state_.RenameHeldChanged = state_.RenameHeldRecalculated = false;
+    return !stays;
+}
+
 void RenamePanel::Command24_Click() {
     w_.EnableCookbookMenus();
     c_.Text15->setText("");

@@ -30,6 +30,9 @@ public:
     void Text16_Change();
     void Text16_GotFocus();
     void Text16_LostFocus();
+    // The recipe's question when the window is left while the panel is open:
+    // edits answered No when it opened are still unsaved. False to stay.
+    bool AskBeforeLeaving();
 
 private:
     Form5& w_;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
@@ -20,13 +21,16 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/tests/message_boxes.h"
 #include "app/tests/program_on_screen.h"
+#include "platform/basic/text.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/testing/test_folder.h"
 #include "recipes/recipe_window.h"
+#include "recipes/store/recipe_store.h"
 #include "recipes/store/tests/cookbook_bytes.h"
 #include "shell/application.h"
 #include "shell/settings_files.h"
@@ -65,6 +69,12 @@ protected:
         if (!recipe || !QTest::qWaitForWindowActive(windows.windowOf(*recipe))) return nullptr;
         recipe->Combo1->setText("Breads");
         return recipe;
+    }
+    // A control of the window, by its name ("Text1(0)").
+    QWidget* widget(recipes::Form5& recipe, const char* name) {
+        QWidget* found = windows.windowOf(recipe)->findChild<QWidget*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
     }
 };
 
@@ -208,13 +218,7 @@ TEST_F(RecipeWindowOnScreen, AltDownInAnAmountOrUnitBoxOpensItsPickList) {
 TEST_F(RecipeWindowOnScreen, ARecipeTypedWithTheKeyboardIsSaved) {
     recipes::Form5* recipe = openOnBreads();
     ASSERT_NE(recipe, nullptr);
-    QWidget* window = windows.windowOf(*recipe);
-
-    auto widget = [&](const char* name) {
-        QWidget* found = window->findChild<QWidget*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    };
+    const auto widget = [&](const char* name) { return this->widget(*recipe, name); };
     QTest::mouseClick(widget("Command1"), Qt::LeftButton);  // Create
     QApplication::processEvents();
     QTest::keyClicks(widget("Text8"), "Soda \"Bread\"");
@@ -235,6 +239,58 @@ TEST_F(RecipeWindowOnScreen, ARecipeTypedWithTheKeyboardIsSaved) {
     EXPECT_EQ(saved.substr(1104, 10), "cups      ");
     EXPECT_EQ(saved.substr(1304, 10), "buttermilk");
     EXPECT_NE(basic::testing::ReadBytes(folder / "Breanfil.db1").find("Soda Bread"), std::string::npos);
+}
+
+// Calculate, then Change Recipe Name answered No: while the rename panel is
+// open it holds the new amounts' mark, and closing the window (its close box,
+// or Alt+F4, both a close request of the window system) asks about them.
+TEST_F(RecipeWindowOnScreen, ClosingWithTheRenamePanelOpenAsksAboutTheNewAmounts) {
+    recipes::Form5* recipe = openOnBreads();
+    ASSERT_NE(recipe, nullptr);
+    QWidget* window = windows.windowOf(*recipe);
+    const auto widget = [&](const char* name) { return this->widget(*recipe, name); };
+    runtime.userMenu(*recipe->mOV);
+    QApplication::processEvents();
+    ASSERT_EQ(recipe->Combo2->ListCount(), 1);
+    recipe->Combo2->userChose(0);
+    QApplication::processEvents();
+
+    QTest::mouseClick(widget("Command8"), Qt::LeftButton);  // Calculate
+    QTest::keyClicks(widget("Text9"), "24");
+    QTest::keyClick(widget("Text9"), Qt::Key_Return);        // Calculate New Amounts
+    QTest::mouseClick(widget("Command10"), Qt::LeftButton);  // Close
+    QApplication::processEvents();
+    ASSERT_EQ(recipe->Text1[0]->Text(), "3");
+    {
+        const app_testing::MessageBoxAnswers answers({QMessageBox::No});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the Options menu opened";
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);  // Change Recipe Name
+        QApplication::processEvents();
+        ASSERT_EQ(answers.texts().size(), 1);
+    }
+    ASSERT_TRUE(recipe->SSPanel10->Visible());
+
+    const auto storedAmount = [&] {
+        return basic::RTrim(recipes::RecipeStore(basic::ProgramFolder(folder.path()), 1).ReadRecord(1).amounts[0]);
+    };
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Yes}) {
+        // The offscreen screen gives no window back its activation when a message box closes.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        const app_testing::MessageBoxAnswers answers({answer});
+        window->close();
+        QApplication::processEvents();
+        ASSERT_EQ(answers.texts().size(), 1);
+        EXPECT_EQ(answers.texts()[0], "Save Current Recipe before next action or exiting?");
+        if (answer == QMessageBox::Cancel) {
+            EXPECT_TRUE(recipe->isLoaded());
+            EXPECT_TRUE(recipe->SSPanel10->Visible()) << "the panel stays as it was";
+            EXPECT_EQ(storedAmount(), "1.5");
+        }
+    }
+    EXPECT_EQ(app.loadedWindow<recipes::Form5>(), nullptr);
+    EXPECT_EQ(storedAmount(), "3") << "Yes writes the recipe in place";
 }
 
 // Index entries carry the record number past the name: it never shows, and

@@ -114,6 +114,47 @@ TEST_P(ExportOnScreen, TheRecipeBoxShowsTheNameFromItsFirstLetter) {
     }
 }
 
+// Closed by its close box (or Alt+F4, which the window system turns into
+// the same close request), the dialog counts as cancelled: the export writes
+// nothing, not even over the file an earlier export chose.
+class TransferDialogClosedOnScreen : public app_testing::ProgramOnScreen {};
+
+TEST_F(TransferDialogClosedOnScreen, AnExportWritesNothingOverTheFileChosenBefore) {
+    basic::testing::WriteBytes(folder / "Recipe2.db1",
+                               std::string(recipes::testing::RecordBytes().line(1, "2", "cups", "buttermilk")));
+    basic::testing::WriteBytes(folder / "Breanfil.db1",
+                               recipes::testing::IndexFileBytes({recipes::testing::EntryText("Pancakes", 1)}));
+    const std::string earlier = "\"Pies\"\r\n\"Apple Pie\"\r\n";
+    basic::testing::WriteBytes(folder / "earlier.rc1", earlier);
+    recipes::RegisterRecipeFile(app);
+    app.Start();
+    runtime.userMenu(*app.window<shell::Startfrm>().mRF);
+    recipes::Form5* recipe = app.loadedWindow<recipes::Form5>();
+    ASSERT_NE(recipe, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(*recipe)));
+    recipe->Combo1->setText("Breads");
+    runtime.userMenu(*recipe->mOV);
+    ASSERT_EQ(recipe->Combo2->ListCount(), 1);
+    recipe->Combo2->userChose(0);
+    auto& hand = app.state<recipe_search::TransferHandOver>();
+    hand.TransferPath = (folder / "earlier.rc1").string();  // as the earlier export left it
+
+    auto& dialog = app.window<recipe_search::Importfrm>();
+    QTimer::singleShot(0, [&] {
+        QWidget* window = windows.windowOf(dialog);
+        if (!window || !QTest::qWaitForWindowActive(window)) {
+            ADD_FAILURE() << "the dialog was not shown";
+            runtime.userClick(*dialog.Command2);
+            return;
+        }
+        window->close();
+    });
+    runtime.userMenu(*recipe->mOex);
+    EXPECT_FALSE(dialog.isLoaded());
+    EXPECT_EQ(basic::testing::ReadBytes(folder / "earlier.rc1"), earlier);
+    EXPECT_EQ(hand.TransferMode, recipe_search::TransferHandOver::Cancelled);
+}
+
 INSTANTIATE_TEST_SUITE_P(Names, ExportOnScreen,
                          ::testing::Values("Buttermilk Pancakes", "Grandmother's Old Fashioned Buttermilk Pa"));
 

@@ -38,6 +38,11 @@ Importfrm::Importfrm(shell::Application& app) : ui::Form(app.runtime(), "Importf
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { Form_Activate(); };
     onUnload = [this](bool&) { Form_Unload(); };
+    // Closed by its close box (or Alt+F4), the dialog counts as cancelled, as
+    // by Esc: no file is read or written by the path of an earlier choice.
+    onQueryUnload = [this](bool&, ui::UnloadMode mode) {
+        if (mode == ui::UnloadMode::CloseBox) handOver().TransferMode = TransferHandOver::Cancelled;
+    };
     // A folder opened by the user that cannot be read: as a folder the file
     // list cannot show.
     Dir1->onPathFailed = [this] {

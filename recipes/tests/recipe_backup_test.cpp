@@ -127,23 +127,25 @@ TEST_F(RecipeBackupTest, UnsavedEditsAreAskedAboutBeforeTheBackup) {
     EXPECT_EQ(app().vars.BackupFamily, 0);
 }
 
-TEST_F(RecipeBackupTest, AYesWhoseSaveWasRefusedBacksUpTheCookbookAsItIsAndKeepsTheEdits) {
+TEST_F(RecipeBackupTest, AYesWhoseSaveWasRefusedStopsTheBackupAndKeepsTheEdits) {
     writeRolls();
     Form5& w = open();
     typeScones(w);
     w.Text8->userEdited("");  // no name: the save refuses
-    std::optional<std::string> indexWhileOpen;
-    backup.whileOpen = [&] {
-        indexWhileOpen = bytesOf("Breanfil.db1");
-        shell::BeginWait(app());  // as a step left it
-    };
     desktop.dialogs.expectMessage("Recipe File", Yes);
     desktop.dialogs.expectMessage("Save");  // "Please enter Recipe Name in order to save!"
     chooseMenu(w, "mUB");
-    EXPECT_EQ(backup.shown, std::vector<Showing>{CookbookBackup});
-    EXPECT_EQ(indexWhileOpen, Rolls);
+    EXPECT_TRUE(backup.shown.empty()) << "the backup would lack what the user meant to save";
     EXPECT_EQ(w.Text5[0]->Text(), "cream");
     EXPECT_TRUE(w.state().RecipeChanged);
+    EXPECT_EQ(bytesOf("Breanfil.db1"), Rolls);
+
+    // No backs up the cookbook as it is; the busy pointer a step of the backup left on goes off.
+    backup.whileOpen = [&] { shell::BeginWait(app()); };
+    desktop.dialogs.expectMessage("Recipe File", No);
+    chooseMenu(w, "mUB");
+    EXPECT_EQ(backup.shown, std::vector<Showing>{CookbookBackup});
+    EXPECT_EQ(w.Text5[0]->Text(), "cream");
     EXPECT_FALSE(desktop.display.busy()) << "the busy pointer is off once the backup window closed";
 }
 
