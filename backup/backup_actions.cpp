@@ -134,6 +134,8 @@ void Backup1::runRestore() {
         const Running running(state_.running);
         outcome = restoreStep();
     }
+    // The opener reads its files again only after this.
+    if (outcome.result == Result::Completed) app_.vars.FilesRestored = true;
     WindowUser user(app_, *this);
     if (!outcome.status.empty()) user.Status(outcome.status);
     // A restore that went through needs a new choice for another one; so

@@ -63,7 +63,8 @@ void Form24::mUB_Click() {
 void Form24::mUR_Click() {
     // The restored files replace the table on screen: its changes are asked about first.
     if (!AskSaveBeforeBackup("Save changes made to Food Storage data before restoring files?")) return;
-    if (shell::ShowBackupWindow(app_, RestoreFamilyOf(kind()))) {
+    // A restore that restored nothing leaves the table, changes and all, on screen.
+    if (shell::ShowBackupWindow(app_, RestoreFamilyOf(kind())) == shell::BackupWindowClosed::Restored) {
         // What lies over the table closes as on leaving; then the kind loads
         // afresh from the restored files, in the All view.
         if (selector_->isOpen()) selector_->CloseBackgroundSelector();

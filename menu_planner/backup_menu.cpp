@@ -13,11 +13,10 @@ void Zcalandar::mU_Click() {
     mUB->setEnabled(length.value_or(0) > 0);
 }
 
+// A backup replaces nothing on screen: entries not saved stay in the boxes,
+// still changed, so that leaving asks about them again.
 void Zcalandar::mUB_Click() {
-    // The question empties the boxes: they show the day again as its file
-    // holds it, so that nothing typed next is saved over entries they no
-    // longer show. Entries that could not be saved stay as they are.
-    if (state_.EntriesChanged && AskSaveOnMove()) LoadDayMenu();
+    if (state_.EntriesChanged && !AskSaveOnMove()) return;
     app_.vars.BackupYear = state_.CurrentYear;
     static_cast<void>(shell::ShowBackupWindow(app_, shell::backup_family::MenuYearBackup));
     shell::EndWait(app_);
@@ -25,10 +24,11 @@ void Zcalandar::mUB_Click() {
 
 void Zcalandar::mUR_Click() {
     // The restore replaces the boxes' day: changed entries are asked about
-    // first, and entries that could not be saved are kept on screen.
+    // first, and stay on screen when they could not be saved or when
+    // nothing was restored.
     if (state_.EntriesChanged && !AskSaveOnMove()) return;
     app_.vars.BackupYear = state_.CurrentYear;
-    if (shell::ShowBackupWindow(app_, shell::backup_family::MenuYearRestore)) {
+    if (shell::ShowBackupWindow(app_, shell::backup_family::MenuYearRestore) == shell::BackupWindowClosed::Restored) {
         // Loaded afresh: the calendar back on today, today's menu read from the restored file.
         LoadActivity();
         app_.runtime().doEvents();

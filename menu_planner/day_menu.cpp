@@ -111,22 +111,25 @@ bool Zcalandar::AskSaveOnExit() {
     vars.MessageAnswer =
         app_.dialogs().MessageBox({"Menu Planner", "Save changes/entries before next action or exiting?",
                                    platform::MsgIcon::Question, platform::MsgButtons::YesNoCancel, 1});
-    if (vars.MessageAnswer == platform::answer::Cancel) return false;
-    // Entries that could not be written stay changed, and the caller stops.
-    if (vars.MessageAnswer == platform::answer::Yes && !SaveDayMenu()) return false;
-    state_.EntriesChanged = false;
-    return true;
+    return SaveOnYes(vars.MessageAnswer, [this] { return SaveDayMenu(); });
 }
 
 bool Zcalandar::AskSaveOnMove() {
     auto& vars = app_.vars;
-    vars.MessageAnswer = app_.dialogs().MessageBox({"Menu Planner", "Save changes/entries before next action?",
-                                                    platform::MsgIcon::Question, platform::MsgButtons::YesNo, 1});
-    const bool save = vars.MessageAnswer == platform::answer::Yes;
+    const int answer = app_.dialogs().MessageBox({"Menu Planner", "Save changes/entries before next action?",
+                                                  platform::MsgIcon::Question, platform::MsgButtons::YesNo, 1});
     vars.MessageAnswer = 0;
-    if (save && !SavePreviousDay()) return false;
+    return SaveOnYes(answer, [this] { return SavePreviousDay(); });
+}
+
+// No leaves the entries as they are, still changed: the caller drops them
+// only when it goes on to replace what the boxes show.
+bool Zcalandar::SaveOnYes(int answer, const std::function<bool()>& save) {
+    if (answer == platform::answer::Cancel) return false;
+    if (answer != platform::answer::Yes) return true;
+    // Entries that could not be written stay changed, and the caller stops.
+    if (!save()) return false;
     state_.EntriesChanged = false;
-    ClearDayBoxes();
     return true;
 }
 
@@ -166,6 +169,8 @@ void Zcalandar::MonthView1_SelChange(const basic::CalendarDate& /*start*/, const
         cancel = true;
         return;
     }
+    // Saved, or dropped by the user's No: the new day replaces them.
+    state_.EntriesChanged = false;
     LoadDayMenu();
     if (Command7->Enabled() && Command7->Visible()) Command7->SetFocus();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 
 #include <memory>
@@ -115,10 +116,11 @@ public:
     // Writes the boxes as the day they were loaded from.
     bool SavePreviousDay();
     void ClearDayBoxes();
-    // The save question before leaving: false when the user cancelled, or
-    // the entries could not be saved.
+    // The save questions about changed entries, before leaving or the
+    // Print/View panel (Yes, No, Cancel), and before another day, a backup
+    // or a restore (Yes, No): false when the action is to stop, after Cancel
+    // or a Yes whose save failed. No keeps the entries on screen, changed.
     bool AskSaveOnExit();
-    // The save question before another day: false when the entries could not be saved.
     bool AskSaveOnMove();
     void Command1_Click();
     void Command3_Click();
@@ -215,6 +217,8 @@ private:
     // Writes a meal's list; a failure is told, the list on screen stays.
     void saveMealList(Meal meal);
     void reportSaveFailure(const std::string& what);
+    // The end of both save questions: the answer, and on Yes the save.
+    bool SaveOnYes(int answer, const std::function<bool()>& save);
     // A year's file that could not be read: which and why, once an opening.
     void reportUnreadYear(int year, basic::FileRead problem);
     void pick(ui::ComboBox& list);

@@ -37,7 +37,8 @@ void Zcalandar::wirePrinting() {
         mOV->setChecked(false);
         mOClr->setEnabled(true);
         mOS->setEnabled(true);
-        LoadDayMenu();
+        // Entries the user kept unsaved stay: the panel replaced nothing.
+        if (!state_.EntriesChanged) LoadDayMenu();
         mOCal->setEnabled(true);
     };
     host.unreadYear = [this](int year, basic::FileRead problem) { reportUnreadYear(year, problem); };

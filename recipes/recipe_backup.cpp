@@ -43,7 +43,11 @@ void Form5::mUR_Click() {
         AskSaveRecipe();
         if (state_.SaveAnswer == platform::answer::Cancel || state_.SaveRefused) return;
     }
-    if (!shell::ShowBackupWindow(app_, shell::backup_family::CookbookRestore)) return;
+    // A restore that restored nothing leaves the editor and its edits as they are.
+    if (shell::ShowBackupWindow(app_, shell::backup_family::CookbookRestore) != shell::BackupWindowClosed::Restored) {
+        shell::EndWait(app_);
+        return;
+    }
     // The cookbook's files may all be others now: it loads afresh as after a
     // change of cookbook, with no command chosen, so View is offered and no
     // list or search result of the files before is left to choose from.

@@ -26,10 +26,17 @@ constexpr bool Restores(std::int16_t family) { return family % 2 != 0; }
 // vars.RestoreMode while the backup window opens to restore; 0 to back up.
 inline constexpr std::int16_t RestoreModeOn = 99;
 
+// How the backup window closed, for its opener.
+enum class BackupWindowClosed {
+    NotShown,         // no backup window is registered: nothing was handed over
+    NothingRestored,  // backed up, or left with the files as they were
+    Restored,         // a restore replaced the family's files
+};
+
 // Hands the family, and the direction it names, to the backup window and
 // shows it modally; a window backing up a menu year sets vars.BackupYear
-// first. False, with nothing handed over, when no backup window is
-// registered.
-bool ShowBackupWindow(Application& app, std::int16_t family);
+// first. An opener that restores reads its files again only on Restored:
+// otherwise what it shows, unsaved work included, is still what the user has.
+BackupWindowClosed ShowBackupWindow(Application& app, std::int16_t family);
 
 }  // namespace shell

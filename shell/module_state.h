@@ -40,6 +40,9 @@ struct ModuleState {
     std::int16_t BackupFamily = 0;
     std::int16_t RestoreMode = 0;
     std::int32_t BackupYear = 0;
+    // Set by the backup window when a restore in it replaced the family's
+    // files: only then does the window that opened it read them again.
+    bool FilesRestored = false;
 };
 
 }  // namespace shell

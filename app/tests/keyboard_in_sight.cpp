@@ -1,6 +1,8 @@
 #include "app/tests/keyboard_in_sight.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -44,6 +46,10 @@ ModalWindowsClosed::ModalWindowsClosed(const QWidget* window) {
             titles_ << modal->windowTitle();
             focusedBelow_ << QPointer<QWidget>(window ? window->focusWidget() : nullptr);
             QTest::keyClick(modal, Qt::Key_Escape);
+            // A question of Yes and No cannot be closed unanswered: it is answered No.
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box && box->isVisible() && box->button(QMessageBox::No))
+                QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
         }
     });
     timer_.start();

@@ -16,8 +16,8 @@ class Form;
 namespace app_testing {
 
 // While it lives, a modal window that comes up (a message box, the print
-// dialog) is closed with Esc at once, its title kept: nothing waits for an
-// answer for ever.
+// dialog) is closed with Esc at once, or answered No where Esc cannot close
+// it, its title kept: nothing waits for an answer for ever.
 class ModalWindowsClosed {
 public:
     // window, when given, is the one the keyboard walks: each modal window

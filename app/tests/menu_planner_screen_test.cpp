@@ -9,10 +9,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <ostream>
@@ -21,6 +23,7 @@
 #include "app/tests/keyboard_in_sight.h"
 #include "app/tests/message_boxes.h"
 #include "app/tests/program_on_screen.h"
+#include "backup/backup1.h"
 #include "menu_planner/day_text.h"
 #include "menu_planner/menu_planner_window.h"
 #include "menu_planner/store/year_menu_file.h"
@@ -341,6 +344,93 @@ TEST_F(MenuPlannerOnScreen, KeysThatTypeNothingLeaveTheDayUnchanged) {
     QTest::mouseClick(box(*planner, 3), Qt::LeftButton);
     QTest::keyClick(box(*planner, 3), Qt::Key_Backspace);
     EXPECT_TRUE(planner->state().EntriesChanged);
+}
+
+// A question before an action, closed with Esc or its close box without an
+// answer: one of Yes and No (another day, the colours on leaving) stays up
+// until the user answers it, one with Cancel (Print/View) cancels. Print/View
+// answered No and closed again shows the unsaved entries still.
+TEST_F(MenuPlannerOnScreen, AQuestionClosedUnansweredDropsNothing) {
+    auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
+    ASSERT_NE(planner, nullptr);
+    QWidget* window = windows.windowOf(*planner);
+    const basic::CalendarDate today = runtime.today();
+    QTest::mouseClick(box(*planner, 0), Qt::LeftButton);
+    QTest::keyClicks(box(*planner, 0), "Eggs");
+
+    using Answer = app_testing::MessageBoxAnswers::Answer;
+    const app_testing::MessageBoxAnswers answers({
+        Answer(QMessageBox::Yes, true),  // another day: tried closing, then Yes
+        Answer(QMessageBox::No, true),   // Print/View: Esc cancels
+        QMessageBox::No,                 // Print/View again: No
+        QMessageBox::No,                 // Exit: the entries
+        Answer(QMessageBox::No, true),   // Exit: the colours, tried closing, then No
+    });
+    auto* days = window->findChild<QCalendarWidget*>()->findChild<QTableView*>();
+    ASSERT_NE(days, nullptr);
+    const int other = today.day == 20 ? 21 : 20;
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, platform::qt::testing::DayCell(*days, other));
+    ASSERT_EQ(answers.texts(), QStringList{"Save changes/entries before next action?"});
+    EXPECT_FALSE(answers.closedUnanswered()[0]) << "Esc and the close box left the question up";
+    EXPECT_EQ(planner->state().LoadedDate.day, other) << "then Yes went on to the day";
+    EXPECT_EQ(menu_planner::ReadDayMenu(basic::ProgramFolder(folder.path()), today.year, menu_planner::DayKey(today))
+                  .record.entries[0],
+              "Eggs");
+
+    QTest::mouseClick(box(*planner, 0), Qt::LeftButton);
+    QTest::keyClicks(box(*planner, 0), "Soup");
+    QWidget* printView = window->findChild<QWidget*>("Command7");
+    QTest::mouseClick(printView, Qt::LeftButton);
+    ASSERT_EQ(answers.texts().size(), 2);
+    EXPECT_TRUE(answers.closedUnanswered()[1]) << "Esc is the question's Cancel";
+    EXPECT_FALSE(planner->printView().isOpen());
+    QTest::mouseClick(printView, Qt::LeftButton);
+    ASSERT_TRUE(planner->printView().isOpen());
+    QTest::mouseClick(window->findChild<QWidget*>("Command13"), Qt::LeftButton);
+    EXPECT_EQ(box(*planner, 0)->text(), "Soup") << "the panel replaced nothing";
+    EXPECT_TRUE(planner->state().EntriesChanged);
+
+    planner->colors().ColorsChanged = true;
+    QTest::mouseClick(window->findChild<QWidget*>("Command2"), Qt::LeftButton);
+    ASSERT_EQ(answers.texts().size(), 5);
+    EXPECT_EQ(answers.texts()[4], "Save changes made to Panel and or Text Color?");
+    EXPECT_FALSE(answers.closedUnanswered()[4]);
+    EXPECT_FALSE(planner->isLoaded()) << "No to both, and the window went";
+}
+
+// Backup and Restore after No to the entries' question, the backup window
+// left without acting: the entries stay, and leaving asks about them again.
+TEST_F(MenuPlannerOnScreen, TheBackupWindowLeftWithoutActingKeepsTheEntries) {
+    backup::RegisterBackup(app);
+    auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
+    ASSERT_NE(planner, nullptr);
+    QWidget* window = windows.windowOf(*planner);
+    QTest::mouseClick(box(*planner, 0), Qt::LeftButton);
+    QTest::keyClicks(box(*planner, 0), "Toast");
+    QTest::mouseClick(window->findChild<QWidget*>("Command1"), Qt::LeftButton);  // Save: there is a year to back up
+    QTest::mouseClick(box(*planner, 1), Qt::LeftButton);
+    QTest::keyClicks(box(*planner, 1), "Eggs");
+
+    const app_testing::MessageBoxAnswers answers({QMessageBox::No, QMessageBox::No});
+    int backupWindowsLeft = 0;
+    QTimer leave;
+    QObject::connect(&leave, &QTimer::timeout, [&] {
+        auto* backupWindow = app.loadedWindow<backup::Backup1>();
+        QWidget* shown = backupWindow ? windows.windowOf(*backupWindow) : nullptr;
+        if (!shown || !shown->isVisible() || QApplication::activeModalWidget() != shown) return;
+        ++backupWindowsLeft;
+        QTest::mouseClick(shown->findChild<QWidget*>("SSCommand1"), Qt::LeftButton);
+    });
+    leave.start(10);
+    for (ui::Menu* item : {planner->mUB, planner->mUR}) {
+        runtime.userMenu(*planner->mU);
+        runtime.userMenu(*item);
+        EXPECT_EQ(box(*planner, 1)->text(), "Eggs") << item->Caption();
+        EXPECT_TRUE(planner->state().EntriesChanged) << item->Caption();
+    }
+    EXPECT_EQ(backupWindowsLeft, 2);
+    EXPECT_EQ(answers.texts(),
+              QStringList({"Save changes/entries before next action?", "Save changes/entries before next action?"}));
 }
 
 // With no day named in the date caption, a click into a box locks the

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <utility>
 #include <vector>
 
@@ -20,7 +21,18 @@ namespace app_testing {
 // for ever.
 class MessageBoxAnswers {
 public:
-    explicit MessageBoxAnswers(std::vector<QMessageBox::StandardButton> inTurn = {}) : inTurn_(std::move(inTurn)) {
+    // One box's answer: its button clicked, after the user, where
+    // `closeFirst` says so, tried to close the box without one: Esc, then
+    // its close box (the request Alt+F4 makes too).
+    struct Answer {
+        // Not explicit: a button alone is the usual answer.
+        Answer(QMessageBox::StandardButton clicked = QMessageBox::NoButton, bool triesClosing = false)
+            : button(clicked), closeFirst(triesClosing) {}
+        QMessageBox::StandardButton button;
+        bool closeFirst;
+    };
+
+    explicit MessageBoxAnswers(std::vector<Answer> inTurn = {}) : inTurn_(std::move(inTurn)) {
         QObject::connect(&poll_, &QTimer::timeout, [this] { answerOpenBox(); });
         poll_.start(10);
     }
@@ -29,6 +41,8 @@ public:
     const QStringList& texts() const { return texts_; }
     // How each box looked as it was answered.
     const std::vector<QImage>& pictures() const { return pictures_; }
+    // For each box, whether trying to close it ended it, unanswered.
+    const std::vector<bool>& closedUnanswered() const { return closedUnanswered_; }
 
 private:
     void answerOpenBox() {
@@ -39,14 +53,23 @@ private:
         texts_ << box->text();
         pictures_.push_back(box->grab().toImage());
         const std::size_t turn = static_cast<std::size_t>(texts_.size()) - 1;
-        QAbstractButton* button = turn < inTurn_.size() ? box->button(inTurn_[turn]) : nullptr;
+        const Answer answer = turn < inTurn_.size() ? inTurn_[turn] : Answer{};
+        if (answer.closeFirst) {
+            // The key goes where a key goes: to the box's button with the focus, and on to the box.
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+            if (box->isVisible()) box->windowHandle()->close();
+        }
+        closedUnanswered_.push_back(!box->isVisible());
+        if (!box->isVisible()) return;
+        QAbstractButton* button = answer.button != QMessageBox::NoButton ? box->button(answer.button) : nullptr;
         if (button) QTest::mouseClick(button, Qt::LeftButton);
         else QTest::keyClick(box, box->defaultButton() ? Qt::Key_Return : Qt::Key_Escape);
     }
 
-    std::vector<QMessageBox::StandardButton> inTurn_;
+    std::vector<Answer> inTurn_;
     QStringList texts_;
     std::vector<QImage> pictures_;
+    std::vector<bool> closedUnanswered_;
     QPointer<QMessageBox> last_;
     QTimer poll_;
 };

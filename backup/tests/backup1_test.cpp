@@ -11,6 +11,7 @@
 #include "menu_planner/store/year_menu_file.h"
 #include "platform/basic/path_text.h"
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/scripted_dialogs.h"
 #include "platform/ui/keys.h"
 #include "recipes/store/recipe_file_state.h"
 #include "shell/backup_handover.h"
@@ -309,6 +310,49 @@ TEST_F(BackupWindowTest, DecliningAYearsRestoreTurnsTheActionOffACookbooksLeaves
                 runtime().userClick(*w.SSCommand1);
             },
             2004);
+    }
+}
+
+// The opener reads its files again only when a restore replaced them:
+// leaving, declining or closing the question, a set not found and a backup
+// leave the opener's unsaved work on screen.
+TEST_F(BackupWindowTest, TheOpenerHearsOfARestoreOnlyWhenFilesWereReplaced) {
+    testing::MakeCookbook(folder.path(), 1, 5, 5);
+    using Closed = shell::BackupWindowClosed;
+    // The stick's folder, the action, and this reply to its question.
+    const auto answered = [this](int reply) {
+        return [this, reply](Backup1& w) {
+            chooseBackupFolder(w);
+            desktop.dialogs.expectMessage("Delete Files", reply);
+            runtime().userClick(*w.SSCommand2);
+        };
+    };
+    const struct {
+        const char* what;
+        std::int16_t family;
+        std::function<void(Backup1&)> inside;
+        Closed expected;
+    } cases[] = {
+        {"no backup there", 1,
+         [&](Backup1& w) {
+             chooseBackupFolder(w);
+             desktop.dialogs.expectMessage("Disk Error");
+             runtime().userClick(*w.SSCommand2);
+         },
+         Closed::NothingRestored},
+        {"backed up", 0, answered(Yes), Closed::NothingRestored},
+        {"left at once", 1, [](Backup1&) {}, Closed::NothingRestored},
+        {"declined", 1, answered(No), Closed::NothingRestored},
+        {"question closed", 1, answered(platform::testing::ClosedUnanswered), Closed::NothingRestored},
+        {"restored", 1, answered(Yes), Closed::Restored},
+    };
+    for (const auto& c : cases) {
+        desktop.windows.onModal("Backup1", [&](ui::Form& form) {
+            auto& w = static_cast<Backup1&>(form);
+            c.inside(w);
+            runtime().userClick(*w.SSCommand1);
+        });
+        EXPECT_EQ(shell::ShowBackupWindow(app(), c.family), c.expected) << c.what;
     }
 }
 

@@ -167,6 +167,15 @@ TEST_F(StorageBackupTest, ChangesAreAskedAboutBeforeARestore) {
     EXPECT_TRUE(backup.shown.empty()) << "Cancel keeps the table and restores nothing";
     EXPECT_EQ(w.Grid1->TextMatrix(2, 0), "Beans");
 
+    // No, then the backup window left without restoring: the table stays, changes and all.
+    backup.restores = false;
+    desktop.dialogs.expectMessage("Food Storage", No);
+    chooseMenu(w, "mUR");
+    EXPECT_EQ(backup.shown.size(), 1u);
+    EXPECT_EQ(w.Grid1->TextMatrix(2, 0), "Beans");
+    EXPECT_TRUE(w.state().document.changed) << "leaving asks about them again";
+
+    backup.restores = true;
     std::optional<std::string> savedWhileOpen;
     backup.whileOpen = [&] { savedWhileOpen = savedTitle(StorageKind::Emergency); };
     desktop.dialogs.expectMessage("Food Storage", Yes);

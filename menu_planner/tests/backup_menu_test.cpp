@@ -83,7 +83,7 @@ TEST_F(PlannerBackupTest, TheYearHandedOverIsTheCalendarDaysYear) {
     EXPECT_EQ(app().vars.BackupFamily, 0);
 }
 
-TEST_F(PlannerBackupTest, ChangedEntriesAreAskedAboutAndTheDayShownAgainBeforeTheBackup) {
+TEST_F(PlannerBackupTest, ChangedEntriesAreAskedAboutAndStayOnScreenThroughTheBackup) {
     const basic::CalendarDate today{2004, 3, 5};
     writeDay(today, "Eggs");
     Zcalandar& w = open();
@@ -102,12 +102,11 @@ TEST_F(PlannerBackupTest, ChangedEntriesAreAskedAboutAndTheDayShownAgainBeforeTh
     chooseMenu(w, "mUB");
     EXPECT_EQ(entryOnDisk(today, 2), "") << "No saves nothing";
     ASSERT_EQ(backup.shown.size(), 2u);
-    // The boxes show the day as saved, not emptied: typing into them and
-    // saving then cannot blank the entries they no longer showed.
+    // The backup replaced nothing: the entry not saved stays, still to be asked about.
     EXPECT_EQ(box(w, 0).Text(), "Eggs");
     EXPECT_EQ(box(w, 1).Text(), "Toast");
-    EXPECT_EQ(box(w, 2).Text(), "");
-    EXPECT_FALSE(w.state().EntriesChanged);
+    EXPECT_EQ(box(w, 2).Text(), "Jam");
+    EXPECT_TRUE(w.state().EntriesChanged);
 }
 
 TEST_F(PlannerBackupTest, ARestoreShowsTodaysMenuFromTheRestoredFile) {
@@ -161,8 +160,10 @@ TEST_F(PlannerWithoutBackupTest, WithoutABackupWindowTheItemsChangeNothing) {
     type(box(w, 0), "Soup");
     desktop.dialogs.expectMessage("Menu Planner", No);
     chooseMenu(w, "mUB");
+    desktop.dialogs.expectMessage("Menu Planner", No);  // still changed: asked again
     chooseMenu(w, "mUR");
     EXPECT_EQ(w.SSPanel4->Caption(), "March 20, 2004") << "nothing was restored: the day stays";
+    EXPECT_EQ(box(w, 0).Text(), "Soup");
     EXPECT_EQ(app().vars.BackupFamily, 0);
     EXPECT_EQ(app().vars.RestoreMode, 0);
     EXPECT_FALSE(desktop.display.busy());

@@ -28,8 +28,9 @@ struct PrintViewHost {
     std::function<void()> print;
     // "&Close" (or Esc) hid the panel: the window takes the check mark off
     // "&Edit Lists", enables "&Clear Entries" and "&Save", loads the
-    // calendar's day again, and gives its boxes and buttons back their tab
-    // stops and "Calendar &Display Options" its enabling.
+    // calendar's day again unless the boxes hold unsaved changes, and gives
+    // its boxes and buttons back their tab stops and "Calendar &Display
+    // Options" its enabling.
     std::function<void()> closed;
     // A year's file that a view or printout could not read: the window
     // names it and why, once a year, as it does for the day it loads.

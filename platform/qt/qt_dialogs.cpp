@@ -1,10 +1,14 @@
 #include "platform/qt/qt_dialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QColorDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/qt/input_dialog.h"
@@ -50,28 +54,52 @@ QMessageBox::Icon IconOf(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A message box with no answer for being closed: Esc does nothing and the
+// close box (greyed where the desktop can) and Alt+F4 leave it up, until a
+// button is chosen.
+class AnswerRequiredBox : public QMessageBox {
+public:
+    explicit AnswerRequiredBox(QWidget* parent) : QMessageBox(parent) {
+        setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel)) return;
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (!clickedButton()) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+};
+
 }  // namespace
 
 int QtDialogs::MessageBox(const MessageBoxRequest& request) {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(ToQt(request.title));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(ToQt(request.text));
-    box.setIcon(IconOf(request.icon));
+    const std::optional<int> closedAnswer = AnswerWhenClosed(request.buttons);
+    std::unique_ptr<QMessageBox> box = closedAnswer ? std::make_unique<QMessageBox>(QApplication::activeWindow())
+                                                    : std::make_unique<AnswerRequiredBox>(QApplication::activeWindow());
+    box->setWindowTitle(ToQt(request.title));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(ToQt(request.text));
+    box->setIcon(IconOf(request.icon));
     const std::vector<Choice> choices = ChoicesOf(request.buttons);
     std::vector<QPushButton*> buttons;
-    for (const Choice& choice : choices) buttons.push_back(box.addButton(choice.button));
+    for (const Choice& choice : choices) buttons.push_back(box->addButton(choice.button));
     const auto defaultIndex = static_cast<std::size_t>(std::clamp(request.defaultButton, 1, int(choices.size())) - 1);
-    box.setDefaultButton(buttons[defaultIndex]);
-    // Esc (or the close box) answers Cancel where there is one, else the last answer.
-    std::size_t escapeIndex = choices.size() - 1;
+    box->setDefaultButton(buttons[defaultIndex]);
     for (std::size_t i = 0; i < choices.size(); ++i)
-        if (choices[i].answer == answer::Cancel) escapeIndex = i;
-    box.setEscapeButton(buttons[escapeIndex]);
-    box.exec();
+        if (closedAnswer && choices[i].answer == *closedAnswer) box->setEscapeButton(buttons[i]);
+    box->exec();
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (box.clickedButton() == buttons[i]) return choices[i].answer;
-    return choices[escapeIndex].answer;
+        if (box->clickedButton() == buttons[i]) return choices[i].answer;
+    // Closed by no button of the user's (the program ending under it): as by
+    // Esc where the box has such an answer, else as Cancel.
+    return closedAnswer.value_or(answer::Cancel);
 }
 
 std::string QtDialogs::InputBox(const InputBoxRequest& request) {

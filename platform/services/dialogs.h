@@ -20,6 +20,22 @@ inline constexpr int Yes = 6;
 inline constexpr int No = 7;
 }  // namespace answer
 
+// What closing a message box without choosing a button (Esc, its close box,
+// Alt+F4) answers: Cancel where the box offers it, OK on a box with OK alone.
+// A Yes/No or Abort/Retry/Ignore box has no such answer: as on a classic
+// desktop it cannot be closed unanswered, so a close is never taken as No.
+constexpr std::optional<int> AnswerWhenClosed(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::OK: return answer::OK;
+        case MsgButtons::OKCancel:
+        case MsgButtons::YesNoCancel:
+        case MsgButtons::RetryCancel: return answer::Cancel;
+        case MsgButtons::AbortRetryIgnore:
+        case MsgButtons::YesNo: break;
+    }
+    return std::nullopt;
+}
+
 struct MessageBoxRequest {
     std::string title;
     std::string text;  // CR starts a new line

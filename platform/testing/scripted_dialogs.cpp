@@ -36,15 +36,19 @@ int ScriptedDialogs::messageCount(const std::string& title) const {
 
 int ScriptedDialogs::MessageBox(const MessageBoxRequest& request) {
     messages_.push_back(request);
-    if (expectedMessages_.empty()) {
-        ADD_FAILURE() << "unexpected message box \"" << request.title << "\": " << request.text;
-        return request.buttons == MsgButtons::OK ? answer::OK : answer::Cancel;
+    for (;;) {
+        if (expectedMessages_.empty()) {
+            ADD_FAILURE() << "unexpected message box \"" << request.title << "\": " << request.text;
+            return AnswerWhenClosed(request.buttons).value_or(answer::Cancel);
+        }
+        const auto expected = expectedMessages_.front();
+        expectedMessages_.pop_front();
+        EXPECT_EQ(expected.title, request.title) << "message box text: " << request.text;
+        if (expected.whileOpen) expected.whileOpen();
+        if (expected.reply != ClosedUnanswered) return expected.reply;
+        if (const auto closed = AnswerWhenClosed(request.buttons)) return *closed;
+        // Still up: the next reply answers it.
     }
-    const auto expected = expectedMessages_.front();
-    expectedMessages_.pop_front();
-    EXPECT_EQ(expected.title, request.title) << "message box text: " << request.text;
-    if (expected.whileOpen) expected.whileOpen();
-    return expected.reply;
 }
 
 std::string ScriptedDialogs::InputBox(const InputBoxRequest& request) {

@@ -9,6 +9,12 @@
 
 namespace platform::testing {
 
+// A scripted reply: the user closes the message box without choosing a
+// button (Esc, its close box). The box then answers as the desktop's does
+// (AnswerWhenClosed); a box with no such answer stays up, and the next
+// scripted reply, for a box of the same title, is what the user chose then.
+inline constexpr int ClosedUnanswered = -1;
+
 // Dialogs for tests. Every question the program asks must have been
 // scripted, in order, with the title the test expects; an unexpected or
 // mismatched question, or a scripted one never asked, fails the test. So

@@ -206,10 +206,20 @@ TEST_F(RecipeBackupTest, UnsavedEditsAreAskedAboutBeforeARestore) {
     EXPECT_EQ(w.Text8->Text(), "Scones");
     EXPECT_TRUE(w.state().RecipeChanged);
 
+    // No, then the backup window left without restoring: nothing replaced the edits.
+    backup.restores = false;
     desktop.dialogs.expectMessage("Recipe File", No);
     chooseMenu(w, "mUR");
     EXPECT_EQ(backup.shown, std::vector<Showing>{CookbookRestore});
-    EXPECT_FALSE(w.state().RecipeChanged) << "No drops the edits as the cookbook loads afresh";
+    EXPECT_EQ(w.Text8->Text(), "Scones");
+    EXPECT_EQ(w.Text5[0]->Text(), "cream");
+    EXPECT_TRUE(w.state().RecipeChanged) << "leaving asks about them again";
+
+    backup.restores = true;
+    desktop.dialogs.expectMessage("Recipe File", No);
+    chooseMenu(w, "mUR");
+    EXPECT_EQ(backup.shown.size(), 2u);
+    EXPECT_FALSE(w.state().RecipeChanged) << "No drops the edits as the restored cookbook loads afresh";
 }
 
 class RecipeWithoutBackupTest : public testing::RecipeWindowFixture {};

@@ -23,15 +23,26 @@ TEST_F(BackupHandoverTest, EachFamilyOpensTheWindowInItsDirection) {
                                      family::MenuYearBackup,          family::MenuYearRestore};
     std::vector<Showing> expected;
     for (const std::int16_t code : families) {
-        EXPECT_TRUE(ShowBackupWindow(app(), code));
+        EXPECT_NE(ShowBackupWindow(app(), code), BackupWindowClosed::NotShown);
         expected.push_back({code, static_cast<std::int16_t>(code % 2 ? RestoreModeOn : 0), 2004});
     }
     EXPECT_EQ(backup.shown, expected);
     EXPECT_EQ(app().vars.BackupYear, 2004) << "the year is the opener's to set";
 }
 
+// Only a restore that replaced the files tells its opener to read them
+// again; a backup, or a restore left or failed, leaves the opener's work be.
+TEST_F(BackupHandoverTest, TheOpenerHearsWhetherFilesWereRestored) {
+    FakeBackupWindow backup(app());
+    EXPECT_EQ(ShowBackupWindow(app(), family::CookbookBackup), BackupWindowClosed::NothingRestored);
+    EXPECT_EQ(ShowBackupWindow(app(), family::CookbookRestore), BackupWindowClosed::Restored);
+    backup.restores = false;
+    EXPECT_EQ(ShowBackupWindow(app(), family::CookbookRestore), BackupWindowClosed::NothingRestored);
+    EXPECT_FALSE(app().vars.FilesRestored);
+}
+
 TEST_F(BackupHandoverTest, WithoutABackupWindowNothingIsHandedOver) {
-    EXPECT_FALSE(ShowBackupWindow(app(), family::MenuYearRestore));
+    EXPECT_EQ(ShowBackupWindow(app(), family::MenuYearRestore), BackupWindowClosed::NotShown);
     EXPECT_EQ(app().vars.BackupFamily, 0);
     EXPECT_EQ(app().vars.RestoreMode, 0);
 }

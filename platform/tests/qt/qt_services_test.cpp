@@ -9,13 +9,15 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "sample_window.h"
 
 namespace platform::qt::testing {
 namespace {
 
-TEST(QtServicesTest, MessageBoxesAnswerWithTheButtonPressedAndEscapeMeansCancelOrTheLastAnswer) {
+TEST(QtServicesTest, MessageBoxesAnswerWithTheButtonPressedAndEscapeMeansCancelOrOK) {
     struct Case {
         MsgButtons buttons;
         int defaultButton;
@@ -28,8 +30,8 @@ TEST(QtServicesTest, MessageBoxesAnswerWithTheButtonPressedAndEscapeMeansCancelO
         {MsgButtons::OKCancel, 1, Qt::Key_Escape, answer::Cancel},
         {MsgButtons::YesNoCancel, 2, Qt::Key_Return, answer::No},
         {MsgButtons::YesNoCancel, 1, Qt::Key_Escape, answer::Cancel},
-        {MsgButtons::YesNo, 1, Qt::Key_Escape, answer::No},
         {MsgButtons::YesNo, 1, Qt::Key_Return, answer::Yes},
+        {MsgButtons::YesNo, 2, Qt::Key_Return, answer::No},
         {MsgButtons::AbortRetryIgnore, 2, Qt::Key_Return, answer::Retry},
         {MsgButtons::RetryCancel, 1, Qt::Key_Escape, answer::Cancel},
     };
@@ -48,6 +50,47 @@ TEST(QtServicesTest, MessageBoxesAnswerWithTheButtonPressedAndEscapeMeansCancelO
         request.icon = MsgIcon::Question;
         EXPECT_EQ(desktop.dialogs.MessageBox(request), c.expected) << int(c.buttons) << " key " << c.key;
         EXPECT_EQ(shownText, QString::fromUtf8("Line one\nLine two\nCaf\u00e9"));
+    }
+}
+
+// Closing a box without choosing (Esc, the close box, which Alt+F4 asks as
+// well) answers Cancel, or OK on a notice; a question of Yes and No, or of
+// Abort, Retry and Ignore, stays up with its close box off until a button is
+// chosen, so that a close is never taken for No.
+TEST(QtServicesTest, ABoxWithoutCancelCannotBeClosedUnanswered) {
+    struct Case {
+        MsgButtons buttons;
+        std::optional<int> whenClosed;
+        int firstButton;  // the answer of the preselected button, clicked when the box stays
+    };
+    const Case cases[] = {
+        {MsgButtons::OK, answer::OK, answer::OK},
+        {MsgButtons::OKCancel, answer::Cancel, answer::OK},
+        {MsgButtons::YesNoCancel, answer::Cancel, answer::Yes},
+        {MsgButtons::RetryCancel, answer::Cancel, answer::Retry},
+        {MsgButtons::YesNo, std::nullopt, answer::Yes},
+        {MsgButtons::AbortRetryIgnore, std::nullopt, answer::Abort},
+    };
+    QtServices desktop;
+    for (const Case& c : cases) {
+        ASSERT_EQ(AnswerWhenClosed(c.buttons), c.whenClosed) << "the scripted desktop's rule is the box's";
+        for (const bool byCloseBox : {false, true}) {
+            bool stayedUp = false;
+            bool closeBoxOffered = true;
+            WhenTheDialogOpens([&](QWidget& dialog) {
+                auto& box = static_cast<QMessageBox&>(dialog);
+                closeBoxOffered = box.windowFlags().testFlag(Qt::WindowCloseButtonHint);
+                if (byCloseBox) box.windowHandle()->close();  // as the desktop asks it
+                else QTest::keyClick(&box, Qt::Key_Escape);
+                stayedUp = box.isVisible();
+                if (stayedUp) QTest::mouseClick(box.defaultButton(), Qt::LeftButton);
+            });
+            const int answered = desktop.dialogs.MessageBox({"Pantry", "Go on?", MsgIcon::Question, c.buttons, 1});
+            const std::string how = std::to_string(int(c.buttons)) + (byCloseBox ? " close box" : " Esc");
+            EXPECT_EQ(stayedUp, !c.whenClosed) << how;
+            EXPECT_EQ(closeBoxOffered, c.whenClosed.has_value()) << how;
+            EXPECT_EQ(answered, c.whenClosed.value_or(c.firstButton)) << how;
+        }
     }
 }
 
