@@ -263,7 +263,8 @@ TEST_F(PrintToFileTest, EachDocumentIsOfferedUnderItsOwnNameWhereTheLastWasPrint
         EXPECT_EQ(fresh.Print(list), answer.replaced);
         EXPECT_TRUE(visit.question.contains(QStringLiteral("already exists"))) << visit.question.toStdString();
         ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
-        EXPECT_EQ(PdfPageCount(printed.readAll()), answer.replaced ? 1 : 2) << "the list's one page, or the recipe's two";
+        EXPECT_EQ(PdfPageCount(printed.readAll()), answer.replaced ? 1 : 2)
+            << "the list's one page, or the recipe's two";
         printed.close();
     }
 }
