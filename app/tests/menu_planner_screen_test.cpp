@@ -386,6 +386,8 @@ TEST_F(MenuPlannerOnScreen, ADayThatCannotBeReadTakesNoTypingAndTheDayBeforeKeep
     EXPECT_EQ(box(*planner, 0)->text(), "");
     EXPECT_FALSE(planner->state().EntriesChanged);
     EXPECT_FALSE(window->findChild<QWidget*>("Command1")->isEnabled()) << "Save stays off";
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(windows.grab(*planner).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/menu-planner-unread-day.png"));
 
     // Back a year by the keys, on to today's day, and chosen with Space.
     // The offscreen desktop gives no window back its activation after a message, as a window manager does.

@@ -127,8 +127,8 @@ TEST_F(UnreadFilesTest, AYearFileThatCannotBeReadIsNamedOnceAndNotSavedOver) {
 // are off and Save stays off, so going back to the day shown before asks
 // nothing and that day's saved entries stay as they were.
 TEST_F(UnreadFilesTest, ADayThatCannotBeReadTakesNoTypingAndTheDayBeforeKeepsItsEntries) {
-    ASSERT_TRUE(SaveDayMenu(basic::ProgramFolder(folder.path()), 2004, DayKey({2004, 3, 5}),
-                            DayMenuRecord{{"Toast"}, true}));
+    ASSERT_TRUE(
+        SaveDayMenu(basic::ProgramFolder(folder.path()), 2004, DayKey({2004, 3, 5}), DayMenuRecord{{"Toast"}, true}));
     fs::create_directory(folder / " 2005.Mnu");
     const std::string kept = bytesOf(" 2004.Mnu");
     Zcalandar& w = open();
@@ -137,8 +137,8 @@ TEST_F(UnreadFilesTest, ADayThatCannotBeReadTakesNoTypingAndTheDayBeforeKeepsIts
     desktop.dialogs.expectMessage("Menu Planner");
     w.MonthView1->userClickedDate({2005, 1, 10});
     EXPECT_EQ(w.SSPanel4->Caption(), "January 10, 2005") << "the caption names the day chosen";
-    for (const ui::Control* off : std::initializer_list<const ui::Control*>{&box(w, 0), &box(w, 20), w.Combo1,
-                                                                             w.Combo3, w.Command1, w.Command3})
+    for (const ui::Control* off :
+         std::initializer_list<const ui::Control*>{&box(w, 0), &box(w, 20), w.Combo1, w.Combo3, w.Command1, w.Command3})
         EXPECT_FALSE(off->Enabled()) << off->name() << off->index();
     runtime().userClick(box(w, 0));
     box(w, 0).userEdited("Omelet");
