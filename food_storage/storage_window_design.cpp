@@ -65,11 +65,13 @@ void AddCategoryButtons(Rows& d) {
 
 void AddGrid(Rows& d) {
     d.add({UI_MEMBER(S, Panel3D4), {.parent = "Panel3D1", .rect = {Margin, GridTop, InnerWidth, GridHeight}}});
+    // Totals and amounts on hand a large family reaches ("9989001 cans") show whole.
     d.add({UI_MEMBER(S, Grid1),
            {.parent = "Panel3D4",
             .rect = {0, 0, InnerWidth, GridHeight},
             .font = BoxFont,
             .tabIndex = d.nextTab(),
+            .flags = WholeValue,
             .accessibleName = "Storage items"}});
     d.add({UI_MEMBER(S, MonthView1),
            {.parent = "Panel3D4",

@@ -26,6 +26,11 @@ void Zcalandar::LoadDayMenu() {
         ClearDayBoxes();
         DisableDayCommands();
         state_.DayLoaded = false;
+        // The boxes stand for no day now: what was typed there could be saved
+        // neither for the day chosen nor, by a later save question, over the
+        // day shown before. The caption names the day the calendar chose.
+        DisableEntryBoxes();
+        ShowDateCaption();
         reportUnreadYear(date.year, day.problem);
         return;
     }
@@ -200,6 +205,13 @@ void Zcalandar::LockEntryBoxes() {
 void Zcalandar::UnlockEntryBoxes() {
     if (Text1[0]->Enabled()) return;
     for (ui::TextBox* box : Text1) box->setEnabled(true);
+    for (ui::ComboBox* list : {Combo1, Combo2, Combo3}) list->setEnabled(true);
+    focusExit();
+}
+
+void Zcalandar::DisableEntryBoxes() {
+    for (ui::TextBox* box : Text1) box->setEnabled(false);
+    for (ui::ComboBox* list : {Combo1, Combo2, Combo3}) list->setEnabled(false);
     focusExit();
 }
 

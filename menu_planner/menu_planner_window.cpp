@@ -111,7 +111,8 @@ void Zcalandar::Form_Load() {
         box->setBackColor(Text3->BackColor());
     ShowCalendarOptions();
     ShowDateCaption();
-    UnlockEntryBoxes();
+    // A day that could not be loaded keeps its boxes off.
+    if (state_.DayLoaded) UnlockEntryBoxes();
     LoadMealLists();
     printView_->FillDayCounts();
     preview_->LoadGuideLineOption();

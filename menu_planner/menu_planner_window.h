@@ -129,7 +129,10 @@ public:
     void DisableDayCommands();
     void EnableDayCommands();
     void LockEntryBoxes();
+    // Enables the entry boxes and their pick lists again, when they are off.
     void UnlockEntryBoxes();
+    // A day that could not be loaded: its boxes and pick lists take nothing.
+    void DisableEntryBoxes();
     void HideItemLists();
 
     // --- the entry boxes and the pick lists

@@ -1,11 +1,14 @@
 #include "printing/page_writing.h"
 
+#include <utility>
+
 #include "platform/basic/text.h"
 
 namespace printing {
 
-void StartPrintout(ui::PrintDocument& doc, const PrintFontSettings& font) {
+void StartPrintout(ui::PrintDocument& doc, const PrintFontSettings& font, std::string title) {
     doc.Clear();
+    doc.setTitle(std::move(title));
     doc.font = font.font();
     doc.TextColor = font.PrintFontColor;
     doc.LineColor = font.PrintFontColor;

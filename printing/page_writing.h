@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "platform/ui/print_document.h"
@@ -8,9 +9,10 @@
 // print font, and write a text at a place on the current line.
 namespace printing {
 
-// A new document in the print font, both colours the font's colour, no
-// margins and no indents, started on page 1.
-void StartPrintout(ui::PrintDocument& doc, const PrintFontSettings& font);
+// A new document called title (what it prints: a recipe's name, a list's
+// date), in the print font, both colours the font's colour, no margins and
+// no indents, started on page 1.
+void StartPrintout(ui::PrintDocument& doc, const PrintFontSettings& font, std::string title);
 // Ends the document and leaves its font at the print font's size, where a
 // later automatic sizing starts from.
 void EndPrintout(ui::PrintDocument& doc, const PrintFontSettings& font);

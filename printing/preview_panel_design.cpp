@@ -76,7 +76,7 @@ std::vector<PreviewPanelRow> PreviewPanelRows(const PreviewPanelDesign& d, int& 
           .rect = {1300, orientationTop, 1790, 322},
           .caption = " Portrait",
           .font = BoxFont}});
-    auto display = [&](int index, Rect rect, const char* caption) {
+    auto display = [&](int index, Rect rect, const char* caption, unsigned flags) {
         add(ControlRow{.kind = ControlKind::Label,
                        .name = "Label80",
                        .index = index,
@@ -86,10 +86,12 @@ std::vector<PreviewPanelRow> PreviewPanelRows(const PreviewPanelDesign& d, int& 
                        .font = DisplayLabelFont,
                        .foreColor = Navy,
                        .flags = Transparent});
-        add({UI_MEMBER(P, Panel3D80), {.index = index, .parent = "SSPanel80", .rect = rect, .font = BoxFont}});
+        add({UI_MEMBER(P, Panel3D80),
+             {.index = index, .parent = "SSPanel80", .rect = rect, .font = BoxFont, .flags = flags}});
     };
-    display(FontNameDisplay, d.fontNameDisplay, "Printer Font:");
-    display(FontSizeDisplay, d.fontSizeDisplay, "Font Size:");
+    display(FontNameDisplay, d.fontNameDisplay, "Printer Font:", None);
+    // A size from the font dialog may have decimals (" 11.25").
+    display(FontSizeDisplay, d.fontSizeDisplay, "Font Size:", WholeValue);
     add({UI_MEMBER(P, Frame3),
          {.parent = "SSPanel80", .rect = d.sampleFrame, .caption = "Sample", .font = LabelFont, .foreColor = Navy}});
     add({UI_MEMBER(P, Panel3d82),

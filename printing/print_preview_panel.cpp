@@ -69,7 +69,15 @@ void PrintPreviewPanel::TakePrintFont(const ui::Font& source) {
 void PrintPreviewPanel::ShowFontNameAndSize() {
     const PrintFontSettings& f = font();
     Panel3D80[FontNameDisplay]->setCaption(" " + f.PrintFontName);
-    Panel3D80[FontSizeDisplay]->setCaption(" " + basic::CStr(f.PrintFontSize));
+    showFontSize();
+}
+
+void PrintPreviewPanel::showFontSize() {
+    // A size too long for its display widens it, below the font name's.
+    ui::Panel& size = *Panel3D80[FontSizeDisplay];
+    const ui::Panel& name = *Panel3D80[FontNameDisplay];
+    size.setRoomToGrow(name.Left() + name.Width() - size.Left());
+    size.setCaption(" " + basic::CStr(font().PrintFontSize));
 }
 
 void PrintPreviewPanel::ShowPrintFont() {
@@ -209,7 +217,7 @@ void PrintPreviewPanel::SSCommand2_Click() {
         while (doc.TextWidth(text) < doc.PageWidth() && doc.font.size + 1 <= LargestSize) step(1);
     while (!textFits(text) && doc.font.size - 1 >= SmallestSize) step(-1);
     font().PrintFontSize = std::floor(doc.font.size);
-    Panel3D80[FontSizeDisplay]->setCaption(" " + basic::CStr(font().PrintFontSize));
+    showFontSize();
     ui::Font sample = Panel3d82->font();
     sample.size = font().PrintFontSize;
     Panel3d82->setFont(sample);

@@ -87,6 +87,7 @@ public:
 
 private:
     void showOrientation();
+    void showFontSize();
     bool textFits(const std::string& text);
 
     shell::Application& app_;

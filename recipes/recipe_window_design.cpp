@@ -2,8 +2,8 @@
 // display; in full screen display the window scales them.
 #include <iterator>
 
-#include "recipes/store/recipe_index_entry.h"
 #include "recipes/recipe_window_rows.h"
+#include "recipes/store/recipe_index_entry.h"
 
 namespace recipes {
 
@@ -117,10 +117,11 @@ void AddIngredientGrid(Design& d) {
         d.nextTab();
         d.nextTab();
     }
-    const auto boxes = [&](auto member, int offset, int width, int maxLength, const char* spoken, int tab) {
+    const auto boxes = [&](auto member, int offset, int width, int maxLength, const char* spoken, int tab,
+                           unsigned flags = None) {
         for (int line = 0; line < C::LineCount; ++line)
             d.box(member, line, "Panel3D1", {LineLeft(line) + offset, LineTop(line), width, LineHeight}, maxLength,
-                  d.keep(std::string(spoken) + ", line " + std::to_string(line + 1)), None,
+                  d.keep(std::string(spoken) + ", line " + std::to_string(line + 1)), flags,
                   tabs[static_cast<std::size_t>(line)] + tab);
     };
     const int top = LineTop(0);
@@ -134,7 +135,8 @@ void AddIngredientGrid(Design& d) {
     pickList(UI_MEMBER(C, Combo6), Margin + UnitOffset, UnitWidth, "Units, plural");
     boxes(UI_MEMBER(C, Text4), UnitOffset, UnitWidth, 10, "Unit", 1);
     pickList(UI_MEMBER(C, Combo3), Margin, AmountWidth, "Fractions");
-    boxes(UI_MEMBER(C, Text1), 0, AmountWidth, 7, "Amount", 0);
+    // The calculator writes amounts wider than the box ("112 1/2"): each shows whole.
+    boxes(UI_MEMBER(C, Text1), 0, AmountWidth, 7, "Amount", 0, WholeValue);
 }
 
 // Directions under the left column; oven temperature, cooking time and

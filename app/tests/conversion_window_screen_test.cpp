@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "app/tests/cut_off_captions.h"
 #include "app/tests/program_on_screen.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
@@ -135,6 +136,67 @@ TEST_F(ConversionWindowOnScreen, TheAmountShowsWholeAsTheProgramWroteIt) {
     QTest::mouseClick(gramsToOunces, Qt::LeftButton);
     EXPECT_EQ(amount->text(), "12,345.678");
     EXPECT_EQ(w->Text1->Text(), "12,345.678");
+}
+
+// A result too long for its box shows whole: the box widens to the right,
+// its unit following, as long as the unit stays clear of Exit, and past that
+// the number shows smaller; the amount written back shows whole too, until
+// the user edits it.
+TEST_F(ConversionWindowOnScreen, AResultTooLongForItsBoxShowsWhole) {
+    conversions::Convform* w = openGuide();
+    ASSERT_NE(w, nullptr);
+    QWidget* window = windows.windowOf(*w);
+    auto* amount = window->findChild<QLineEdit*>("Text1");
+    QWidget* result = window->findChild<QWidget*>("Panel3D1");
+    QWidget* unit = window->findChild<QWidget*>("Label3");
+    QWidget* exit = window->findChild<QWidget*>("Command2");
+    ASSERT_TRUE(amount && result && unit && exit);
+    const int boxWidth = result->width();
+    const double boxFont = amount->font().pointSizeF();
+
+    struct Case {
+        const char* typed;
+        int conversion;
+        bool byKey;  // chosen with Space, else by a click
+        const char* shown;
+        bool takesAllRoom;  // and shows smaller still
+    };
+    runtime.userMenu(*w->mORNo);
+    for (const Case& c : {Case{"9999999999", 41, false, "283,495,229,971.651", false},
+                          Case{"9999999999", 11, true, "159,999,999,984", false},
+                          Case{"1E-29", 41, false, ".00000000000000000000000000028349523", true}}) {
+        SCOPED_TRACE(c.shown);
+        QTest::mouseClick(amount, Qt::LeftButton);
+        amount->selectAll();
+        QTest::keyClicks(amount, c.typed);
+        QWidget* option = window->findChild<QWidget*>(QString("Option3D1(%1)").arg(c.conversion));
+        if (c.byKey) {
+            option->setFocus();
+            QTest::keyClick(option, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(option, Qt::LeftButton);
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(w->Panel3D1->Caption(), c.shown);
+        EXPECT_TRUE(app_testing::ShowsWhole(*result));
+        EXPECT_GT(result->width(), boxWidth);
+        EXPECT_GT(unit->x(), result->geometry().right()) << "the unit follows the box";
+        EXPECT_LT(unit->geometry().right(), exit->x()) << "and stays clear of Exit";
+        EXPECT_EQ(exit->x() - unit->geometry().right() < 10, c.takesAllRoom);
+        if (c.conversion == 41 && !c.takesAllRoom) shoot(*w, "conversion-long-result.png");
+    }
+
+    // An amount the box writes back too long for it shows whole until the box is edited.
+    QTest::mouseClick(amount, Qt::LeftButton);
+    amount->selectAll();
+    QTest::keyClicks(amount, "1E16");
+    QTest::mouseClick(window->findChild<QWidget*>("Option3D1(11)"), Qt::LeftButton);
+    ASSERT_EQ(amount->text(), "10,000,000,000,000,000");
+    EXPECT_TRUE(app_testing::ShowsWhole(*amount));
+    QTest::mouseClick(amount, Qt::LeftButton);
+    EXPECT_EQ(amount->font().pointSizeF(), boxFont) << "edited in the box's own font";
+    QTest::keyClick(amount, Qt::Key_Tab);
+    EXPECT_TRUE(app_testing::ShowsWhole(*amount));
 }
 
 // The amount boxes are known by the captions beside them, which change with the entry mode.

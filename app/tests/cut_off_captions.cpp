@@ -1,10 +1,15 @@
 #include "app/tests/cut_off_captions.h"
 
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <climits>
 
 namespace app_testing {
 
@@ -30,6 +35,27 @@ QStringList CutOffCaptions(const QWidget& window) {
             cut << frame->objectName();
     }
     return cut;
+}
+
+bool ShowsWhole(QWidget& shown) {
+    if (auto* line = qobject_cast<QLineEdit*>(&shown)) {
+        // The frame, and the margin a line keeps on either side of its text.
+        const int frame = line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line);
+        return QFontMetrics(line->font()).horizontalAdvance(line->text()) <=
+               line->contentsRect().width() - 2 * frame - 4;
+    }
+    const QImage picture = shown.grab().toImage();
+    const auto* frame = qobject_cast<QFrame*>(&shown);
+    const QRect inside = frame ? frame->contentsRect() : shown.rect();
+    int left = INT_MAX;
+    int right = -1;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (picture.pixelColor(x, y).lightness() < 100) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right >= 0 && left > inside.left() + 1 && right < inside.right() - 1;
 }
 
 }  // namespace app_testing

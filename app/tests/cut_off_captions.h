@@ -8,4 +8,9 @@ namespace app_testing {
 // The shown buttons, labels and frames of a window whose captions lack room.
 QStringList CutOffCaptions(const QWidget& window);
 
+// Whether a value shows whole: a one-line box's text within the room inside
+// its frame, a display panel's caption drawn clear of its edges (centred
+// and too long, it would run to both).
+bool ShowsWhole(QWidget& shown);
+
 }  // namespace app_testing

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -257,6 +258,35 @@ TEST_F(EmergencyStorageOnScreen, ANumberInFamilyTypedButNotEnteredIsAskedAboutOn
     ASSERT_EQ(answers.texts().size(), 1);
     EXPECT_FALSE(storage->isLoaded());
     EXPECT_EQ(basic::testing::ReadBytes(folder / "FdsB2.Fil"), "\"3\"\r\n");
+}
+
+// A total a large family reaches, too long for its column, shows whole
+// rather than cut short with an ellipsis.
+TEST_F(EmergencyStorageOnScreen, ATotalTooLongForItsColumnShowsWhole) {
+    std::string table;
+    for (int row = 1; row <= 60; ++row)
+        for (int col = 0; col < 8; ++col)
+            table +=
+                "\"" +
+                (row == 2 ? std::vector<std::string>{"Beans", " 4", "9999 cans", " 39996 cans", "", "", "", ""}[col]
+                          : std::string()) +
+                "\"\r\n";
+    basic::testing::WriteBytes(folder / "EmerE1.Fil", table);
+    food_storage::Form24* storage = openEmergency();
+    ASSERT_NE(storage, nullptr);
+    auto* family = window->findChild<QLineEdit*>("Text2");
+    QTest::mouseClick(family, Qt::LeftButton);
+    family->selectAll();
+    QTest::keyClicks(family, "999");
+    QTest::keyClick(family, Qt::Key_Return);
+    ASSERT_EQ(storage->Grid1->TextMatrix(2, 3), "9989001 cans");
+
+    const QModelIndex total = grid->model()->index(1, 3);
+    QStyleOptionViewItem cell;
+    cell.initFrom(grid);
+    cell.widget = grid;
+    cell.rect = grid->visualRect(total);
+    EXPECT_LE(grid->itemDelegate()->sizeHint(cell, total).width(), grid->columnWidth(3));
 }
 
 TEST_F(FoodStorageOnScreen, ShowsTheTableACategoryChartAndTheRollup) {

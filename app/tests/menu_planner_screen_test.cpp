@@ -433,6 +433,71 @@ TEST_F(MenuPlannerOnScreen, TheBackupWindowLeftWithoutActingKeepsTheEntries) {
               QStringList({"Save changes/entries before next action?", "Save changes/entries before next action?"}));
 }
 
+// A day of a year whose file cannot be read, chosen by a click: after the
+// message its boxes and their lists take nothing and Save stays off; back on
+// the day shown before, chosen by the keys, nothing is asked and its saved
+// entries keep every byte.
+TEST_F(MenuPlannerOnScreen, ADayThatCannotBeReadTakesNoTypingAndTheDayBeforeKeepsItsEntries) {
+    const basic::CalendarDate today = runtime.today();
+    const basic::ProgramFolder data(folder.path());
+    menu_planner::DayMenuRecord saved;
+    saved.entries[0] = "Toast";
+    ASSERT_TRUE(menu_planner::SaveDayMenu(data, today.year, menu_planner::DayKey(today), saved));
+    const std::filesystem::path kept = folder / menu_planner::YearMenuFileName(today.year);
+    const std::string bytes = basic::testing::ReadBytes(kept);
+    std::filesystem::create_directory(folder / menu_planner::YearMenuFileName(today.year + 1));
+    auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
+    ASSERT_NE(planner, nullptr);
+    QWidget* window = windows.windowOf(*planner);
+    ASSERT_EQ(box(*planner, 0)->text(), "Toast");
+    app_testing::MessageBoxAnswers answers;
+
+    // A year on by the arrow button, then the 15th, which each month shows once.
+    auto* first = window->findChild<QCalendarWidget*>("month1");
+    ASSERT_NE(first, nullptr);
+    for (int month = 0; month < 12; ++month)
+        QTest::mouseClick(first->findChild<QToolButton*>("qt_calendar_nextmonth"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* days = first->findChild<QTableView*>();
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, platform::qt::testing::DayCell(*days, 15));
+    QApplication::processEvents();
+    const basic::CalendarDate unread{today.year + 1, today.month, 15};
+    ASSERT_EQ(planner->MonthView1->Value(), unread);
+    ASSERT_EQ(answers.texts().size(), 1);
+    EXPECT_TRUE(answers.texts()[0].startsWith(QString("The menus of %1").arg(unread.year)));
+    EXPECT_EQ(planner->SSPanel4->Caption(), menu_planner::DateCaption(unread));
+
+    for (const char* off : {"Text1(0)", "Text1(20)", "Combo1", "Combo3", "Command1", "Command3"})
+        EXPECT_FALSE(window->findChild<QWidget*>(off)->isEnabled()) << off;
+    QTest::mouseClick(box(*planner, 0), Qt::LeftButton);
+    QTest::keyClicks(box(*planner, 0), "Omelet");
+    QTest::keyClick(box(*planner, 0), Qt::Key_Delete);
+    EXPECT_FALSE(box(*planner, 0)->hasFocus());
+    EXPECT_EQ(box(*planner, 0)->text(), "");
+    EXPECT_FALSE(planner->state().EntriesChanged);
+    EXPECT_FALSE(window->findChild<QWidget*>("Command1")->isEnabled()) << "Save stays off";
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(windows.grab(*planner).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/menu-planner-unread-day.png"));
+
+    // Back a year by the keys, on to today's day, and chosen with Space.
+    // The offscreen desktop gives no window back its activation after a message, as a window manager does.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    planner->MonthView1->SetFocus();
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    for (int month = 0; month < 12; ++month) QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    for (int day = 15; day != today.day; day += today.day > 15 ? 1 : -1)
+        QTest::keyClick(QApplication::focusWidget(), today.day > 15 ? Qt::Key_Right : Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_EQ(planner->MonthView1->Value(), today);
+    EXPECT_EQ(answers.texts().size(), 1) << "no save question";
+    EXPECT_EQ(box(*planner, 0)->text(), "Toast");
+    EXPECT_TRUE(box(*planner, 0)->isEnabled());
+    EXPECT_EQ(basic::testing::ReadBytes(kept), bytes);
+}
+
 // With no day named in the date caption, a click into a box locks the
 // boxes with its message, once.
 TEST_F(MenuPlannerOnScreen, AClickIntoABoxWithoutADayGivesTheLockMessage) {

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/tests/cut_off_captions.h"
 #include "app/tests/message_boxes.h"
 #include "app/tests/program_on_screen.h"
 #include "platform/basic/text.h"
@@ -177,6 +178,38 @@ TEST_P(RecipeWindowInEachDisplayMode, ThePickListsButtonsShowBesideTheirBoxesAnd
         // An entry chosen: "1 1/2" takes the plural units; a unit, the ingredient.
         (line.list == std::string("Combo3") ? *recipe->Combo3 : *recipe->Combo6).userChose(line.entry);
         QApplication::processEvents();
+    }
+}
+
+// The amount calculator writes amounts wider than their boxes ("112 1/2"):
+// each shows whole, whether the new yield went in by Enter or by the button.
+TEST_F(RecipeWindowOnScreen, ScaledAmountsWiderThanTheirBoxesShowWhole) {
+    recipes::Form5* recipe = openOnBreads();
+    ASSERT_NE(recipe, nullptr);
+    QWidget* window = windows.windowOf(*recipe);
+    const auto widget = [&](const char* name) { return window->findChild<QWidget*>(name); };
+    QTest::mouseClick(widget("Command2"), Qt::LeftButton);  // View
+    recipe->Combo2->userChose(0);
+    QTest::mouseClick(widget("Command8"), Qt::LeftButton);  // Calculate
+    ASSERT_TRUE(recipe->SSPanel5->Visible());
+
+    const struct {
+        const char* yield;
+        bool byEnter;
+        const char* flour;
+    } runs[] = {{"900", true, "112 1/2"}, {"990", false, "123 3/4"}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.yield);
+        QWidget* yield = widget("Text9");
+        QTest::mouseClick(yield, Qt::LeftButton);
+        QTest::keyClick(yield, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(yield, run.yield);
+        if (run.byEnter) QTest::keyClick(yield, Qt::Key_Return);
+        else QTest::mouseClick(widget("Command9"), Qt::LeftButton);
+        QApplication::processEvents();
+        auto* flour = window->findChild<QLineEdit*>("Text1(0)");
+        ASSERT_EQ(flour->text(), run.flour);
+        EXPECT_TRUE(app_testing::ShowsWhole(*flour));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -298,6 +299,37 @@ TEST_F(ShoppingListOnScreen, NoToReplacingTheDatesFileStopsClearGridAndANewList)
         EXPECT_EQ(list->Grid1->TextMatrix(1, 0), "  Milk");
         EXPECT_TRUE(list->state().ListChanged);
         EXPECT_EQ(basic::testing::ReadBytes(folder / name), "\"  Bread\"\r\n\"\"\r\n");
+    }
+}
+
+// The preview's Print, pressed by the mouse or by the keys, offers the list
+// as a file named for its shopping date, as the window names it.
+TEST_F(ShoppingListOnScreen, PrintOffersAFileNamedForTheListsDate) {
+    auto* list = openFromStartMenu<shopping::Shoplist>(&shell::Startfrm::mRS);
+    ASSERT_NE(list, nullptr);
+    QWidget* window = windows.windowOf(*list);
+    list->AddSelections({{"Milk", "2 Gallon(s)"}}, false);
+    list->Text1[shopping::Shoplist::DateBox]->setText("12/8/04");
+    runtime.userClick(*list->Command1[shopping::Shoplist::PrintButton]);
+    ASSERT_TRUE(list->preview().isOpen());
+    QWidget* print = window->findChild<QWidget*>(QStringLiteral("SSCommand80(4)"));
+    ASSERT_NE(print, nullptr);
+
+    for (const bool byKey : {false, true}) {
+        QString offered;
+        QTimer::singleShot(0, [&offered] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) offered = file->text();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        if (byKey) {
+            print->setFocus();
+            QTest::keyClick(print, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(print, Qt::LeftButton);
+        }
+        EXPECT_EQ(QFileInfo(offered).fileName(), "Shopping List Wednesday, December 08, 2004.pdf") << byKey;
     }
 }
 

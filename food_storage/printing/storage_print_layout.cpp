@@ -70,6 +70,16 @@ constexpr double FrameIn = 2;
 // Whole twips, as the rows are placed.
 double Whole(double twips) { return std::nearbyint(twips); }
 
+// What the printout is called: the kind of storage it lists.
+std::string DocumentTitle(StorageKind kind) {
+    switch (kind) {
+        case StorageKind::Basic: return "Basic Food Storage";
+        case StorageKind::Additional: return "Additional Food Storage";
+        case StorageKind::Emergency: break;
+    }
+    return "Emergency Food Storage";
+}
+
 class StorageLayout {
 public:
     StorageLayout(ui::PrintDocument& doc, const printing::PrintFontSettings& font, StorageKind kind,
@@ -86,7 +96,7 @@ public:
                                                     : std::span<const PrintColumn>(EightColumns)) {}
 
     void Run() {
-        printing::StartPrintout(doc_, font_);
+        printing::StartPrintout(doc_, font_, DocumentTitle(kind_));
         doc_.LineWidth = RuleWidth;
         doc_.CurrentY = 0;
         PageHead();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 
 #include "menu_planner/printing/menu_dates.h"
 #include "menu_planner/store/year_menu_file.h"
@@ -45,7 +47,7 @@ public:
         : doc_(doc), font_(font), folder_(folder), setup_(setup) {}
 
     bool CurrentDate(const basic::CalendarDate& day) {
-        Start();
+        Start("Menu " + MonthDayYearText(day));
         const LoadedDay loaded = ReadDayMenu(folder_, day.year, DayKey(day));
         if (loaded.result != DayRead::InUse) {
             printing::EndPrintout(doc_, font_);
@@ -67,9 +69,11 @@ public:
     }
 
     void DateRange(const basic::CalendarDate& start, int followingDays) {
-        Start();
+        const int following = std::min(followingDays, MostFollowingDays);
+        Start(following > 0 ? "Menus " + MonthDayYearText(start) + " to " + MonthDayYearText(start.addDays(following))
+                            : "Menu " + MonthDayYearText(start));
         marks_.printedBottom = doc_.CurrentY;
-        for (int k = 0; k <= std::min(followingDays, MostFollowingDays); ++k) {
+        for (int k = 0; k <= following; ++k) {
             continued_ = false;
             const basic::CalendarDate day = start.addDays(k);
             heading_ = LongDayText(day);
@@ -94,8 +98,8 @@ private:
     double W() const { return doc_.PageWidth(); }
     double H() const { return doc_.PageHeight(); }
 
-    void Start() {
-        printing::StartPrintout(doc_, font_);
+    void Start(std::string title) {
+        printing::StartPrintout(doc_, font_, std::move(title));
         PrintPageHeader();
     }
 

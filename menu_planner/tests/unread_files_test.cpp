@@ -112,6 +112,7 @@ TEST_F(UnreadFilesTest, AYearFileThatCannotBeReadIsNamedOnceAndNotSavedOver) {
                   std::string::npos);
         EXPECT_FALSE(w.state().DayLoaded);
         EXPECT_FALSE(w.Command1->Enabled()) << "Save is off";
+        EXPECT_FALSE(box(w, 0).Enabled()) << "so are the boxes, from the opening on";
 
         w.MonthView1->userClickedDate({2004, 3, 6});
         EXPECT_EQ(desktop.dialogs.messageCount("Menu Planner"), said + 1) << "said once";
@@ -120,6 +121,38 @@ TEST_F(UnreadFilesTest, AYearFileThatCannotBeReadIsNamedOnceAndNotSavedOver) {
         EXPECT_TRUE(basic::testing::LeftAsItWas(folder / " 2004.Mnu", damage, sound, 0));
         runtime().userClick(*w.Command2);
     }
+}
+
+// A day of a year that cannot be read takes nothing: its boxes and pick lists
+// are off and Save stays off, so going back to the day shown before asks
+// nothing and that day's saved entries stay as they were.
+TEST_F(UnreadFilesTest, ADayThatCannotBeReadTakesNoTypingAndTheDayBeforeKeepsItsEntries) {
+    ASSERT_TRUE(
+        SaveDayMenu(basic::ProgramFolder(folder.path()), 2004, DayKey({2004, 3, 5}), DayMenuRecord{{"Toast"}, true}));
+    fs::create_directory(folder / " 2005.Mnu");
+    const std::string kept = bytesOf(" 2004.Mnu");
+    Zcalandar& w = open();
+    ASSERT_EQ(box(w, 0).Text(), "Toast");
+
+    desktop.dialogs.expectMessage("Menu Planner");
+    w.MonthView1->userClickedDate({2005, 1, 10});
+    EXPECT_EQ(w.SSPanel4->Caption(), "January 10, 2005") << "the caption names the day chosen";
+    for (const ui::Control* off :
+         std::initializer_list<const ui::Control*>{&box(w, 0), &box(w, 20), w.Combo1, w.Combo3, w.Command1, w.Command3})
+        EXPECT_FALSE(off->Enabled()) << off->name() << off->index();
+    runtime().userClick(box(w, 0));
+    box(w, 0).userEdited("Omelet");
+    w.Combo1->userEdited("Omelet");
+    EXPECT_EQ(box(w, 0).Text(), "");
+    EXPECT_FALSE(w.state().EntriesChanged);
+    EXPECT_FALSE(w.Command1->Enabled()) << "Save stays off";
+
+    w.MonthView1->userClickedDate({2004, 3, 5});  // no save question: nothing was typed
+    EXPECT_EQ(box(w, 0).Text(), "Toast");
+    EXPECT_TRUE(box(w, 0).Enabled());
+    EXPECT_TRUE(w.Combo1->Enabled());
+    EXPECT_EQ(bytesOf(" 2004.Mnu"), kept);
+    EXPECT_TRUE(desktop.dialogs.scriptDone());
 }
 
 // A data folder that cannot be written: the year's file cannot be made, the

@@ -39,14 +39,24 @@ void UsePage(QPrinter& printer, ui::PaperSize paper, ui::Orientation orientation
         size, orientation == ui::Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait, {}));
 }
 
-// Where a printout to a file goes unless the user says otherwise: the
-// user's documents folder, or the home folder where there is none; the print
-// dialog would offer the current folder, the program's hidden data folder.
-QString ProposedFile(const QPrinter& printer) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-    const QString name = printer.docName().isEmpty() ? QStringLiteral("print") : printer.docName();
-    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+// Where a printout to a file goes until the user prints to a folder of
+// his own: the user's documents folder, or the home folder where there is
+// none; the print dialog would offer the current folder, the program's
+// hidden data folder.
+QString DocumentsFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() || !QFileInfo(folder).isDir() ? QDir::homePath() : folder;
+}
+
+// A document's title as a file name: the characters no file name may hold
+// become "-", and a title that leaves nothing gives the program's name.
+QString FileNameFor(const QString& title) {
+    QString name;
+    for (const QChar c : title) name += c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c) ? QChar('-') : c;
+    name = name.trimmed();
+    while (name.endsWith('.')) name.chop(1);
+    while (name.startsWith('.')) name.remove(0, 1);
+    return name.isEmpty() ? QStringLiteral("Pantrivo") : name;
 }
 
 }  // namespace
@@ -59,7 +69,6 @@ QPrinter& QtPrinter::printer() const {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         if (QPrinterInfo::defaultPrinter().isNull()) printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setDocName(QStringLiteral("Pantrivo"));
     }
     return *printer_;
 }
@@ -111,19 +120,25 @@ bool QtPrinter::Print(const ui::PrintDocument& document) {
     QPrinter& device = printer();
     UsePage(device, document.paper(), document.orientation());
     device.setPrintRange(QPrinter::AllPages);
-    // A file chosen before is offered again; until then the proposed one.
-    const bool fileChosen = !device.outputFileName().isEmpty();
-    const QString proposed = ProposedFile(device);
-    if (!fileChosen && device.outputFormat() == QPrinter::PdfFormat) device.setOutputFileName(proposed);
+    const QString title = document.Title().empty() ? QStringLiteral("Pantrivo") : ToQt(document.Title());
+    device.setDocName(title);
+    // Each document is offered as a file of its own name, in the folder last
+    // printed to: never as the file of the document printed before it. The
+    // dialog asks before it replaces a file that is there.
+    const QString folder = printFolder_.isEmpty() ? DocumentsFolder() : printFolder_;
+    const QString proposed = QDir(folder).filePath(FileNameFor(title) + QStringLiteral(".pdf"));
+    if (device.outputFormat() == QPrinter::PdfFormat) device.setOutputFileName(proposed);
     QPrintDialog dialog(&device, QApplication::activeWindow());
     // With a printer at hand, its file box is the dialog's own to fill.
-    if (!fileChosen && device.outputFormat() != QPrinter::PdfFormat) {
+    if (device.outputFormat() != QPrinter::PdfFormat) {
         if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) file->setText(proposed);
     }
     dialog.setMinMax(1, document.PageCount());
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (dialog.exec() != QDialog::Accepted) return false;
+    if (device.outputFormat() == QPrinter::PdfFormat && !device.outputFileName().isEmpty())
+        printFolder_ = QFileInfo(device.outputFileName()).absolutePath();
     return PrintDocumentTo(device, document);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPrinter>
+#include <QString>
 #include <memory>
 
 #include "platform/services/printer.h"
@@ -29,6 +30,7 @@ private:
 
     mutable std::unique_ptr<QPrinter> printer_;
     std::string fontName_;
+    QString printFolder_;  // where the user last printed to a file, while the program runs
 };
 
 // Prints every page of the document on the printer as it is set up (all

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHash>
 #include <QPalette>
 #include <QWidget>
@@ -96,6 +97,19 @@ QFont ToQFont(const ui::Font& font) {
     result.setStyleHint(QFont::SansSerif);
     ApplyFontStyle(result, font, 8.25);
     return result;
+}
+
+QFont FontFitting(const QFont& font, const QString& text, int room) {
+    const int wide = QFontMetrics(font).horizontalAdvance(text);
+    if (wide <= room || room <= 0 || font.pointSizeF() <= 0) return font;
+    // Glyphs do not scale quite evenly: step down from the share until it fits.
+    constexpr double Smallest = 1;
+    QFont fitting = font;
+    double size = std::max(Smallest, font.pointSizeF() * room / wide);
+    for (;; size -= 0.25) {
+        fitting.setPointSizeF(std::max(Smallest, size));
+        if (size <= Smallest || QFontMetrics(fitting).horizontalAdvance(text) <= room) return fitting;
+    }
 }
 
 namespace {

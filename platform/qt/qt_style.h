@@ -18,6 +18,9 @@ ui::OleColor FromQColor(const QColor& color);
 QFont ToQFont(const ui::Font& font);
 // The size (or sizeWhenNone, for a size not set), weight, slant and effects of font.
 void ApplyFontStyle(QFont& target, const ui::Font& font, double sizeWhenNone);
+// font, made smaller where a line of text is wider than room pixels, so
+// that all of it shows; as it is where the text fits.
+QFont FontFitting(const QFont& font, const QString& text, int room);
 
 // Background (filled unless transparent) and text colour of a widget. A
 // filled widget's disabled text stays readable on its back colour; a

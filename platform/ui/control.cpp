@@ -20,6 +20,7 @@ void Control::applyDesign(const design::ControlRow& row) {
     if (*row.accessibleName) setAccessibleName(row.accessibleName);
     if (row.flags & design::Hidden) setVisible(false);
     if (row.flags & design::Disabled) setEnabled(false);
+    if (row.flags & design::WholeValue) setWholeValue(true);
 }
 
 void Control::Move(int left, int top, int width, int height) {

@@ -107,6 +107,16 @@ public:
         toolTip_ = v;
         changed(Property::Style);
     }
+    // What it shows are values the program works out (a result, a total,
+    // a scaled amount): a front end shows each whole, in a smaller font
+    // where it has no room for it, never cut into another number. A box
+    // being edited shows its text as any box does.
+    bool WholeValue() const { return wholeValue_; }
+    void setWholeValue(bool v) {
+        if (v == wholeValue_) return;
+        wholeValue_ = v;
+        changed(Property::Style);
+    }
 
     // Whether the control can hold the keyboard focus at all.
     virtual bool canHoldFocus() const { return false; }
@@ -169,6 +179,7 @@ private:
     Font font_;
     int tabIndex_ = 0;
     bool tabStop_ = true;
+    bool wholeValue_ = false;
     std::string toolTip_;
     std::string accessibleName_;
 };

@@ -32,6 +32,7 @@ double PrintDocument::PageHeight() const {
 
 void PrintDocument::Clear() {
     pages_.clear();
+    title_.clear();
     building_ = false;
     CurrentX = MarginLeft;
     CurrentY = MarginTop;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/color.h"
@@ -78,9 +79,14 @@ public:
     double PageWidth() const;
     double PageHeight() const;
 
+    // What the document is called where it is printed: the print job, and
+    // the file a printout to a file is offered as. Windows-1252.
+    void setTitle(std::string title) { title_ = std::move(title); }
+    const std::string& Title() const { return title_; }
+
     // --- building
-    // Drops the pages held; the next StartDoc begins anew. Font, colours,
-    // margins and indents stay as they were set.
+    // Drops the pages held and the title; the next StartDoc begins anew.
+    // Font, colours, margins and indents stay as they were set.
     void Clear();
     // Opens page 1 with the position at the top left margins.
     void StartDoc();
@@ -127,6 +133,7 @@ private:
     PaperSize paper_;
     Orientation orientation_ = Orientation::Portrait;
     std::vector<Page> pages_;
+    std::string title_;
     bool building_ = false;
 };
 

@@ -111,6 +111,18 @@ TEST_F(PreviewPanelTest, TheFontDialogChangesEverythingOrNothing) {
     EXPECT_EQ(panel.Panel3d82->ForeColor(), ui::Rgb(128, 0, 0));
     EXPECT_EQ(window.renders, 1);
     EXPECT_EQ(panel.document().pages()[0].runs[0].font.name, "Georgia");
+
+    // A size with decimals widens its display to show whole, under the font name's.
+    const ui::Panel& size = *panel.Panel3D80[FontSizeDisplay];
+    const ui::Panel& name = *panel.Panel3D80[FontNameDisplay];
+    desktop.printer.fontAnswers.push_back({{"Georgia", 11.25}, 0});
+    click(PrinterFontButton);
+    ASSERT_EQ(size.Caption(), " 11.25");
+    EXPECT_GT(size.Width(), 585);
+    EXPECT_LE(size.Left() + size.Width(), name.Left() + name.Width());
+    desktop.printer.fontAnswers.push_back({{"Georgia", 16}, 0});
+    click(PrinterFontButton);
+    EXPECT_EQ(size.Width(), 585);
 }
 
 TEST_F(PreviewPanelTest, PageSetupShowsTheOrientationAndRendersEvenWhenCancelled) {
@@ -168,8 +180,7 @@ TEST_F(PreviewPanelTest, GuideLinesAreWrittenWhenPickedNotWhenLoaded) {
     ASSERT_TRUE(shell::settings::WriteText(app().folder(), GuideLinesRecord, "7"));
     panel.LoadGuideLineOption();
     EXPECT_TRUE(panel.SSOption82[0]->Value()) << "anything but 0 or 1 selects 0";
-    EXPECT_EQ(shell::settings::ReadText(app().folder(), GuideLinesRecord), "7")
-        << "loading writes nothing";
+    EXPECT_EQ(shell::settings::ReadText(app().folder(), GuideLinesRecord), "7") << "loading writes nothing";
 
     runtime().userClick(*panel.SSOption82[1]);
     EXPECT_EQ(shell::settings::ReadText(app().folder(), GuideLinesRecord), "1");

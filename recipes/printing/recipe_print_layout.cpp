@@ -68,7 +68,8 @@ std::string PrintedAmount(std::string_view boxText, bool modifyMode, int amountF
 void LayoutRecipe(ui::PrintDocument& doc, const PrintFontSettings& font, const recipes::RecipeDraft& recipe,
                   const RecipePrintOptions& options, std::string_view printedOnDate) {
     const int layout = KnownLayout(options.PrintOption);
-    StartPrintout(doc, font);
+    const std::string name = PrintedRecipeName(recipe.name);
+    StartPrintout(doc, font, name.empty() ? "Recipe" : name);
     WriteRecipe(doc, font, FromScreen(recipe, options.AmountFormat), layout);
     if (IsFullPageLayout(layout)) WriteFooter(doc, font, printedOnDate);
     EndPrintout(doc, font);

@@ -60,7 +60,7 @@ std::optional<int> LayoutSelectedRecipes(ui::PrintDocument& doc, const PrintFont
         if (number && *number <= records) numbers[k] = number;
     }
 
-    StartPrintout(doc, font);
+    StartPrintout(doc, font, "Selected Recipes");
     std::optional<int> lastLayout;
     for (std::size_t k = 0; k < picks.size(); ++k) {
         if (!numbers[k]) continue;

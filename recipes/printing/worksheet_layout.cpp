@@ -30,7 +30,7 @@ void LayoutWorksheet(ui::PrintDocument& doc, const PrintFontSettings& font) {
     // this document only; the next layout sets the font anew.
     PrintFontSettings worksheetFont = font;
     worksheetFont.PrintFontUnderline = false;
-    StartPrintout(doc, worksheetFont);
+    StartPrintout(doc, worksheetFont, "Recipe Worksheet");
     doc.LineColor = kBlack;
     doc.IndentLeft = kLeftIndent;
     doc.CurrentX = doc.MarginLeft + doc.IndentLeft;

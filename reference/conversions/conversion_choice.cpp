@@ -73,9 +73,12 @@ void Convform::RunConversion(int index) {
 
 void Convform::showSingle(const RunOutput& out) {
     Label2->setCaption(out.fromLabel);
+    // A result too long for the box widens it, as far as its unit still
+    // stands clear of the Exit button; the unit follows the box's edge.
+    Label3->setCaption(out.toLabel);
+    Panel3D1->setRoomToGrow(Command2->Left() - LabelGap - Label3->Width() - LabelGap - Panel3D1->Left());
     Panel3D1->setCaption(out.resultText);
     Panel3D1->setVisible(true);
-    Label3->setCaption(out.toLabel);
     Label3->setLeft(Panel3D1->Left() + Panel3D1->Width() + LabelGap);
     Label2->setVisible(true);
     Label3->setVisible(true);

@@ -56,6 +56,7 @@ void AddAmountLine(Rows& d) {
             .rect = {1350, 360, 1400, 338},
             .font = BoxFont,
             .tabIndex = d.nextTab(),
+            .flags = WholeValue,
             .maxLength = 10},
            {.gotFocus = &S::Text1_GotFocus, .keyDown = &S::Text1_KeyDown}});
     d.add({UI_MEMBER(S, Label2),
@@ -76,11 +77,11 @@ void AddAmountLine(Rows& d) {
             .rect = {4320, 360, 1400, 338},
             .font = BoxFont,
             .tabIndex = d.nextTab(),
-            .flags = Hidden,
+            .flags = Hidden | WholeValue,
             .maxLength = 10},
            {.gotFocus = &S::Text2_GotFocus}});
     d.add({UI_MEMBER(S, Panel3D1),
-           {.parent = "Panel3D3", .rect = {4815, 360, 1400, 338}, .font = BoxFont, .flags = Hidden}});
+           {.parent = "Panel3D3", .rect = {4815, 360, 1400, 338}, .font = BoxFont, .flags = Hidden | WholeValue}});
     d.add({UI_MEMBER(S, Label3),
            {.parent = "Panel3D3",
             .rect = {6285, 451, 0, 240},

@@ -64,7 +64,7 @@ public:
           options_(options) {}
 
     void Run(const ShoppingList& list) {
-        printing::StartPrintout(doc_, font_);
+        printing::StartPrintout(doc_, font_, basic::RTrim("Shopping List " + dateLine_));
         PrintPageHeader();
         const double firstRowTop = Whole(doc_.CurrentY);
         // Every row the grid shows: after a heading sort an empty row may
@@ -189,7 +189,7 @@ void LayoutShoppingList(ui::PrintDocument& doc, const printing::PrintFontSetting
 }
 
 void LayoutListWorksheet(ui::PrintDocument& doc, const printing::PrintFontSettings& font) {
-    printing::StartPrintout(doc, font);
+    printing::StartPrintout(doc, font, "Shopping List Worksheet");
     const double w = doc.PageWidth();
     const double h = doc.PageHeight();
     const double left = kWorksheetEdge;

@@ -87,6 +87,7 @@ TEST_F(StoragePrintTest, WithoutOnHandDataTheOnHandRangesAreOffAndTheCompleteFor
     Layout(table, {.range = check.range});
 
     ASSERT_EQ(doc.PageCount(), 1);
+    EXPECT_EQ(doc.Title(), "Emergency Food Storage") << "the name a printed file is offered";
     EXPECT_EQ(Texts(), (std::vector<std::string>{kCaption,  "As of  December 08, 2004",
                                                  "Storage", "Item",
                                                  "Number",  "In",

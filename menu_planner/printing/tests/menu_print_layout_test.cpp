@@ -62,6 +62,7 @@ TEST_F(MenuPrintTest, TheCurrentDateUnderItsHeaderWithRulesColumnLinesAndFrame) 
 
     ASSERT_EQ(doc.PageCount(), 1);
     EXPECT_FALSE(doc.building()) << "the document is ended";
+    EXPECT_EQ(doc.Title(), "Menu April 05, 2004") << "the name a printed file is offered";
     EXPECT_EQ(Texts(),
               (std::vector<std::string>{"Menu Planner", "Printed on April 05, 2004", " Monday - April 05, 2004",
                                         "Breakfast", "Lunch", "Dinner", " Eggs", "Soup", "Roast", " Toast", "Pie"}));
@@ -135,6 +136,7 @@ TEST_F(MenuPrintTest, ARangeAcrossTheYearsEndReadsEachDayFromItsOwnYearsFile) {
 
     ASSERT_EQ(doc.PageCount(), 1);
     EXPECT_FALSE(doc.building());
+    EXPECT_EQ(doc.Title(), "Menus December 30, 2004 to January 02, 2005");
     EXPECT_EQ(Texts(),
               (std::vector<std::string>{"Menu Planner", "Printed on April 05, 2004", " Thursday - December 30, 2004",
                                         kNoItems, " Friday - December 31, 2004", "Breakfast", "Lunch", "Dinner", "Ham",

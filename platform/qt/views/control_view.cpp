@@ -77,7 +77,7 @@ void ControlView::apply(ui::Property what) {
         case ui::Property::Enabled: widget_->setEnabled(control_.Enabled()); break;
         case ui::Property::BackColor:
         case ui::Property::ForeColor: applyColors(); break;
-        case ui::Property::Font: widget_->setFont(ToQFont(control_.font())); break;
+        case ui::Property::Font: applyFont(); break;
         case ui::Property::Picture: applyPicture(); break;
         case ui::Property::DropDown: applyDropDown(); break;
         case ui::Property::Style:
@@ -130,6 +130,8 @@ void ControlView::applyAccessibleName() {
     if (name.empty()) name = control_.ToolTipText();
     showAccessibleName(ToQt(name).trimmed());
 }
+
+void ControlView::applyFont() { widget_->setFont(ToQFont(control_.font())); }
 
 void ControlView::applyColors() { ApplyColors(*widget_, control_.BackColor(), control_.ForeColor(), true); }
 

@@ -96,6 +96,8 @@ protected:
     virtual void applyPicture() {}
     // Background and text colours; the plain filled look unless overridden.
     virtual void applyColors();
+    // The model's font on the widget.
+    virtual void applyFont();
     // Kind-specific settings (alignment, default button, limits...).
     virtual void applyStyle() {}
     // A kind whose look depends on where it lies (a toolbar docked at a side stands upright).

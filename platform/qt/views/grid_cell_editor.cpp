@@ -4,8 +4,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTableView>
 
+#include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
 #include "platform/ui/grid.h"
 
@@ -29,6 +31,17 @@ bool GridCellEditor::begin(const QModelIndex& at, const QString& typed) {
     }
     if (!typed.isEmpty()) editor_->setText(typed);
     return true;
+}
+
+void GridCellEditor::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& at) const {
+    QStyledItemDelegate::initStyleOption(option, at);
+    if (!grid_.WholeValue() || option->text.contains('\n')) return;
+    // The room the style leaves the text between the cell's edges.
+    const QWidget* view = option->widget;
+    QStyle* style = view ? view->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    option->font = FontFitting(option->font, option->text, option->rect.width() - 2 * margin);
+    option->fontMetrics = QFontMetrics(option->font);
 }
 
 void GridCellEditor::catchUp() {

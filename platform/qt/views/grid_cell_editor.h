@@ -12,7 +12,9 @@ class Grid;
 
 namespace platform::qt {
 
-// The in-place editor of an editable grid: a line over the cell, named for
+// How a grid's cells are drawn, and the in-place editor of an editable
+// grid. A grid of values draws a cell's text too long for it smaller, so
+// that no value shows cut. The editor is a line over the cell, named for
 // a screen reader by its column's heading. F2, Enter or a typed character
 // starts it (the view says when); Enter keeps the text, Esc drops it, Tab and
 // Shift+Tab keep it and go on to the next or previous editable cell (past
@@ -43,6 +45,7 @@ public:
     void destroyEditor(QWidget* editor, const QModelIndex& at) const override;
 
 protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& at) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

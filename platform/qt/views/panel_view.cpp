@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QPainter>
 
+#include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/views/accessible_roles.h"
 #include "platform/qt/views/control_view.h"
@@ -27,6 +28,10 @@ public:
         holdsControls_ = holdsControls;
         update();
     }
+    void setWholeValue(bool whole) {
+        wholeValue_ = whole;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -35,7 +40,15 @@ protected:
         QPainter painter(this);
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::WindowText));
-        const QRect inside = contentsRect().adjusted(4, 2, -4, -2);
+        const int side = ToPixels(ui::Panel::CaptionInset) - frameWidth();
+        const QRect inside = contentsRect().adjusted(side, 2, -side, -2);
+        // A value too long for its room shows whole, smaller: centred and cut
+        // at both ends it would read as another number.
+        if (wholeValue_ && !caption_.contains('\n') && !holdsControls_) {
+            painter.setFont(FontFitting(font(), caption_, inside.width()));
+            painter.drawText(inside, Qt::AlignCenter, caption_);
+            return;
+        }
         // The title band takes every line of the caption: one that starts
         // with a line break sits a line down, whole.
         const int titleHeight =
@@ -50,6 +63,7 @@ protected:
 private:
     QString caption_;
     bool holdsControls_ = false;
+    bool wholeValue_ = false;
 };
 
 class PanelView final : public ControlView {
@@ -75,6 +89,7 @@ private:
         static_cast<CaptionedPanel&>(widget()).setCaption(ToQt(ui::CaptionAsShown(panel_.Caption())),
                                                           !panel_.children().empty());
     }
+    void applyStyle() override { static_cast<CaptionedPanel&>(widget()).setWholeValue(panel_.WholeValue()); }
 
     ui::Panel& panel_;
 };

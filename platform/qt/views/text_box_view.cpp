@@ -3,10 +3,14 @@
 // a drop, a screen reader setting it) goes to the model, through the same
 // length limit; the model's own text shows whole, without coming back as the
 // user's, and text the widget already shows is left alone, cursor and all.
-// A click or double click in the box is the model's Click or DblClick.
+// A click or double click in the box is the model's Click or DblClick. A
+// box of values shows a text too long for it in a smaller font while it is
+// not being edited, so that no value shows cut.
+#include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QStyle>
 #include <QTextCursor>
 #include <algorithm>
 #include <utility>
@@ -89,12 +93,41 @@ private:
             line->setMaxLength(std::max<int>(typedLimit(), static_cast<int>(text.size())));
             line->setText(text);
             line->home(false);
+            fitFont();
         } else {
             textEdit()->setPlainText(text);
         }
     }
 
+    void applyFont() override {
+        ControlView::applyFont();
+        fitFont();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched == &widget() && (type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::Resize))
+            fitFont();
+        return ControlView::eventFilter(watched, event);
+    }
+
+    // A value box not being edited shows its whole text, in a smaller font
+    // where the box is too narrow for it; being edited, the box's own font
+    // and the usual scrolling.
+    void fitFont() {
+        QLineEdit* line = lineEdit();
+        if (!line || !box_.WholeValue()) return;
+        const QFont own = ToQFont(box_.font());
+        const int frame = line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line);
+        // Inside the frame and the margins the line keeps on either side of its text.
+        const int room = line->contentsRect().width() - 2 * frame - 2 * LineTextMargin;
+        const QFont shown = line->hasFocus() ? own : FontFitting(own, line->text(), room);
+        if (shown != line->font()) line->setFont(shown);
+    }
+    static constexpr int LineTextMargin = 2;
+
     void applyStyle() override {
+        fitFont();
         if (QLineEdit* line = lineEdit()) {
             line->setReadOnly(box_.Locked());
             fitLineLimit();

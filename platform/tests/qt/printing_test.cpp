@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFontDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -183,6 +184,88 @@ TEST_F(PrintToFileTest, AFileIsOfferedInTheDocumentsFolderNotInTheDataFolder) {
         });
         EXPECT_FALSE(fresh.Print(document));
         EXPECT_EQ(offered, QDir(folder).filePath(QStringLiteral("Pantrivo.pdf")));
+    }
+}
+
+// What the user meets in the print dialog, and does there.
+struct PrintDialogVisit {
+    QString offered;   // the file the dialog proposed
+    QString question;  // the question asked on Print, if any
+};
+
+// Reads the file offered, names another where asked, presses Print and
+// answers a question that follows; Escape where the dialog stays open.
+void VisitPrintDialog(PrintDialogVisit& visit, const QString& file = {},
+                      QMessageBox::StandardButton answer = QMessageBox::No) {
+    WhenTheDialogOpens([&visit, file, answer](QWidget& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(name, nullptr);
+        visit.offered = name->text();
+        if (file.isEmpty()) {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            return;
+        }
+        name->setText(file);
+        // Pressing Print may ask first; when it does not, this finds no question.
+        QTimer::singleShot(0, [&visit, answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            visit.question = box->text();
+            QTest::mouseClick(box->button(answer), Qt::LeftButton);
+        });
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        if (dialog.isVisible()) QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+}
+
+// Each printout is offered as a file of its own document's name, in the
+// folder the user last printed to, never as the file printed before; a
+// file that is there is replaced only when the user says so.
+TEST_F(PrintToFileTest, EachDocumentIsOfferedUnderItsOwnNameWhereTheLastWasPrinted) {
+    const KeptUserFolders kept;
+    QTemporaryDir user;
+    ASSERT_TRUE(QDir(user.path()).mkpath(QStringLiteral("Documents")));
+    qputenv("HOME", QFile::encodeName(user.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    QtPrinter fresh;
+    ui::PrintDocument recipe(fresh);
+    WriteTwoPages(recipe);
+    recipe.setTitle("Honey Wheat Bread");
+    ui::PrintDocument list(fresh);
+    list.StartDoc();
+    list.Paragraph("Milk");
+    list.EndDoc();
+    list.setTitle("Shopping List 12/08/04: \"Party\"");
+
+    const QString chosen = folder.filePath(QStringLiteral("recipe1.pdf"));
+    PrintDialogVisit visit;
+    VisitPrintDialog(visit, chosen);
+    ASSERT_TRUE(fresh.Print(recipe));
+    EXPECT_EQ(visit.offered, user.filePath(QStringLiteral("Documents/Honey Wheat Bread.pdf")));
+    EXPECT_TRUE(visit.question.isEmpty());
+    QFile printed(chosen);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(PdfPageCount(printed.readAll()), 2);
+    printed.close();
+
+    VisitPrintDialog(visit);
+    EXPECT_FALSE(fresh.Print(list));
+    EXPECT_EQ(visit.offered, folder.filePath(QStringLiteral("Shopping List 12-08-04- -Party-.pdf")))
+        << "its own name, in the folder printed to last";
+
+    struct Answer {
+        QMessageBox::StandardButton button;
+        bool replaced;
+    };
+    for (const Answer& answer : {Answer{QMessageBox::No, false}, Answer{QMessageBox::Yes, true}}) {
+        visit = {};
+        VisitPrintDialog(visit, chosen, answer.button);
+        EXPECT_EQ(fresh.Print(list), answer.replaced);
+        EXPECT_TRUE(visit.question.contains(QStringLiteral("already exists"))) << visit.question.toStdString();
+        ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+        EXPECT_EQ(PdfPageCount(printed.readAll()), answer.replaced ? 1 : 2)
+            << "the list's one page, or the recipe's two";
+        printed.close();
     }
 }
 

@@ -91,6 +91,36 @@ TEST_F(FormGeometryTest, AnAutoSizeLabelKeepsFittingItsCaptionWhenTheWindowScale
     }
 }
 
+// A display given room to grow widens to the right for a caption too long
+// for it, no further than its room, and narrows back to the width it was
+// given once the caption fits; a move elsewhere keeps that width.
+TEST_F(FormGeometryTest, ADisplayWidensForItsCaptionWithinItsRoomAndNarrowsBack) {
+    auto& display = form.add<Panel>("Panel3D1");
+    display.Move(4800, 360, 1400, 338);
+    display.setFont({"Arial", 10});  // 100 twips a character on the test desktop
+    const auto needs = [&](const std::string& caption) {
+        return desk.desktop.windows.measureText(display.font(), caption).width + 2 * Panel::CaptionInset;
+    };
+    display.setCaption("283,495,229,971.65");
+    EXPECT_EQ(display.Width(), 1400) << "no room to grow, none taken";
+
+    display.setRoomToGrow(2400);
+    EXPECT_EQ(display.Width(), needs("283,495,229,971.65"));
+    EXPECT_EQ(display.Left(), 4800) << "it grows to the right";
+    display.setLeft(4900);
+    EXPECT_EQ(display.Width(), needs("283,495,229,971.65"));
+    display.setCaption("160,000,000,000,000,000,000");
+    EXPECT_EQ(display.Width(), 2400) << "no wider than its room";
+    for (const char* fits : {"32", ""}) {
+        display.setCaption(fits);
+        EXPECT_EQ(display.Width(), 1400) << fits;
+    }
+    display.setWidth(1000);
+    display.setCaption("283,495,229,971.65");
+    display.setCaption("32");
+    EXPECT_EQ(display.Width(), 1000) << "back to the width it was given last";
+}
+
 TEST_F(FormGeometryTest, PicturesMustBePictureFiles) {
     auto& image = form.add<Image>("Image1");
     const auto jpeg = desk.folder / "a.jpg";

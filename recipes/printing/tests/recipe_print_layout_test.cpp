@@ -70,6 +70,7 @@ TEST(AmountTextTest, ByEditorStateAndAmountFormat) {
 TEST_F(RecipeLayoutTest, TypeAndNameAreCentredAndTheRecordNumberNeverPrints) {
     recipe.type = "  Desserts ";
     Layout(FullPageTwoColumns);
+    EXPECT_EQ(doc.Title(), "Apple Crisp") << "the name a printed file is offered";
 
     const ui::TextRun type = Find("Desserts");
     EXPECT_EQ(type.x, CentredOn(W() / 2, "Desserts", 140));

@@ -97,6 +97,7 @@ TEST_F(SelectedRecipesTest, EachSlotPrintsItsOwnRecordUnderItsName) {
     Pick(0);
     Pick(1);
     Layout();
+    EXPECT_EQ(doc.Title(), "Selected Recipes");
     EXPECT_EQ(Find("Recipe 0").y, kLine + kTitleLine);
     EXPECT_EQ(Find("Recipe 1").y, H() / 2 + 100 + kTitleLine);
     EXPECT_EQ(Find("Bake 0.").x, 700);

@@ -17,6 +17,7 @@ std::string IngredientLine(const std::string& number) {
 TEST_F(WorksheetTest, LabelledLinesFromTheLeftIndentUnderACentredTitle) {
     LayoutWorksheet(doc, font);
     ASSERT_EQ(doc.PageCount(), 1);
+    EXPECT_EQ(doc.Title(), "Recipe Worksheet");
 
     std::vector<std::string> expected = {"Recipe WorkSheet", "Recipe Type:  " + std::string(48, '_'),
                                          "Recipe Name: " + std::string(48, '_'), "Ingredients:"};

@@ -55,6 +55,7 @@ TEST_F(ListPrintTest, HeaderHeadingsAndRowsWithCheckBoxesAndCentredAmounts) {
     Layout(list);
 
     ASSERT_EQ(doc.PageCount(), 1);
+    EXPECT_EQ(doc.Title(), "Shopping List Wednesday, December 08, 2004") << "the name a printed file is offered";
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Grocery Shopping List", "Wednesday, December 08, 2004",
                                                  "Grocery Items", "Amount to Purchase", "[   ]  Milk", "2 Gallon(s)",
                                                  "[   ]  Bread", "[   ]  Eggs", "1 Dozen"}));
@@ -207,6 +208,7 @@ protected:
 
 TEST_F(ListWorksheetTest, ATitledFrameOfRuledLinesInFourColumns) {
     LayoutListWorksheet(doc, font);
+    EXPECT_EQ(doc.Title(), "Shopping List Worksheet");
     ASSERT_EQ(doc.PageCount(), 1);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Shopping List Worksheet", "Grocery Item", "Amount", "Grocery Item",
                                                  "Amount"}));
