@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include "app/tests/program_on_screen.h"
+#include "platform/tests/qt/real_input.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_style.h"
@@ -139,11 +140,16 @@ TEST_P(RecipeWindowInEachDisplayMode, ThePickListsButtonsShowBesideTheirBoxesAnd
     QTest::keyClick(widget("Text8"), Qt::Key_Return);
     QApplication::processEvents();
 
+    // An entry picked by mouse fills the box and sends the keyboard on: "1 1/2"
+    // to the unit box (which takes the plural units), a unit to the ingredient.
     const struct {
         const char* box;
         const char* list;
         int entry;
-    } lines[] = {{"Text1(0)", "Combo3", 10}, {"Text4(0)", "Combo6", 0}};
+        const char* next;
+        ui::Control* nextControl;
+    } lines[] = {{"Text1(0)", "Combo3", 10, "Text4(0)", recipe->Text4[0]},
+                 {"Text4(0)", "Combo6", 0, "Text5(0)", recipe->Text5[0]}};
     for (const auto& line : lines) {
         SCOPED_TRACE(line.list);
         QWidget* box = widget(line.box);
@@ -163,11 +169,12 @@ TEST_P(RecipeWindowInEachDisplayMode, ThePickListsButtonsShowBesideTheirBoxesAnd
         QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
         EXPECT_TRUE(windows.grab(*recipe).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/recipe-" + line.list +
                                                (smaller ? "-smaller.png" : ".png")));
-        list->hidePopup();
-        // An entry chosen: "1 1/2" takes the plural units; a unit, the ingredient.
-        (line.list == std::string("Combo3") ? *recipe->Combo3 : *recipe->Combo6).userChose(line.entry);
-        QApplication::processEvents();
+        ASSERT_TRUE(platform::qt::testing::PickOpenEntry(*list, line.entry));
+        EXPECT_EQ(runtime.focusedControl(), line.nextControl) << "the keyboard went on, though the list hid";
+        EXPECT_EQ(QApplication::focusWidget(), widget(line.next));
     }
+    EXPECT_EQ(recipe->Text1[0]->Text(), "1.5");
+    EXPECT_EQ(recipe->Text4[0]->Text(), recipe->Combo6->List(0));
 }
 
 // Alt+Down in an amount or unit box opens its list, as in a drop-down box;

@@ -47,11 +47,9 @@ inline void ClickDropDownButton(QComboBox& box) {
     QApplication::processEvents();
 }
 
-// A drop-down's list opened by a click on its button and an entry picked
-// from it with the mouse: the pointer moves onto the entry, then clicks.
-// False when the list did not open.
-inline bool PickByMouse(QComboBox& box, int entry) {
-    ClickDropDownButton(box);
+// An entry of a drop-down's open list picked with the mouse: the pointer
+// moves onto the entry, then clicks. False when the list is not open.
+inline bool PickOpenEntry(QComboBox& box, int entry) {
     QAbstractItemView& list = *box.view();
     if (!list.isVisible()) return false;
     const QModelIndex at = list.model()->index(entry, box.modelColumn());
@@ -61,6 +59,13 @@ inline bool PickByMouse(QComboBox& box, int entry) {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, spot);
     QApplication::processEvents();
     return true;
+}
+
+// A drop-down's list opened by a click on its button and an entry picked
+// from it with the mouse. False when the list did not open.
+inline bool PickByMouse(QComboBox& box, int entry) {
+    ClickDropDownButton(box);
+    return PickOpenEntry(box, entry);
 }
 
 inline bool PickByMouse(QComboBox& box, const QString& entry) { return PickByMouse(box, box.findText(entry)); }
