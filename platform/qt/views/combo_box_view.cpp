@@ -10,11 +10,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -83,11 +83,6 @@ private:
 class SimpleComboBox final : public QWidget {
 public:
     explicit SimpleComboBox(QWidget* parent) : QWidget(parent), line(new QLineEdit(this)), list(new ChoiceList(this)) {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        layout->addWidget(line);
-        layout->addWidget(list, 1);
         list->setFocusPolicy(Qt::NoFocus);
         setFocusPolicy(Qt::StrongFocus);
         setFocusProxy(line);
@@ -96,6 +91,30 @@ public:
 
     QLineEdit* line;
     ChoiceList* list;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        layOut();
+    }
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::FontChange) layOut();
+    }
+
+private:
+    // The list shows below the text line where it has room for a whole
+    // entry. Lower, the box is its text line alone, at the box's height: a
+    // sliver of the list would cut the line short and show a strip of
+    // another entry under the one chosen.
+    void layOut() {
+        const int lineHeight = std::min(height(), line->sizeHint().height());
+        const int entry = list->count() > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height();
+        const bool listShows = height() - lineHeight >= entry + 2 * list->frameWidth();
+        line->setGeometry(0, 0, width(), listShows ? lineHeight : height());
+        list->setGeometry(0, lineHeight, width(), height() - lineHeight);
+        list->setVisible(listShows);
+    }
 };
 
 // The widget is chosen once: a simple combo is a design setting.
