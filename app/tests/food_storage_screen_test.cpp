@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "app/tests/message_boxes.h"
 #include "app/tests/program_on_screen.h"
@@ -183,6 +184,30 @@ TEST_F(EmergencyStorageOnScreen, TheDefaultsFillTheGridAndThePrintout) {
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+}
+
+// Closed by Escape or by its Cancel button, the preview gives the keyboard
+// back to the Print button that opened it: no hidden button keeps it.
+TEST_F(EmergencyStorageOnScreen, AClosedPreviewGivesTheKeyboardBackToPrint) {
+    food_storage::Form24* storage = openEmergency();
+    ASSERT_NE(storage, nullptr);
+    const struct {
+        const char* how;
+        std::function<void()> close;
+    } closes[] = {{"Escape", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+                  {"Cancel", [this] { click("SSCommand80(2)"); }}};
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.how);
+        click("Command1");
+        ASSERT_TRUE(storage->preview().isOpen());
+        c.close();
+        QApplication::processEvents();
+        EXPECT_FALSE(storage->preview().isOpen());
+        EXPECT_EQ(runtime.focusedControl(), storage->Command1);
+        EXPECT_EQ(QApplication::focusWidget(), window->findChild<QWidget*>("Command1"));
+    }
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(windows.grab(*storage).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/food-storage-preview-closed.png"));
 }
 
 // The number in family typed (a letter falls away, Enter works the totals
