@@ -24,6 +24,8 @@ constexpr const char* Headings[StorageColumns] = {
 
 void Form24::WriteHeadings() {
     Grid1->setCols(StorageColumns);
+    // A cell is armed for input, never a row: the one highlighted is the one typing replaces.
+    Grid1->setSelectionMode(ui::GridSelection::Cell);
     if (Grid1->Rows() < 1) Grid1->setRows(1);
     for (int c = 0; c < StorageColumns; ++c) {
         Grid1->setTextMatrix(0, c, Headings[c]);

@@ -1,6 +1,7 @@
 #include "printing/print_preview_panel.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/basic/numbers.h"
 #include "shell/application.h"
@@ -88,6 +89,7 @@ void PrintPreviewPanel::ShowPrintFont() {
 }
 
 void PrintPreviewPanel::Show() {
+    if (!open_) opener_ = app_.runtime().focusedControl();
     open_ = true;
     SSPanel80->setVisible(true);
     SSPanel80->SetFocus();
@@ -164,8 +166,25 @@ void PrintPreviewPanel::PageSetup() {
 void PrintPreviewPanel::Cancel() {
     open_ = false;
     SSPanel80->setVisible(false);
+    giveKeyboardBack();
     app_.runtime().doEvents();
     if (onCancel) onCancel();
+}
+
+// The keyboard was on one of the panel's buttons, now hidden: it goes back
+// to the control it was on when the panel opened (the command that opened
+// it), or, where that cannot take it now, to the window's first control.
+void PrintPreviewPanel::giveKeyboardBack() {
+    platform::Runtime& runtime = app_.runtime();
+    ui::Control* opener = std::exchange(opener_, nullptr);
+    const auto stranded = [&] {
+        const ui::Control* focused = runtime.focusedControl();
+        if (focused && &focused->form() != &window_) return false;
+        return !focused || !focused->effectivelyVisible() || !focused->effectivelyEnabled();
+    };
+    if (!window_.isLoaded() || !stranded()) return;
+    if (opener && &opener->form() == &window_) runtime.setFocus(*opener);
+    if (stranded()) runtime.setFocus(window_);
 }
 
 void PrintPreviewPanel::CopyCurrentPage() {

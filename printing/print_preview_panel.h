@@ -88,6 +88,7 @@ public:
 private:
     void showOrientation();
     void showFontSize();
+    void giveKeyboardBack();
     bool textFits(const std::string& text);
 
     shell::Application& app_;
@@ -95,6 +96,7 @@ private:
     PreviewPanelDesign design_;
     shell::settings::RecordRef guideLineRecord_;
     bool open_ = false;
+    ui::Control* opener_ = nullptr;  // where the keyboard was when the panel opened
     bool enlarged_ = false;
     bool rendering_ = false;
     bool renderPending_ = false;

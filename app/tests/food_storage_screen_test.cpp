@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "app/tests/message_boxes.h"
 #include "app/tests/program_on_screen.h"
@@ -163,6 +164,37 @@ TEST_F(EmergencyStorageOnScreen, AClickOnACellTheRowDoesNotUseIsRefused) {
     EXPECT_EQ(runtime.focusedControl(), storage->Command2);
 }
 
+// A click arms one cell for the input box, which the grid shows selected
+// alone: a click on the amount on hand arms the title, and only the title
+// shows selected, the cell that the typing replaces. (Each click is on
+// another cell: two on one cell would be a double click.)
+TEST_F(EmergencyStorageOnScreen, AClickShowsSelectedTheOneCellTheTypingReplaces) {
+    food_storage::Form24* storage = openEmergency();
+    ASSERT_NE(storage, nullptr);
+    typeTitle(5, "Canned Fruit");
+    const struct {
+        int clicked;
+        int armed;
+    } clicks[] = {{4, 0}, {0, 0}, {3, 2}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.clicked);
+        clickCell(5, c.clicked);
+        ASSERT_TRUE(storage->state().InputArmed);
+        EXPECT_EQ(grid->selectionModel()->selectedIndexes(), QModelIndexList{grid->model()->index(4, c.armed)});
+    }
+
+    clickCell(5, 1);  // the click after the amount per person only clears the guard
+    clickCell(5, 4);
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(windows.grab(*storage).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/food-storage-armed.png"));
+    auto* box = window->findChild<QLineEdit*>("Text1");
+    QTest::keyClicks(box, "10 cans");
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(storage->Grid1->TextMatrix(5, 0), "10 cans") << "the title, which showed selected, took the typing";
+    EXPECT_TRUE(grid->selectionModel()->selectedIndexes().isEmpty());
+}
+
 // The defaults that come with the program, by their buttons, in the grid
 // and in the printout; the four-line headings show whole.
 TEST_F(EmergencyStorageOnScreen, TheDefaultsFillTheGridAndThePrintout) {
@@ -193,6 +225,30 @@ TEST_F(EmergencyStorageOnScreen, TheDefaultsFillTheGridAndThePrintout) {
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+}
+
+// Closed by Escape or by its Cancel button, the preview gives the keyboard
+// back to the Print button that opened it: no hidden button keeps it.
+TEST_F(EmergencyStorageOnScreen, AClosedPreviewGivesTheKeyboardBackToPrint) {
+    food_storage::Form24* storage = openEmergency();
+    ASSERT_NE(storage, nullptr);
+    const struct {
+        const char* how;
+        std::function<void()> close;
+    } closes[] = {{"Escape", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+                  {"Cancel", [this] { click("SSCommand80(2)"); }}};
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.how);
+        click("Command1");
+        ASSERT_TRUE(storage->preview().isOpen());
+        c.close();
+        QApplication::processEvents();
+        EXPECT_FALSE(storage->preview().isOpen());
+        EXPECT_EQ(runtime.focusedControl(), storage->Command1);
+        EXPECT_EQ(QApplication::focusWidget(), window->findChild<QWidget*>("Command1"));
+    }
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(windows.grab(*storage).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/food-storage-preview-closed.png"));
 }
 
 // The number in family typed (a letter falls away, Enter works the totals

@@ -266,6 +266,32 @@ TEST_F(MenuPlannerOnScreen, AltDownOpensTheMealPickListBesideTheBox) {
     EXPECT_EQ(runtime.focusedControl(), planner->Text1[3]);
 }
 
+// A meal picked by mouse from the list beside a box fills the box and sends
+// the keyboard on to the next box; the list closed with Escape leaves the
+// keyboard in the box it serves, where typing shows.
+TEST_F(MenuPlannerOnScreen, APickByMouseMovesTheKeyboardOnAndEscapeLeavesItInTheBox) {
+    auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
+    ASSERT_NE(planner, nullptr);
+    auto* list = windows.windowOf(*planner)->findChild<QComboBox*>("Combo1");
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(box(*planner, 2), Qt::LeftButton);
+    ASSERT_TRUE(platform::qt::testing::PickByMouse(*list, "Pancakes"));
+    EXPECT_EQ(planner->Text1[2]->Text(), "Pancakes");
+    EXPECT_EQ(runtime.focusedControl(), planner->Text1[3]);
+    EXPECT_EQ(QApplication::focusWidget(), box(*planner, 3));
+
+    platform::qt::testing::ClickDropDownButton(*list);
+    ASSERT_TRUE(list->view()->isVisible()) << "the list beside box 3";
+    QTest::keyClick(list->view(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(runtime.focusedControl(), planner->Text1[3]);
+    ASSERT_EQ(QApplication::focusWidget(), box(*planner, 3));
+    QTest::keyClicks(box(*planner, 3), "Eggs");
+    EXPECT_EQ(planner->Text1[3]->Text(), "Eggs");
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(windows.grab(*planner).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/menu-planner-after-pick.png"));
+}
+
 // A breakfast list with a zero tail: the message as the window opens, then
 // an entry typed into Edit Lists and Enter, and Return (No) to keeping the
 // file aside: the file keeps every byte, the pick list offers the entry.

@@ -30,6 +30,7 @@
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/testing/test_folder.h"
+#include "platform/tests/qt/real_input.h"
 #include "recipes/recipe_window.h"
 #include "recipes/store/recipe_store.h"
 #include "recipes/store/tests/cookbook_bytes.h"
@@ -150,11 +151,16 @@ TEST_P(RecipeWindowInEachDisplayMode, ThePickListsButtonsShowBesideTheirBoxesAnd
     QTest::keyClick(widget("Text8"), Qt::Key_Return);
     QApplication::processEvents();
 
+    // An entry picked by mouse fills the box and sends the keyboard on: "1 1/2"
+    // to the unit box (which takes the plural units), a unit to the ingredient.
     const struct {
         const char* box;
         const char* list;
         int entry;
-    } lines[] = {{"Text1(0)", "Combo3", 10}, {"Text4(0)", "Combo6", 0}};
+        const char* next;
+        ui::Control* nextControl;
+    } lines[] = {{"Text1(0)", "Combo3", 10, "Text4(0)", recipe->Text4[0]},
+                 {"Text4(0)", "Combo6", 0, "Text5(0)", recipe->Text5[0]}};
     for (const auto& line : lines) {
         SCOPED_TRACE(line.list);
         QWidget* box = widget(line.box);
@@ -174,11 +180,12 @@ TEST_P(RecipeWindowInEachDisplayMode, ThePickListsButtonsShowBesideTheirBoxesAnd
         QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
         EXPECT_TRUE(windows.grab(*recipe).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/recipe-" + line.list +
                                                (smaller ? "-smaller.png" : ".png")));
-        list->hidePopup();
-        // An entry chosen: "1 1/2" takes the plural units; a unit, the ingredient.
-        (line.list == std::string("Combo3") ? *recipe->Combo3 : *recipe->Combo6).userChose(line.entry);
-        QApplication::processEvents();
+        ASSERT_TRUE(platform::qt::testing::PickOpenEntry(*list, line.entry));
+        EXPECT_EQ(runtime.focusedControl(), line.nextControl) << "the keyboard went on, though the list hid";
+        EXPECT_EQ(QApplication::focusWidget(), widget(line.next));
     }
+    EXPECT_EQ(recipe->Text1[0]->Text(), "1.5");
+    EXPECT_EQ(recipe->Text4[0]->Text(), recipe->Combo6->List(0));
 }
 
 // The amount calculator writes amounts wider than their boxes ("112 1/2"):
@@ -357,6 +364,37 @@ TEST_F(RecipeWindowOnScreen, NamesShowWithoutTheirRecordNumbersAndAResultOpensBy
     EXPECT_EQ(recipe->Text1[0]->Text(), "1 1/2");
     EXPECT_EQ(nameLine->text(), "Dinner Rolls");
     EXPECT_EQ(nameLine->cursorPosition(), 0);
+}
+
+// A recipe chosen from the open list by mouse: the list closes to its text
+// line, which shows the chosen name at the box's full height, and no other
+// name shows under it.
+TEST_F(RecipeWindowOnScreen, TheRecipeChosenShowsAloneInTheClosedList) {
+    basic::testing::WriteBytes(folder / "Breanfil.db1",
+                               IndexFileBytes({EntryText("Dinner Rolls", 1), EntryText("Garlic Bread", 1),
+                                               EntryText("Honey Wheat Bread", 1)}));
+    recipes::Form5* recipe = openOnBreads();
+    ASSERT_NE(recipe, nullptr);
+    QWidget* window = windows.windowOf(*recipe);
+    QTest::mouseClick(window->findChild<QWidget*>("Command2"), Qt::LeftButton);  // View
+    QApplication::processEvents();
+    QWidget* box = window->findChild<QWidget*>("Combo2");
+    ASSERT_NE(box, nullptr);
+    auto* names = box->findChild<QListWidget*>();
+    auto* line = box->findChild<QLineEdit*>();
+    ASSERT_TRUE(names && line);
+    ASSERT_TRUE(names->isVisible()) << "the list is open to choose from";
+
+    QTest::mouseClick(names->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      names->visualItemRect(names->item(2)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(recipe->Combo2->Text(), EntryText("Honey Wheat Bread", 1));
+    EXPECT_EQ(line->text(), "Honey Wheat Bread");
+    EXPECT_EQ(line->geometry(), box->rect()) << "the name line fills the closed list";
+    EXPECT_FALSE(names->isVisible()) << "no other name shows under it";
+    EXPECT_EQ(runtime.focusedControl(), recipe->Command5) << "on to Modify";
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(windows.grab(*recipe).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/recipe-chosen-from-list.png"));
 }
 
 // In the ingredient search's results, Enter on a row chosen with the keys

@@ -224,18 +224,28 @@ void FormWindow::settleCover() {
 }
 
 // The focus never rests where the user cannot see it: from a control that a
-// panel now covers it moves on, as Tab would, to the next that shows.
+// panel now covers, or that the program hid or disabled and left the focus
+// on, it moves on, as Tab would, to the next that shows. The screen's focus
+// follows the program's where it went nowhere.
 void FormWindow::keepFocusInSight(bool focusCleared) {
     ui::Control* focused = runtime_.focusedControl();
     const bool waiting = std::exchange(focusWaiting_, nullptr) == focused;
     if (!form_ || !focused || &focused->form() != form_) return;
     const auto found = views_.find(focused);
     if (found == views_.end()) return;
-    if (found->second->cover() == ControlView::Cover::None) {
-        if (waiting || focusCleared) found->second->widget().setFocus(Qt::OtherFocusReason);
+    const bool inSight = found->second->cover() == ControlView::Cover::None && focused->effectivelyVisible() &&
+                         focused->effectivelyEnabled();
+    if (inSight) {
+        if (waiting || focusCleared || !focusWidget()) found->second->widget().setFocus(Qt::OtherFocusReason);
         return;
     }
     if (ui::Control* next = NextTabStopInSight(*focused, views_)) runtime_.setFocus(*next);
+}
+
+bool FormWindow::holdsFocus(const ui::Control& control) const {
+    for (const ui::Control* c = runtime_.focusedControl(); c; c = c->container())
+        if (c == &control) return true;
+    return false;
 }
 
 ui::Menu* FormWindow::popup(ui::Menu& menu) {
@@ -284,6 +294,8 @@ void FormWindow::formChanged(ui::Form&, ui::Property what) {
 
 void FormWindow::controlChanged(ui::Control& control, ui::Property what) {
     if (what == ui::Property::Geometry || what == ui::Property::Visible) coverChanged();
+    // The focus may rest on what was just disabled: it is looked after once the handlers are done.
+    else if (what == ui::Property::Enabled && !control.Enabled() && holdsFocus(control)) coverChanged();
     if (const auto found = views_.find(&control); found != views_.end()) {
         found->second->apply(what);
         if (control.kind() == ui::ControlKind::Label) renameBesideLabel(control, what);

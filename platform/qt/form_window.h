@@ -83,6 +83,8 @@ private:
     // Something moved, showed or hid: the covered controls are looked at again soon.
     void coverChanged();
     void keepFocusInSight(bool focusCleared);
+    // The program's focus is on the control or within it.
+    bool holdsFocus(const ui::Control& control) const;
 
     bool formMouseReleased(const QMouseEvent& event);
     void menuOpened(ui::Menu& menu);

@@ -40,8 +40,14 @@ class Window : public ui::Form {
 public:
     Window(shell::Application& app, const PreviewPanelDesign& design) : ui::Form(app.runtime(), "Window") {
         Move(0, 0, 12000, 9000);
+        // The window's own commands, outside the panel: the first in tab order, and "Print".
+        first = &add<ui::CommandButton>("cmdFirst");
+        first->Move(9800, 100, 1200, 400);
+        print = &add<ui::CommandButton>("cmdPrint");
+        print->Move(9800, 600, 1200, 400);
+        print->setTabIndex(1);
         std::vector<ui::design::ControlRow> rows;
-        int tab = 0;
+        int tab = 2;
         AddPreviewPanelRows(rows, design, tab);
         AddPreviewPanelTopRows(rows, design, tab);
         ui::design::Build(*this, rows);
@@ -58,6 +64,8 @@ public:
         };
     }
     std::unique_ptr<PrintPreviewPanel> panel;
+    ui::CommandButton* first;
+    ui::CommandButton* print;
     int renders = 0;
     std::function<void()> onRender;
 };
@@ -216,6 +224,26 @@ TEST_F(PreviewPanelTest, CopyAndPrintActOnTheDocumentLaidOut) {
     panel.Print();
     ASSERT_EQ(desktop.printer.printed.size(), 1u);
     EXPECT_EQ(desktop.printer.printed[0][0].runs[0].text, "Egg Nog");
+}
+
+// Closed, the panel gives the keyboard back to the command that opened it
+// (the control it was on), or, where that cannot take it now, to the
+// window's first control; never leaves it on the hidden Cancel.
+TEST_F(PreviewPanelTest, CancelGivesTheKeyboardBackToTheCommandThatOpenedThePanel) {
+    click(CancelButton);
+    const struct {
+        bool printEnabled;
+        ui::CommandButton* Window::*focused;
+    } cases[] = {{true, &Window::print}, {false, &Window::first}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printEnabled);
+        window.print->setEnabled(true);
+        window.print->SetFocus();
+        panel.Show();
+        window.print->setEnabled(c.printEnabled);
+        click(CancelButton);  // which takes the keyboard first
+        EXPECT_EQ(runtime().focusedControl(), window.*c.focused);
+    }
 }
 
 }  // namespace

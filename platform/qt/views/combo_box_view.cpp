@@ -5,14 +5,19 @@
 // has run (it may fill the list first).
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
-#include <QVBoxLayout>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
@@ -37,12 +42,40 @@ public:
         KeepNameOfDropDown(*this);
     }
 
-    // Runs before the list opens; false keeps it shut.
-    std::function<bool()> onDropDown;
+    // Runs before the list opens, told whether a press of the mouse opens
+    // it; false keeps it shut.
+    std::function<bool(bool byMouse)> onDropDown;
+    // The list closed, with or without a choice (which Qt reports after this).
+    std::function<void()> onClosed;
 
     void showPopup() override {
-        if (!onDropDown || onDropDown()) QComboBox::showPopup();
+        if (!onDropDown || onDropDown(pressing_)) QComboBox::showPopup();
     }
+
+    void hidePopup() override {
+        const bool wasOpen = view()->isVisible();
+        QComboBox::hidePopup();
+        if (wasOpen && onClosed) onClosed();
+    }
+
+    // Only the button shows: the text part lies behind a sibling above it
+    // (a pick list placed under the box it fills).
+    bool textHidden() const {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QRect text = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        const QWidget* top = parentWidget()->childAt(mapTo(parentWidget(), text.center()));
+        return top && top != this && !isAncestorOf(top);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        const QScopedValueRollback<bool> pressing(pressing_, true);
+        QComboBox::mousePressEvent(event);
+    }
+
+private:
+    bool pressing_ = false;
 };
 
 // A text line above a list that is always open. The focus stays in the
@@ -50,11 +83,6 @@ public:
 class SimpleComboBox final : public QWidget {
 public:
     explicit SimpleComboBox(QWidget* parent) : QWidget(parent), line(new QLineEdit(this)), list(new ChoiceList(this)) {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        layout->addWidget(line);
-        layout->addWidget(list, 1);
         list->setFocusPolicy(Qt::NoFocus);
         setFocusPolicy(Qt::StrongFocus);
         setFocusProxy(line);
@@ -63,6 +91,30 @@ public:
 
     QLineEdit* line;
     ChoiceList* list;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        layOut();
+    }
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::FontChange) layOut();
+    }
+
+private:
+    // The list shows below the text line where it has room for a whole
+    // entry. Lower, the box is its text line alone, at the box's height: a
+    // sliver of the list would cut the line short and show a strip of
+    // another entry under the one chosen.
+    void layOut() {
+        const int lineHeight = std::min(height(), line->sizeHint().height());
+        const int entry = list->count() > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height();
+        const bool listShows = height() - lineHeight >= entry + 2 * list->frameWidth();
+        line->setGeometry(0, 0, width(), listShows ? lineHeight : height());
+        list->setGeometry(0, lineHeight, width(), height() - lineHeight);
+        list->setVisible(listShows);
+    }
 };
 
 // The widget is chosen once: a simple combo is a design setting.
@@ -76,7 +128,11 @@ public:
     ComboBoxView(Runtime& runtime, ui::ComboBox& box, QWidget& parent)
         : ControlView(runtime, box, NewComboBox(box, parent)), box_(box) {
         if (DropDownBox* drop = dropDown()) {
-            drop->onDropDown = [this] { return userDroppedDown(); };
+            drop->onDropDown = [this](bool byMouse) {
+                returnTo_ = byMouse ? std::exchange(focusBeforePress_, nullptr) : nullptr;
+                return userDroppedDown();
+            };
+            drop->onClosed = [this] { QTimer::singleShot(0, this, [this] { giveKeyboardBack(); }); };
             connect(drop, &QComboBox::activated, this, [this](int index) { userChose(index); });
             return;
         }
@@ -197,6 +253,14 @@ private:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // A press on the box gives it the focus (before the box hears of the
+        // press): where it came from is the way back, for this press alone.
+        if (watched == &widget() && runtime()) {
+            if (event->type() == QEvent::FocusIn &&
+                static_cast<const QFocusEvent&>(*event).reason() == Qt::MouseFocusReason)
+                focusBeforePress_ = runtime()->focusedControl();
+            else if (event->type() == QEvent::MouseButtonRelease) focusBeforePress_ = nullptr;
+        }
         if (event->type() == QEvent::KeyPress && runtime()) {
             const int key = static_cast<const QKeyEvent&>(*event).key();
             // Enter reached the form already; in the text line it would choose the entry typed.
@@ -234,9 +298,22 @@ private:
         return self && runtime() && box_.effectivelyEnabled() && box_.effectivelyVisible();
     }
 
+    // A list the mouse opened from a box of which only the button shows has
+    // closed (a choice's Click has run by now): where its Click moved the
+    // focus, it stays; where the focus is still in the box, whose typing the
+    // user could not see, it goes back to the control it came from.
+    void giveKeyboardBack() {
+        ui::Control* to = std::exchange(returnTo_, nullptr);
+        DropDownBox* drop = dropDown();
+        if (!to || !runtime() || !drop || runtime()->focusedControl() != &box_ || !drop->textHidden()) return;
+        if (&to->form() == &box_.form()) runtime()->setFocus(*to);
+    }
+
     ui::ComboBox& box_;
     ShownEntries entries_;
-    bool showing_ = false;  // the program's text is being shown
+    ui::Control* focusBeforePress_ = nullptr;
+    ui::Control* returnTo_ = nullptr;  // where the keyboard was before the mouse opened the list
+    bool showing_ = false;             // the program's text is being shown
 };
 
 }  // namespace

@@ -74,7 +74,10 @@ void ControlView::apply(ui::Property what) {
         case ui::Property::Selection: applySelection(); break;
         case ui::Property::Value: applyValue(); break;
         case ui::Property::Visible: applyVisible(); break;
-        case ui::Property::Enabled: widget_->setEnabled(control_.Enabled()); break;
+        case ui::Property::Enabled:
+            if (!control_.Enabled()) letGoOfFocus();
+            widget_->setEnabled(control_.Enabled());
+            break;
         case ui::Property::BackColor:
         case ui::Property::ForeColor: applyColors(); break;
         case ui::Property::Font: applyFont(); break;
@@ -99,7 +102,22 @@ void ControlView::setCover(Cover cover) {
     applyAccessKey();
 }
 
-void ControlView::applyVisible() { widget_->setVisible(control_.Visible() && cover_ != Cover::Wholly); }
+void ControlView::applyVisible() {
+    const bool shown = control_.Visible() && cover_ != Cover::Wholly;
+    if (!shown) letGoOfFocus();
+    widget_->setVisible(shown);
+}
+
+// Qt hands the focus of a widget it hides or disables on to the next one as
+// if by Tab, which would reach the program as the user's move and run that
+// control's GotFocus behind its back (a pick list hidden as the box it
+// filled moves on would send the keyboard off to the next button). The focus
+// leaves the widget instead: the program puts it where it wants it, and the
+// window moves it on to a control in sight if the program leaves it nowhere.
+void ControlView::letGoOfFocus() {
+    QWidget* holder = widget_->window()->focusWidget();
+    if (holder && (holder == widget_ || widget_->isAncestorOf(holder))) holder->clearFocus();
+}
 
 // Edges are rounded, not sizes, so that controls that touch keep touching.
 void ControlView::applyGeometry() {

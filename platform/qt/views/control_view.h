@@ -126,6 +126,7 @@ protected:
 private:
     void applyGeometry();
     void applyVisible();
+    void letGoOfFocus();
     void applyTabStop();
     bool mouseReleased(const QWidget& part, const QMouseEvent& event);
 

@@ -119,7 +119,32 @@ public:
         status.addPanel({"Saved", true, 1500});
         status.Move(0, 6000, 9000, 330);
 
+        // A pick list under the box it fills, only its button showing beside
+        // it, as the recipe and menu windows have them: a choice fills the
+        // box and moves on to the next box, whose entry hides the list.
+        auto& fractions = add<ui::ComboBox>("cboFraction");
+        fractions.setStyle(ui::ComboStyle::DropDownList);
+        for (const char* f : {"1/4", "1/2"}) fractions.AddItem(f);
+        fractions.Move(120, 5520, 1500, 330);
+        auto& amountBox = add<ui::TextBox>("txtAmount");
+        amountBox.Move(120, 5520, 1200, 330);
+        auto& unitBox = add<ui::TextBox>("txtUnit");
+        unitBox.Move(1800, 5520, 1200, 330);
+
         for (const auto& control : controls()) watch(*control);
+        fractions.onClick = [this, &fractions, &amountBox, &unitBox] {
+            this->note(fractions, "Click");
+            amountBox.setText(fractions.Text());
+            unitBox.SetFocus();
+        };
+        amountBox.onGotFocus = [this, &amountBox, &fractions] {
+            this->note(amountBox, "GotFocus");
+            fractions.setVisible(true);
+        };
+        unitBox.onGotFocus = [this, &unitBox, &fractions] {
+            this->note(unitBox, "GotFocus");
+            fractions.setVisible(false);
+        };
     }
 
     ui::CommandButton* start;
@@ -172,6 +197,8 @@ struct Case {
     const char* name;
     Input input;
     Log expected;
+    // The control the keyboard is in afterwards, on the screen and for the program; nullptr: not looked at.
+    const char* focused = nullptr;
 };
 
 class InputEventsTest : public ::testing::TestWithParam<Case> {
@@ -269,6 +296,27 @@ Input Key(std::string name, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
     };
 }
 
+// A drop-down's list, the keyboard in another control (from) first: then
+// what the user does with the list (its button clicked, an entry picked).
+Input WithList(std::string list, std::string from, std::function<void(QComboBox&)> then) {
+    return [list, from, then](InputEventsTest& t) {
+        t.control(from).SetFocus();
+        QApplication::processEvents();
+        t.form->log.clear();
+        auto* box = qobject_cast<QComboBox*>(t.widget(list));
+        ASSERT_NE(box, nullptr) << list;
+        then(*box);
+    };
+}
+
+void PickHalf(QComboBox& list) { ASSERT_TRUE(PickByMouse(list, "1/2")); }
+
+void OpenThenEscape(QComboBox& list) {
+    ClickDropDownButton(list);
+    ASSERT_TRUE(list.view()->isVisible());
+    QTest::keyClick(list.view(), Qt::Key_Escape);
+}
+
 // clang-format off
 const Case kCases[] = {
     // A text box: the click and double click the desktop raises, the
@@ -360,6 +408,21 @@ const Case kCases[] = {
         {"cboUnit.KeyDown 40", "cboUnit.Change", "cboUnit.Click", "cboUnit.KeyUp 40"}},
     {"DropDownListArrowChooses", Key("cboKind", Qt::Key_Down),
         {"cboKind.KeyDown 40", "cboKind.Click", "cboKind.KeyUp 40"}},
+    // A mouse pick from a pick list (only its button shows, beside the box
+    // it fills): the keyboard goes where its Click sent it, though the list
+    // hid as the keyboard left it; closed without a pick, the list gives the
+    // keyboard back to the box, never keeping it in its own hidden text. A
+    // drop-down whose text shows keeps it.
+    {"PickListMousePick", WithList("cboFraction", "txtAmount", PickHalf),
+        {"txtAmount.LostFocus", "cboFraction.GotFocus", "cboFraction.DropDown", "cboFraction.Click", "txtAmount.Change",
+         "cboFraction.LostFocus", "txtUnit.GotFocus"},
+        "txtUnit"},
+    {"PickListEscape", WithList("cboFraction", "txtAmount", OpenThenEscape),
+        {"txtAmount.LostFocus", "cboFraction.GotFocus", "cboFraction.DropDown", "cboFraction.LostFocus",
+         "txtAmount.GotFocus"},
+        "txtAmount"},
+    {"DropDownListEscape", WithList("cboKind", "cmdStart", OpenThenEscape),
+        {"cmdStart.LostFocus", "cboKind.GotFocus", "cboKind.DropDown"}, "cboKind"},
 
     // Lists choose as the button goes down; a double click is the list's.
     {"ListClick", Click("lstFoods"),
@@ -410,6 +473,11 @@ TEST_P(InputEventsTest, RaisesTheDesktopsEventsAndNoOthers) {
     GetParam().input(*this);
     QApplication::processEvents();
     EXPECT_EQ(form->log, GetParam().expected);
+    if (const char* name = GetParam().focused) {
+        ASSERT_NE(runtime.focusedControl(), nullptr);
+        EXPECT_EQ(runtime.focusedControl()->name(), name);
+        EXPECT_EQ(QApplication::focusWidget(), widget(name));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, InputEventsTest, ::testing::ValuesIn(kCases),

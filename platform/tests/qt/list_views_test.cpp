@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "platform/qt/qt_text.h"
 #include "platform/ui/keys.h"
 #include "sample_window.h"
 
@@ -261,6 +262,32 @@ TEST_F(ListViewsTest, ASimpleComboShowsItsListOpenUnderItsTextLine) {
     amount->setText("1");
     EXPECT_EQ(line->text(), "1");
     EXPECT_EQ(form->log, (Log{"cboAmount.Change 3/4", "cboAmount.Change 1"}));
+}
+
+// Collapsed lower than its text line and one whole entry, a simple combo is
+// its text line alone, at the box's height: no sliver of the list shows a
+// strip of another entry under the one chosen, nor cuts the line short.
+TEST_F(ListViewsTest, ASimpleComboTooLowForAWholeEntryIsItsTextLineAlone) {
+    showWithFocusIn(*form->shelf);
+    QWidget* box = widget("cboAmount");
+    auto* line = box->findChild<QLineEdit*>();
+    auto* list = box->findChild<QListWidget*>();
+    ASSERT_TRUE(line && list);
+    amount->userChose(1);
+    const int lineHeight = line->sizeHint().height();
+
+    amount->setHeight(ToTwips(lineHeight + list->sizeHintForRow(0) / 2));
+    QApplication::processEvents();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(line->geometry(), box->rect()) << "the text line fills the box";
+    EXPECT_EQ(line->text(), "1/2");
+
+    amount->setHeight(1500);
+    QApplication::processEvents();
+    EXPECT_TRUE(list->isVisible()) << "opened again, the list shows";
+    EXPECT_EQ(line->height(), lineHeight);
+    EXPECT_EQ(list->geometry().top(), lineHeight);
+    EXPECT_EQ(list->currentRow(), 1);
 }
 
 TEST_F(ListViewsTest, TabGoesThroughTheBoxesInTheirTabOrder) {

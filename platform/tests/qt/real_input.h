@@ -1,5 +1,8 @@
 #pragma once
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QPoint>
 #include <QTableView>
 #include <QTest>
@@ -29,5 +32,42 @@ inline QPoint DayCell(QTableView& days, int day) {
                 return days.visualRect(cells.index(row, col)).center();
     return {};
 }
+
+// A click on a drop-down's button, as the desktop delivers it: the press
+// opens the list, which then has the mouse, so the release is the list's.
+inline void ClickDropDownButton(QComboBox& box) {
+    const QPoint global = box.mapToGlobal(QPoint(box.width() - 4, box.height() / 2));
+    QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, box.mapFromGlobal(global));
+    QApplication::processEvents();
+    QWidget* list = QApplication::activePopupWidget();
+    if (!list) list = &box;
+    QWidget* under = list->childAt(list->mapFromGlobal(global));
+    QWidget* target = under ? under : list;
+    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, target->mapFromGlobal(global));
+    QApplication::processEvents();
+}
+
+// An entry of a drop-down's open list picked with the mouse: the pointer
+// moves onto the entry, then clicks. False when the list is not open.
+inline bool PickOpenEntry(QComboBox& box, int entry) {
+    QAbstractItemView& list = *box.view();
+    if (!list.isVisible()) return false;
+    const QModelIndex at = list.model()->index(entry, box.modelColumn());
+    list.scrollTo(at);
+    const QPoint spot(list.viewport()->width() / 2, list.visualRect(at).center().y());
+    QTest::mouseMove(list.viewport(), spot);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, spot);
+    QApplication::processEvents();
+    return true;
+}
+
+// A drop-down's list opened by a click on its button and an entry picked
+// from it with the mouse. False when the list did not open.
+inline bool PickByMouse(QComboBox& box, int entry) {
+    ClickDropDownButton(box);
+    return PickOpenEntry(box, entry);
+}
+
+inline bool PickByMouse(QComboBox& box, const QString& entry) { return PickByMouse(box, box.findText(entry)); }
 
 }  // namespace platform::qt::testing
