@@ -75,10 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int row = 1 + control1 % StorageRows;
     if (!IsMark(table.Cell(row, AmountAddedColumn))) {
         table.Cell(row, AmountAddedColumn) = bytes.substr(0, 8);
-        BookAmount(kind, table, row, Booking::Added);
+        const bool added = BookAmount(kind, table, row, Booking::Added);
         table.Cell(row, AmountUsedColumn) = bytes.substr(bytes.size() > 8 ? 8 : 0, 8);
-        BookAmount(kind, table, row, Booking::Used);
-        fuzz::Expect(!(ReadKitchenAmount(table.Cell(row, OnHandColumn)).value < 0), "a booking never goes below 0");
+        const bool used = BookAmount(kind, table, row, Booking::Used);
+        // A file may hold a negative amount on hand; what a booking leaves never is.
+        if (added || used)
+            fuzz::Expect(!(ReadKitchenAmount(table.Cell(row, OnHandColumn)).value < 0), "a booking never goes below 0");
     }
     RecomputeTotalsNeeded(kind, table, bytes.substr(0, 4));
     ClearLastActionColumns(table);
