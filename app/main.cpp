@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <optional>
 
-#include "app/every_window.h"
+#include "app/program.h"
 #include "backup/store/restore_commit.h"
 #include "platform/basic/folder_lock.h"
 #include "platform/data_move.h"
@@ -12,8 +12,6 @@
 #include "platform/qt/first_paint.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
-#include "platform/runtime.h"
-#include "shell/application.h"
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
@@ -39,16 +37,16 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const auto& folder = choice.folder;
-    // Two copies on one data folder would each rewrite the recipe lists from
-    // what they had read and so drop each other's recipes: the second ends.
+    // Two copies on one data folder would each rewrite the lists from what
+    // they had read and so undo each other's saves: a copy that cannot claim
+    // the folder for itself alone ends.
     std::optional<basic::FolderLock> folderLock;
-    if (basic::FolderLock::Take(folder, folderLock) == basic::FolderLock::Result::HeldByAnother) {
-        services.dialogs.MessageBox({"Pantrivo",
-                                     "Pantrivo is already running with the same data folder.\rPlease use the "
-                                     "copy that is open. This copy ends now, so that the two cannot write over "
-                                     "each other's recipes.",
-                                     platform::MsgIcon::Information, platform::MsgButtons::OK, 1});
-        return 0;
+    if (const auto claim = basic::FolderLock::Take(folder, folderLock); !folderLock) {
+        const bool held = claim.result == basic::FolderLock::Result::HeldByAnother;
+        services.dialogs.MessageBox({"Pantrivo", platform::FolderNotClaimedMessage(folder, claim),
+                                     held ? platform::MsgIcon::Information : platform::MsgIcon::Critical,
+                                     platform::MsgButtons::OK, 1});
+        return held ? 0 : 1;
     }
     // A restore cut off while it replaced the data files is run to its end
     // (or back) before anything reads them, so no window sees a mix.
@@ -57,13 +55,10 @@ int main(int argc, char* argv[]) {
     // start-up makes its settings files; the user learns once where they are now.
     const auto earlier = platform::TakeOverEarlierData(exe, folder);
     platform::qt::QtWindowSystem windows;
-    platform::Runtime runtime(services.services(), windows, basic::ProgramFolder(folder));
-    runtime.setBundledFolder(platform::BundledDataFolder(exe));
-    shell::Application app(runtime);
-    program::RegisterEveryWindow(app);
+    program::Program program(services.services(), windows, folder, exe);
     platform::qt::ExitWhenFirstShownIfAsked(qtApp);
-    app.Start();
-    if (runtime.ended()) return 0;
+    program.app.Start();
+    if (program.runtime.ended()) return 0;
     if (earlier) platform::TellWhereDataLives(services.services().dialogs, *earlier);
     return QApplication::exec();
 }

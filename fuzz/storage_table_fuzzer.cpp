@@ -2,8 +2,9 @@
 // input holds two control bytes (the kind, the row to book on), then the
 // file. Loading takes what it can and says whether it read the file whole; a
 // file not read whole is saved over only once kept aside; saved, the file
-// holds 480 lines and loads back to the same bytes; a booking never leaves a
-// negative amount on hand.
+// holds 480 lines and loads back whole to the same bytes; a booking never
+// leaves a negative amount on hand, and the edits save as lines the reader
+// takes back.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,14 @@ std::size_t LineCount(const std::string& bytes) {
     std::size_t lines = 0;
     for (std::size_t at = 0; (at = bytes.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
     return lines;
+}
+
+// Whether no item is longer than the reader takes back.
+bool LinesFit(const std::string& bytes) {
+    for (std::size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        if (end - start > MaxStorageCellLength + 2) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -57,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string saved = folder.Read(name);
     fuzz::Expect(LineCount(saved) == 480 && saved.ends_with("\"\r\n"), "a saved table is 480 quoted lines");
     const LoadedStorage again = LoadStorage(program, kind);
+    fuzz::Expect(again.tableState == FileState::Whole, "the program's own file loads back whole");
     fuzz::Expect(EncodeStorageTable(kind, again.table) == saved, "saved and loaded again, it gives the same bytes");
 
     // The window's edits: marks, an addition and a use on one row, clearing.
@@ -65,10 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int row = 1 + control1 % StorageRows;
     if (!IsMark(table.Cell(row, AmountAddedColumn))) {
         table.Cell(row, AmountAddedColumn) = bytes.substr(0, 8);
-        BookAmount(kind, table, row, Booking::Added);
+        const bool added = BookAmount(kind, table, row, Booking::Added);
         table.Cell(row, AmountUsedColumn) = bytes.substr(bytes.size() > 8 ? 8 : 0, 8);
-        BookAmount(kind, table, row, Booking::Used);
-        fuzz::Expect(!(ReadKitchenAmount(table.Cell(row, OnHandColumn)).value < 0), "a booking never goes below 0");
+        const bool used = BookAmount(kind, table, row, Booking::Used);
+        // A file may hold a negative amount on hand; what a booking leaves never is.
+        if (added || used)
+            fuzz::Expect(!(ReadKitchenAmount(table.Cell(row, OnHandColumn)).value < 0), "a booking never goes below 0");
     }
     RecomputeTotalsNeeded(kind, table, bytes.substr(0, 4));
     ClearLastActionColumns(table);
@@ -77,6 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (IsLayoutMarked(kind, r, c)) fuzz::Expect(IsMark(table.Cell(r, c)), "edits keep the layout's marks");
         }
     }
-    fuzz::Expect(LineCount(EncodeStorageTable(kind, table)) == 480, "an edited table is 480 lines");
+    const std::string edited = EncodeStorageTable(kind, table);
+    fuzz::Expect(LineCount(edited) == 480, "an edited table is 480 lines");
+    fuzz::Expect(LinesFit(edited), "an edited table is saved as lines the reader takes back");
     return 0;
 }

@@ -112,6 +112,18 @@ std::string UnwritableFolderMessage(const ProgramFolderChoice& choice) {
            "Pantrivo again.";
 }
 
+std::string FolderNotClaimedMessage(const fs::path& folder, const basic::FolderLock::Claim& claim) {
+    const std::string quoted = "\"" + folder.string() + "\"";
+    if (claim.result == basic::FolderLock::Result::HeldByAnother) {
+        return "Pantrivo is already running with the data folder\r" + quoted +
+               ".\rPlease use the copy that is open. This copy ends now, so that the two cannot write over each "
+               "other's files.";
+    }
+    return "Pantrivo keeps your recipes, lists and settings in the folder\r" + quoted +
+           ",\rbut it cannot make sure that no other copy of it uses that folder: " + claim.why +
+           ".\rThis copy ends now, so that two copies cannot write over each other's files.";
+}
+
 std::optional<fs::path> ProgramIconFile(const fs::path& executableFolder) {
     std::vector<fs::path> candidates{executableFolder / "pantrivo.png"};
     if (const auto data = InstalledDataFolder(executableFolder))

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/basic/folder_lock.h"
+
 namespace platform {
 
 // The folder that holds the running executable.
@@ -47,6 +49,10 @@ ProgramFolderChoice ChooseProgramFolder(const std::filesystem::path& executableF
 
 // What the user is told before the program ends, when its folder cannot be written.
 std::string UnwritableFolderMessage(const ProgramFolderChoice& choice);
+
+// What the user is told before the program ends, when it could not claim its
+// folder for itself alone: another copy holds it, or why it could not be claimed.
+std::string FolderNotClaimedMessage(const std::filesystem::path& folder, const basic::FolderLock::Claim& claim);
 
 // The window icon: painted beside the program in a build, or among the
 // desktop's icons when installed. Nothing when neither is there.

@@ -2,9 +2,10 @@
 # Usage: check_install.sh <build-folder>
 # Installs the build into a scratch DESTDIR and checks the installed tree (the
 # program, its pictures, the toolbar pictures, the help file, the food storage
-# defaults, the desktop entry and icons), then starts the installed program to
-# see it set up the per-user folder from the installed pictures without writing
-# into the installed tree.
+# defaults, the desktop entry and icons), sees the program's start find the
+# storage defaults there, then starts the installed program to see it set up
+# the per-user folder from the installed pictures without writing into the
+# installed tree.
 set -euo pipefail
 
 build_dir=$1
@@ -75,6 +76,11 @@ for built in "$built_toolbar"/*.png; do
   cmp -s "$built" "$installed" || fail "share/pantrivo/toolbar/${built##*/} differs from the build's"
   [[ $(png_size "$installed") == 24x24 ]] || fail "share/pantrivo/toolbar/${built##*/} is $(png_size "$installed")"
 done
+
+# The program's start, run as if from the installed bin folder, finds the food
+# storage defaults installed with it: the emergency kind's default titles fill its window.
+PANTRIVO_INSTALLED_BIN=$root/bin "$build_dir/app/tests/pantrivo_installed_start_probe" >"$scratch/probe.log" 2>&1 ||
+  { cat "$scratch/probe.log" >&2; fail "the program's start did not find the storage defaults installed with it"; }
 
 # Run with a writable bin folder, as root would: the per-user folder is still the one used.
 tree_before=$(cd "$root" && find . | sort)

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "food_storage/store/storage_file_read.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 
@@ -61,6 +62,15 @@ std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
 std::string UnitSuffix(std::string_view amount) {
     const std::string unit = ReadKitchenAmount(amount).unit;
     return unit.empty() ? std::string() : " " + unit;
+}
+
+// A worked-out amount: its number and the unit it repeats from another cell,
+// of which it keeps no more than a line of the file takes back. Only a file
+// the program did not write holds a unit that long; the cell it comes from
+// keeps it whole.
+std::string WithUnit(std::string number, std::string_view unitSuffix) {
+    if (number.size() < MaxStorageCellLength) number += unitSuffix.substr(0, MaxStorageCellLength - number.size());
+    return number;
 }
 
 // In single precision, as the table has always counted; a number beyond its
@@ -139,7 +149,7 @@ std::string CarryUnit(std::string_view oldAmount, std::string_view typed) {
     const std::string text = basic::LTrim(typed);
     const KitchenAmount entered = ReadKitchenAmount(text);
     if (!entered.unit.empty()) return text;
-    return basic::RTrim(text) + UnitSuffix(oldAmount);
+    return WithUnit(basic::RTrim(text), UnitSuffix(oldAmount));
 }
 
 bool IsRecomputedRow(StorageKind kind, int row) {
@@ -160,7 +170,7 @@ void ComputeTotalNeeded(StorageTable& table, int row, std::string_view numberInF
     const float total = n * AmountOf(amount);
     const std::string unit = UnitSuffix(amount);
     table.Cell(row, NumberInFamilyColumn) = StrForm(n);
-    table.Cell(row, TotalNeededColumn) = StrForm(total) + unit;
+    table.Cell(row, TotalNeededColumn) = WithUnit(StrForm(total), unit);
 }
 
 void RecomputeTotalsNeeded(StorageKind kind, StorageTable& table, std::string_view numberInFamily) {
@@ -197,12 +207,12 @@ void UpdateCategoryTotal(StorageTable& table, RowGroup group) {
         sum += AmountOf(table.Cell(r, OnHandColumn));
     }
     const std::string unit = UnitSuffix(table.Cell(group.first, TotalNeededColumn));
-    table.Cell(group.first, OnHandColumn) = SingleText(sum) + unit;
+    table.Cell(group.first, OnHandColumn) = WithUnit(SingleText(sum), unit);
     // The item rows take the total row's unit, in the table too, so the next
     // save keeps it.
     for (int r = group.first + 1; r <= group.last; ++r) {
         std::string& onHand = table.Cell(r, OnHandColumn);
-        if (!basic::Trim(onHand).empty()) onHand = basic::CStr(ReadKitchenAmount(onHand).value) + unit;
+        if (!basic::Trim(onHand).empty()) onHand = WithUnit(basic::CStr(ReadKitchenAmount(onHand).value), unit);
     }
     if (!(sum > 0)) table.Cell(group.first, OnHandColumn).clear();
 }
@@ -216,7 +226,8 @@ bool BookAmount(StorageKind kind, StorageTable& table, int row, Booking booking)
     const float onHand = booking == Booking::Added ? before + amount : before - amount;
     std::string& cell = table.Cell(row, OnHandColumn);
     cell = onHand > 0 ? SingleText(onHand) : std::string();
-    if (kind == StorageKind::Emergency && onHand > 0) cell += UnitSuffix(table.Cell(row, TotalNeededColumn));
+    if (kind == StorageKind::Emergency && onHand > 0)
+        cell = WithUnit(cell, UnitSuffix(table.Cell(row, TotalNeededColumn)));
 
     const RowGroup group = GroupOfRow(kind, row);
     if (HasTotalRow(kind, group) || (kind == StorageKind::Basic && group.first == group.last)) {

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstddef>
 
+#include "food_storage/store/storage_file_read.h"
 #include "platform/basic/text.h"
 
 namespace food_storage {
@@ -86,6 +87,10 @@ std::string ShownTitle(StorageKind kind, const StorageTable& table, int row) {
     if (title.empty()) return title;
     bool indented = IsMark(table.Cell(row, NumberInFamilyColumn));
     if (kind == StorageKind::Additional && row >= 33) indented = row != 33 && row != 42 && row != 47;
+    // A title too long to take the four blanks within a line the file keeps
+    // is shown without them: indented, it would be saved as a line that the
+    // reader takes for damage.
+    if (title.size() + IndentTitle("").size() > MaxStorageCellLength) indented = false;
     return indented ? IndentTitle(title) : title;
 }
 

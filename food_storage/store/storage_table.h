@@ -56,8 +56,9 @@ std::string IndentTitle(std::string_view title);
 // stored; the other kinds show an item row's title indented (one whose
 // number in family holds the mark; for the additional kind also the rows
 // under its Misc., Water and Equip. headings and the Other rows), and every
-// other title without leading blanks. Loading and category views use this
-// one rule, so a title looks the same in both.
+// other title without leading blanks. A title too long to take the blanks
+// within a stored line (MaxStorageCellLength) is shown without them. Loading
+// and category views use this one rule, so a title looks the same in both.
 std::string ShownTitle(StorageKind kind, const StorageTable& table, int row);
 
 // Any cell as the grid shows it: the title as above, other cells without

@@ -6,6 +6,7 @@
 
 #include "food_storage/storage_help.h"
 #include "food_storage/tests/storage_fixture.h"
+#include "platform/testing/damaged_files.h"
 #include "platform/testing/file_size_limit.h"
 #include "shell/tests/help_file_check.h"
 
@@ -168,6 +169,43 @@ TEST_F(StorageWindowTest, ADamagedTableIsSaidAndKeptUntilTheUserAgrees) {
     enterCell(w, 3, 0, "Rice");
     runtime().userClick(*w.Command6);
     EXPECT_EQ(linesOf("EmerE1.Fil")[2 * 8], "\"Rice\"");
+}
+
+// Well under the size cap, a table cut off inside its last line, or ending
+// in a short run of zero bytes as a file system leaves a file it lost the
+// end of, is said to be damaged when the window opens, and is saved over
+// only once the user agrees to keep it aside.
+TEST_F(StorageWindowTest, ATableCutShortOrEndingInZeroBytesIsKeptUntilTheUserAgrees) {
+    std::string sound;
+    for (int row = 1; row <= StorageRows; ++row) {
+        sound += "\"Item " + std::to_string(row) + "\"\r\n";
+        for (int column = 1; column < StorageColumns; ++column) sound += "\"\"\r\n";
+    }
+    sound.replace(sound.size() - 4, 4, "\"2 cans\"\r\n");  // the last cell: a line to cut inside
+    using basic::testing::Damage;
+    for (const Damage damage : {Damage::Truncated, Damage::NulTail}) {
+        SCOPED_TRACE(static_cast<int>(damage));
+        std::filesystem::remove(folder / "EmerE1.Fil.damaged");
+        basic::testing::PutDamagedFile(folder / "EmerE1.Fil", damage, sound, MaxStorageFileBytes);
+        const std::string damaged = bytesOf("EmerE1.Fil");
+        desktop.dialogs.expectMessage("Food Storage");
+        Form24& w = open();
+        ASSERT_TRUE(desktop.dialogs.scriptDone()) << "the damage is said";
+        const std::string said = desktop.dialogs.messages().back().text;
+        EXPECT_NE(said.find("\"EmerE1.Fil\" could not be read whole: it is damaged."), std::string::npos) << said;
+        EXPECT_EQ(w.Grid1->TextMatrix(60, 0), "Item 60");
+
+        enterCell(w, 59, 0, "Candles");
+        desktop.dialogs.expectMessage("Food Storage", No);
+        runtime().userClick(*w.Command6);
+        EXPECT_EQ(bytesOf("EmerE1.Fil"), damaged);
+        desktop.dialogs.expectMessage("Food Storage", Yes);
+        runtime().userClick(*w.Command6);
+        EXPECT_EQ(bytesOf("EmerE1.Fil.damaged"), damaged);
+        EXPECT_EQ(linesOf("EmerE1.Fil")[58 * 8], "\"Candles\"");
+        runtime().userClick(*w.Command2);
+        ASSERT_FALSE(w.isLoaded());
+    }
 }
 
 // A file that could not be read is said at once; a folder in the number in

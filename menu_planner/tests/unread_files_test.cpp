@@ -8,6 +8,7 @@
 #include "menu_planner/store/year_menu_file.h"
 #include "menu_planner/tests/menu_planner_fixture.h"
 #include "platform/testing/damaged_files.h"
+#include "platform/testing/other_user.h"
 
 namespace menu_planner {
 namespace {
@@ -67,7 +68,8 @@ TEST_F(UnreadFilesTest, AMealListWithAZeroTailKeepsItsBytesUntilTheUserKeepsItAs
 TEST_F(UnreadFilesTest, EveryMealListNotReadWholeIsNamedAndLeftAsItIs) {
     for (const auto& c : basic::testing::EveryDamage()) {
         const Damage damage = c.damage;
-        if (damage == Damage::NoPermission && basic::testing::RunsAsRoot()) continue;  // root reads every file
+        const basic::testing::RestAsOtherUser rest(damage == Damage::NoPermission, folder.path());
+        if (rest.ranElsewhere()) continue;
         restart();
         RegisterMenuPlanner(app());
         fs::remove_all(folder / "Menu2.Fil");
@@ -96,7 +98,8 @@ TEST_F(UnreadFilesTest, EveryMealListNotReadWholeIsNamedAndLeftAsItIs) {
 // nothing and cannot be saved; the days of another year go on as usual.
 TEST_F(UnreadFilesTest, AYearFileThatCannotBeReadIsNamedOnceAndNotSavedOver) {
     for (const Damage damage : {Damage::FolderInPlace, Damage::NoPermission}) {
-        if (damage == Damage::NoPermission && basic::testing::RunsAsRoot()) continue;  // root reads every file
+        const basic::testing::RestAsOtherUser rest(damage == Damage::NoPermission, folder.path());
+        if (rest.ranElsewhere()) continue;
         restart();
         RegisterMenuPlanner(app());
         fs::remove_all(folder / " 2004.Mnu");

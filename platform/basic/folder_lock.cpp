@@ -2,41 +2,113 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <system_error>
 #include <utility>
 
 namespace basic {
 
-FolderLock::Result FolderLock::Take(const std::filesystem::path& folder, std::optional<FolderLock>& lock) {
-    const auto path = folder / FileName;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return Result::Unavailable;
-    int taken;
-    do taken = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (taken != 0 && errno == EINTR);
-    if (taken != 0) {
-        const bool held = errno == EWOULDBLOCK;
-        ::close(fd);
-        return held ? Result::HeldByAnother : Result::Unavailable;
-    }
-    lock.emplace(FolderLock(fd));
-    return Result::Taken;
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* HeldWhy = "another copy of Pantrivo uses it";
+
+// Locks the open folder; false with errno set when it could not.
+bool LockFolder(int fd) {
+    int locked;
+    do locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    return locked == 0;
 }
 
-FolderLock::FolderLock(FolderLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+// The folder's own name among the system's local socket names (the abstract
+// ones, which no file stands for): its full path, with links followed, made
+// short enough for a socket name.
+std::string SocketName(const fs::path& folder) {
+    std::error_code error;
+    fs::path path = fs::weakly_canonical(folder, error);
+    if (error) path = fs::absolute(folder, error).lexically_normal();
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (const char c : path.native()) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string name = "pantrivo-data-folder-";
+    for (int shift = 60; shift >= 0; shift -= 4) name += Digits[(hash >> shift) & 0xF];
+    return name;
+}
+
+// A socket bound to the folder's name; -1 with errno set when it could not be.
+int BindName(const fs::path& folder) {
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    const std::string name = SocketName(folder);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, name.data(), name.size());  // a leading zero byte: abstract
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0) return fd;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+}
+
+std::string WhyNotLocked(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM: return "Pantrivo has no permission to open it";
+        case ENOENT: return "it is not there";
+        case ENOTDIR: return "it is not a folder";
+        case ENOLCK: return "the system has no locks left";
+        default: return "the system would not lock it (" + std::generic_category().message(error) + ")";
+    }
+}
+
+}  // namespace
+
+FolderLock::Claim FolderLock::Take(const fs::path& folder, std::optional<FolderLock>& lock) {
+    FolderLock held;
+    held.folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (held.folder_ < 0) return {Result::Unavailable, WhyNotLocked(errno)};
+    const bool locked = LockFolder(held.folder_);
+    const int lockError = locked ? 0 : errno;
+    if (lockError == EWOULDBLOCK) return {Result::HeldByAnother, HeldWhy};
+    held.name_ = BindName(folder);
+    if (held.name_ < 0 && errno == EADDRINUSE) return {Result::HeldByAnother, HeldWhy};
+    // A file system that will not lock a folder leaves the name to hold it.
+    if (!locked && held.name_ < 0) return {Result::Unavailable, WhyNotLocked(lockError)};
+    lock.emplace(std::move(held));
+    return {Result::Taken, {}};
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : folder_(std::exchange(other.folder_, -1)), name_(std::exchange(other.name_, -1)) {}
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
     if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = std::exchange(other.fd_, -1);
+        Release();
+        folder_ = std::exchange(other.folder_, -1);
+        name_ = std::exchange(other.name_, -1);
     }
     return *this;
 }
 
-FolderLock::~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);
+FolderLock::~FolderLock() { Release(); }
+
+void FolderLock::Release() {
+    if (folder_ >= 0) ::close(folder_);
+    if (name_ >= 0) ::close(name_);
+    folder_ = name_ = -1;
 }
 
 }  // namespace basic

@@ -1,5 +1,7 @@
 #include "platform/basic/set_commit.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -82,6 +84,25 @@ struct Places {
     fs::path Old(const SetEntry& entry) const { return staging / kOldFolder / PathFromText(entry.target); }
 };
 
+// Whether every move the entries ask for is one that can be made and
+// undone: names the disk takes (a character past ASCII takes two bytes or
+// more there), no target that is the staging folder itself, no staged file
+// that is the list or the folder of old files. A move that failed both ways
+// would leave a mix of the two sets, so a list asking for another is
+// refused whole, before any move.
+bool Runnable(const Places& at, const std::vector<SetEntry>& entries) {
+    const long limit = ::pathconf(at.folder.c_str(), _PC_NAME_MAX);
+    const std::size_t longest = limit > 0 ? static_cast<std::size_t>(limit) : 255;
+    auto fits = [&](const std::string& name) { return PathFromText(name).native().size() <= longest; };
+    const std::string stagingName = TextFromPath(at.staging.filename());
+    for (const auto& entry : entries) {
+        if (!fits(entry.staged) || !fits(entry.target) || entry.target == stagingName || entry.staged == kListName ||
+            entry.staged == kOldFolder)
+            return false;
+    }
+    return true;
+}
+
 // Each move is one rename, and each entry's moves are decided by what is
 // where, so that running the list again after a kill takes up where it
 // stopped.
@@ -137,6 +158,7 @@ bool RenameDurably(const fs::path& from, const fs::path& to) {
 SetSettled ReplaceSetFromStaging(const fs::path& folder, const fs::path& staging, const std::vector<SetEntry>& entries,
                                  const RenameStep& rename) {
     const Places at{folder, staging};
+    if (!Runnable(at, entries)) return SetSettled::RolledBack;
     std::error_code error;
     fs::create_directory(at.staging / kOldFolder, error);
     if (error) return SetSettled::RolledBack;
@@ -159,7 +181,8 @@ SetSettled FinishInterruptedSet(const fs::path& folder, const fs::path& staging,
     }
     const auto text = ReadWholeFile(at.List(), 1 << 20);
     const auto list = text ? Parse(*text) : std::nullopt;
-    if (!list) return SetSettled::Unsettled;  // not a list this program wrote: left as it is
+    // Not a list this program wrote, or one no move of which could be undone: left as it is.
+    if (!list || !Runnable(at, list->entries)) return SetSettled::Unsettled;
     return Run(at, *list, rename);
 }
 

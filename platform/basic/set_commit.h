@@ -18,8 +18,9 @@ enum class SetSettled {
     Nothing,     // no replace was left unfinished
     Discarded,   // it ended before its commit list was written: the staged files are gone, nothing was replaced
     Finished,    // the list ran to its end: the whole new set is in place
-    RolledBack,  // a move failed, or the list could not be written: the whole old set is in place
-    Unsettled,   // neither could be done; the list stays for the next try
+    RolledBack,  // a move failed, or the list could not be written or asked for a move that could not be
+                 // undone: the whole old set is in place
+    Unsettled,   // neither could be done, or the list was not one to run; it stays for the next try
 };
 
 // One file of the set.

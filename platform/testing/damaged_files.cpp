@@ -1,5 +1,6 @@
 #include "platform/testing/damaged_files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/testing/test_folder.h"
@@ -78,8 +79,16 @@ void PutDamagedFile(const std::filesystem::path& path, Damage damage, std::strin
         if (std::filesystem::is_directory(path, error)) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << path << " is no longer a folder";
     }
-    if (damage == Damage::NoPermission)
+    if (damage == Damage::NoPermission) {
         std::filesystem::permissions(path, std::filesystem::perms::owner_read, std::filesystem::perm_options::add, error);
+        // Another user's file, which a check run as this user can neither
+        // read nor change: only that user could have written it, and a file
+        // put in its place would be this user's.
+        struct stat status {};
+        if (error && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid != ::geteuid() &&
+            (status.st_mode & 07777) == 0 && static_cast<std::size_t>(status.st_size) == sound.size())
+            return ::testing::AssertionSuccess();
+    }
     if (ReadBytes(path) == DamagedBytes(damage, sound, maxBytes)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << path << " changed";
 }

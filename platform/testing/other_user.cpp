@@ -1,8 +1,11 @@
 #include "platform/testing/other_user.h"
 
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 namespace basic::testing {
 
@@ -15,20 +18,54 @@ constexpr int Passed = 0;
 constexpr int Failed = 1;
 constexpr int NoUser = 2;
 
-}  // namespace
+// In a child process: false when it is root and could not become nobody.
+bool BecomeOtherUser() {
+    return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0);
+}
 
-std::optional<bool> RunAsOtherUser(const std::function<bool()>& check) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
-            ::_exit(NoUser);
-        ::_exit(check() ? Passed : Failed);
-    }
+// The child's verdict, or nothing when it could not become the other user.
+std::optional<bool> WaitFor(pid_t child) {
     if (child < 0) return std::nullopt;
     int status = 0;
     ::waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) == NoUser) return std::nullopt;
     return WEXITSTATUS(status) == Passed;
+}
+
+}  // namespace
+
+std::optional<bool> RunAsOtherUser(const std::function<bool()>& check) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (!BecomeOtherUser()) ::_exit(NoUser);
+        ::_exit(check() ? Passed : Failed);
+    }
+    return WaitFor(child);
+}
+
+RestAsOtherUser::RestAsOtherUser(bool asked, const std::filesystem::path& folder) {
+    if (!asked) return;
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    std::fflush(stdout);  // or the child would print it again
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (!BecomeOtherUser()) ::_exit(NoUser);
+        child_ = true;
+        return;
+    }
+    ranElsewhere_ = true;
+    const auto passed = WaitFor(child);
+    if (!passed) {
+        ADD_FAILURE() << "could not run as another user";
+    } else {
+        EXPECT_TRUE(*passed) << "the checks above failed as another user";
+    }
+}
+
+RestAsOtherUser::~RestAsOtherUser() {
+    if (!child_) return;
+    std::fflush(stdout);  // the child ends without flushing what it printed
+    ::_exit(::testing::Test::HasFailure() ? Failed : Passed);
 }
 
 }  // namespace basic::testing

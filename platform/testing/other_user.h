@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -9,5 +10,27 @@ namespace basic::testing {
 // Its result, or nothing when the child could not become that user. The
 // folders check reaches must be open to that user.
 std::optional<bool> RunAsOtherUser(const std::function<bool()>& check);
+
+// When asked, the rest of the scope it is made in runs in a child process as
+// a user who is not root, as above, with folder opened to that user (who may
+// write there too, so that only the program's own care keeps a file that
+// user may not read). The child ends with the scope, and its failures, which
+// it prints, fail the test; the caller skips the rest of the scope where
+// ranElsewhere() says so:
+//     const RestAsOtherUser rest(damage == Damage::NoPermission, folder);
+//     if (rest.ranElsewhere()) continue;
+class RestAsOtherUser {
+public:
+    RestAsOtherUser(bool asked, const std::filesystem::path& folder);
+    ~RestAsOtherUser();
+    RestAsOtherUser(const RestAsOtherUser&) = delete;
+    RestAsOtherUser& operator=(const RestAsOtherUser&) = delete;
+
+    bool ranElsewhere() const { return ranElsewhere_; }
+
+private:
+    bool child_ = false;
+    bool ranElsewhere_ = false;
+};
 
 }  // namespace basic::testing

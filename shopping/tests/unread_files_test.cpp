@@ -6,6 +6,7 @@
 
 #include "platform/testing/damaged_files.h"
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/other_user.h"
 #include "shopping/tests/shoplist_fixture.h"
 
 namespace shopping {
@@ -61,7 +62,8 @@ TEST_F(UnreadFilesTest, EveryMasterListNotReadWholeIsNamedAndLeftAsItIs) {
     const std::string sound = masterItems(3);
     for (const auto& c : basic::testing::EveryDamage()) {
         const Damage damage = c.damage;
-        if (damage == Damage::NoPermission && basic::testing::RunsAsRoot()) continue;  // root reads every file
+        const basic::testing::RestAsOtherUser rest(damage == Damage::NoPermission, folder.path());
+        if (rest.ranElsewhere()) continue;
         restart();
         RegisterShoppingList(app());
         fs::remove_all(folder / "LISTNAME.Fil");

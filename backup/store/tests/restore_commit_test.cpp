@@ -430,18 +430,33 @@ TEST_F(RestoreCommitTest, EveryStepFirstRemovesAStagingFolderThatNeverReachedIts
     EXPECT_EQ(FinishInterruptedRestore(folder), Settled::Discarded);
 }
 
+// A list naming a file outside the folder, one longer than the disk takes
+// (each character past ASCII is two bytes there), or the staging folder
+// itself, whose moves could be neither made nor undone, is refused before
+// any move.
 TEST_F(RestoreCommitTest, AListThisProgramDidNotWriteIsLeftAloneAndStopsTheNextStep) {
-    testing::MakeCookbook(program, 1, 3, 3);
-    fs::create_directories(program / StagingFolderName);
-    const std::string list = "Pantrivo restore commit list\nforward\n../x\tRecipe2.db1\nend\n";
-    WriteBytes(program / StagingFolderName / "commit.lst", list);
-    const Files before = Snapshot(program);
-    EXPECT_EQ(FinishInterruptedRestore(folder), Settled::Unsettled);
-    ScriptedUser user(&drive, {{Answer::Ok}});
-    EXPECT_EQ(BackupCookbook(folder, 1, drive.path(), user, disk), (Outcome{Result::Failed, BackupFailed}));
-    EXPECT_EQ(user.prompts.at(0).title, "Disk Error");
-    EXPECT_EQ(Snapshot(program), before);
-    EXPECT_EQ(ReadBytes(program / StagingFolderName / "commit.lst"), list);
+    const std::string tooLong(200, '\xFF');
+    const std::string staging = StagingFolderName;
+    const std::string lists[] = {
+        "Pantrivo restore commit list\nforward\n../x\tRecipe2.db1\nend\n",
+        "Pantrivo restore commit list\nforward\n" + tooLong + "\tRecipe2.db1\nRecipe2.db2\t" + tooLong + "\nend\n",
+        "Pantrivo restore commit list\nforward\nRecipe2.db1\t" + staging + "\n\t" + staging + "\nend\n",
+    };
+    for (const std::string& list : lists) {
+        Reset(program, {});
+        testing::MakeCookbook(program, 1, 3, 3);
+        fs::create_directories(program / StagingFolderName);
+        WriteBytes(program / StagingFolderName / "commit.lst", list);
+        WriteBytes(program / StagingFolderName / "Recipe2.db2", "staged");
+        const Files before = Snapshot(program);
+        EXPECT_EQ(FinishInterruptedRestore(folder), Settled::Unsettled);
+        ScriptedUser user(&drive, {{Answer::Ok}});
+        EXPECT_EQ(BackupCookbook(folder, 1, drive.path(), user, disk), (Outcome{Result::Failed, BackupFailed}));
+        EXPECT_EQ(user.prompts.at(0).title, "Disk Error");
+        EXPECT_EQ(Snapshot(program), before);
+        EXPECT_EQ(ReadBytes(program / StagingFolderName / "commit.lst"), list);
+        EXPECT_EQ(ReadBytes(program / StagingFolderName / "Recipe2.db2"), "staged");
+    }
 }
 
 }  // namespace

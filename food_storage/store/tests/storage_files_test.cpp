@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "food_storage/store/storage_amounts.h"
@@ -182,6 +183,72 @@ TEST(StorageFilesTest, TitlesAreIndentedOnLoadByTheKindsRule) {
         WriteBytes(dir / std::string(FileNamesOf(c.kind).table), bytes);
         const LoadedStorage loaded = LoadStorage(basic::ProgramFolder(dir.path()), c.kind);
         EXPECT_EQ(ShownTitle(c.kind, loaded.table, c.row), c.shown) << c.stored;
+    }
+}
+
+// Only a file the program did not write holds a title near the longest line
+// the reader takes: such a title keeps its four blanks only while they fit
+// within that line, so what is saved loads whole and saves the same again.
+TEST(StorageFilesTest, ALongTitleIsNeverSavedLongerThanTheReaderTakes) {
+    struct Case {
+        StorageKind kind;
+        int row;
+        std::size_t length;
+        bool indented;
+    } const cases[] = {
+        {StorageKind::Basic, 2, 251, true},         {StorageKind::Basic, 2, 252, false},
+        {StorageKind::Basic, 41, 255, false},       {StorageKind::Additional, 2, 251, true},
+        {StorageKind::Additional, 57, 254, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        StorageTable table;
+        RebuildAllRows(c.kind, table);
+        const std::string title(c.length, 'T');
+        table.Cell(c.row, TitleColumn) = title;
+        std::string bytes;
+        for (int r = 1; r <= StorageRows; ++r) {
+            for (int col = 0; col < StorageColumns; ++col) bytes += Quoted(table.Cell(r, col));
+        }
+        TestFolder dir;
+        const basic::ProgramFolder folder(dir.path());
+        const auto file = dir / std::string(FileNamesOf(c.kind).table);
+        WriteBytes(file, bytes);
+        const LoadedStorage loaded = LoadStorage(folder, c.kind);
+        ASSERT_EQ(loaded.tableState, FileState::Whole);
+        EXPECT_EQ(ShownTitle(c.kind, loaded.table, c.row), c.indented ? "    " + title : title);
+
+        const std::string saved = EncodeStorageTable(c.kind, loaded.table);
+        WriteBytes(file, saved);
+        const LoadedStorage again = LoadStorage(folder, c.kind);
+        EXPECT_EQ(again.tableState, FileState::Whole);
+        EXPECT_EQ(EncodeStorageTable(c.kind, again.table), saved);
+    }
+}
+
+// The total needed repeats the unit of the amount per person after its own
+// number; of a unit as long as a line may be it keeps what a line holds, and
+// the amount keeps its unit whole.
+TEST(StorageFilesTest, ATotalOfALongUnitIsNeverSavedLongerThanTheReaderTakes) {
+    const std::string amount = "5 " + std::string(253, 'U');
+    for (const auto& [kind, row] : {std::pair{StorageKind::Basic, 1}, std::pair{StorageKind::Emergency, 2}}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        StorageTable table;
+        table.Cell(row, AmountPerPersonColumn) = amount;
+        TestFolder dir;
+        const basic::ProgramFolder folder(dir.path());
+        const auto file = dir / std::string(FileNamesOf(kind).table);
+        WriteBytes(file, EncodeStorageTable(kind, table));
+        const LoadedStorage loaded = LoadStorage(folder, kind);
+        ASSERT_EQ(loaded.tableState, FileState::Whole);
+        EXPECT_EQ(loaded.table.Cell(row, AmountPerPersonColumn), amount);
+        EXPECT_EQ(ShownCell(kind, loaded.table, row, TotalNeededColumn).substr(0, 4), "5 UU");
+
+        const std::string saved = EncodeStorageTable(kind, loaded.table);
+        WriteBytes(file, saved);
+        const LoadedStorage again = LoadStorage(folder, kind);
+        EXPECT_EQ(again.tableState, FileState::Whole);
+        EXPECT_EQ(EncodeStorageTable(kind, again.table), saved);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/testing/damaged_files.h"
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/other_user.h"
 #include "platform/testing/test_folder.h"
 
 namespace menu_planner {
@@ -221,10 +222,11 @@ class EveryDamage : public ::testing::TestWithParam<basic::testing::DamageCase> 
 TEST_P(EveryDamage, AMealListGivesWhatLiesBeforeTheDamage) {
     using basic::testing::Damage;
     const Damage damage = GetParam().damage;
-    if (damage == Damage::NoPermission && basic::testing::RunsAsRoot()) GTEST_SKIP() << "root reads every file";
     TestFolder dir;
     basic::testing::PutDamagedFile(dir / "Menu1.Fil", damage, "\"Eggs\"\r\n\"Jam\"\r\n\"Toast\"\r\n",
                                    MaxMealListFileBytes);
+    const basic::testing::RestAsOtherUser rest(damage == Damage::NoPermission, dir.path());
+    if (rest.ranElsewhere()) return;
     const auto loaded = LoadMealList(basic::ProgramFolder(dir.path()), Meal::Breakfast);
     EXPECT_EQ(loaded.result, basic::testing::QuotedFileReadOf(damage));
     const bool soundPart = damage == Damage::Truncated || damage == Damage::OverSizeCap || damage == Damage::NulTail;

@@ -10,6 +10,7 @@
 
 #include "platform/testing/damaged_files.h"
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/other_user.h"
 #include "platform/testing/test_folder.h"
 
 namespace menu_planner {
@@ -273,11 +274,12 @@ TEST(YearMenuFileTest, BinaryEntriesMarkedFullReadAsTheirBytes) {
 TEST(YearMenuFileTest, AFileThatCannotBeReadSaysWhyAndIsNotSavedOver) {
     using basic::testing::Damage;
     for (const Damage damage : {Damage::FolderInPlace, Damage::NoPermission}) {
-        if (damage == Damage::NoPermission && basic::testing::RunsAsRoot()) continue;  // root reads every file
         TestFolder dir;
         const basic::ProgramFolder folder(dir.path());
         const std::string sound = std::string(10 * 700, '\0') + EncodeDayRecord(Menu({{0, "Eggs"}}));
         basic::testing::PutDamagedFile(dir / " 2004.Mnu", damage, sound, 0);
+        const basic::testing::RestAsOtherUser rest(damage == Damage::NoPermission, dir.path());
+        if (rest.ranElsewhere()) continue;
         const auto loaded = ReadDayMenu(folder, 2004, 11);
         EXPECT_EQ(loaded.result, DayRead::Failed);
         EXPECT_EQ(loaded.problem,

@@ -46,9 +46,12 @@ protected:
         } while (QApplication::focusWidget() != start && stops.size() < 20);
         return stops;
     }
-    void pressAlt(Qt::Key key) {
-        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-        QTest::qWait(150);  // a button pressed by its access key clicks a moment later
+    void pressAlt(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); }
+    // A button pressed by its access key clicks a moment later: the log is
+    // waited for until it holds what it should.
+    void expectLogBecomes(const Log& expected) {
+        static_cast<void>(QTest::qWaitFor([&] { return form->log == expected; }, 5000));
+        EXPECT_EQ(form->log, expected);
     }
     static bool ReadsAsShowing(QWidget* widget) {
         return !QAccessible::queryAccessibleInterface(widget)->state().invisible;
@@ -70,10 +73,11 @@ TEST_F(CoveredControlsTest, TheKeyboardPassesOverWhatAShownPanelCoversUntilItGoe
     EXPECT_TRUE(widget("txtShelf")->isVisible()) << "partly covered, it shows";
     EXPECT_EQ(tabRound(), (std::vector<std::string>{"cmdCancel", "cmdClose", "cmdOK"}));
     form->log.clear();
+    // The covered Inner's access key does nothing: had it pressed Inner, its
+    // click would come before Close's.
     pressAlt(Qt::Key_I);
-    EXPECT_EQ(form->log, Log{}) << "the covered Inner's access key";
     pressAlt(Qt::Key_O);
-    EXPECT_EQ(form->log, (Log{"cmdClose.GotFocus", "cmdClose.Click"}));
+    expectLogBecomes({"cmdClose.GotFocus", "cmdClose.Click"});
 
     showCover(false);
     EXPECT_TRUE(widget("cmdInner")->isVisible());
@@ -82,7 +86,7 @@ TEST_F(CoveredControlsTest, TheKeyboardPassesOverWhatAShownPanelCoversUntilItGoe
     EXPECT_EQ(tabRound(), (std::vector<std::string>{"cmdCancel", "cmdInner", "txtShelf", "cmdOK"}));
     form->log.clear();
     pressAlt(Qt::Key_I);
-    EXPECT_EQ(form->log, (Log{"cmdInner.GotFocus", "cmdInner.Click"}));
+    expectLogBecomes({"cmdInner.GotFocus", "cmdInner.Click"});
 }
 
 // The focus never rests under a panel: whether the panel comes over the

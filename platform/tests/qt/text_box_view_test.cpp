@@ -1,11 +1,14 @@
 // A text box as the user types into it: what reaches the model, and what
 // the model's own changes do to the box on the screen.
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "real_input.h"
 #include "sample_window.h"
 
 namespace platform::qt::testing {
@@ -237,6 +240,22 @@ TEST_F(TextBoxViewTest, TheModelsSelectionShowsAndStaysWithinTheText) {
     EXPECT_EQ(widget<QPlainTextEdit>("txtNotes")->textCursor().selectedText(), "teh");
     notes.setSelLength(99);
     EXPECT_EQ(notes.SelLength(), 9) << "no further than the end";
+}
+
+// The user's double click selects the word under the pointer, as in any
+// box of the desktop, besides raising the box's DblClick.
+TEST_F(TextBoxViewTest, ADoubleClickSelectsTheWordUnderThePointer) {
+    form->shelf->setText("mix salted butter");
+    form->shelf->onDblClick = [&] { form->log.push_back("txtShelf.DblClick"); };
+    showWithFocusIn(*form->shelf);
+    QLineEdit* box = shelf();
+    // Inside "salted": past the frame, the box's margin and "mix s".
+    const QPoint inSalted(box->contentsRect().left() + box->textMargins().left() + 2 +
+                              box->fontMetrics().horizontalAdvance("mix sal"),
+                          box->height() / 2);
+    DoubleClick(box, inSalted);
+    EXPECT_EQ(box->selectedText(), "salted");
+    EXPECT_NE(std::find(form->log.begin(), form->log.end(), "txtShelf.DblClick"), form->log.end());
 }
 
 TEST_F(TextBoxViewTest, ColoursAndFontFollowTheModel) {

@@ -214,5 +214,22 @@ TEST_F(InstalledProgram, BundledFilesAreFoundBesideTheProgramOrInTheDataFolder) 
     EXPECT_EQ(BundledFile(bin, picture), bin / picture);
 }
 
+// A second copy on the folder is told which folder it is and, when no
+// other copy holds it, why it could not be claimed.
+TEST(ProgramLocation, ACopyThatCannotClaimItsFolderIsToldWhichAndWhy) {
+    basic::testing::TestFolder folder;
+    std::optional<basic::FolderLock> first;
+    ASSERT_EQ(basic::FolderLock::Take(folder.path(), first).result, basic::FolderLock::Result::Taken);
+    std::optional<basic::FolderLock> second;
+    const std::string held = FolderNotClaimedMessage(folder.path(), basic::FolderLock::Take(folder.path(), second));
+    EXPECT_EQ(held, "Pantrivo is already running with the data folder\r\"" + folder.path().string() +
+                        "\".\rPlease use the copy that is open. This copy ends now, so that the two cannot write "
+                        "over each other's files.");
+    const auto missing = folder / "missing";
+    const std::string refused = FolderNotClaimedMessage(missing, basic::FolderLock::Take(missing, second));
+    EXPECT_NE(refused.find("\"" + missing.string() + "\""), std::string::npos) << refused;
+    EXPECT_NE(refused.find("no other copy of it uses that folder: it is not there."), std::string::npos) << refused;
+}
+
 }  // namespace
 }  // namespace platform

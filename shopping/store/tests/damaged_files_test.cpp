@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/testing/damaged_files.h"
+#include "platform/testing/other_user.h"
 #include "platform/testing/test_folder.h"
 #include "shopping/store/item_master_list.h"
 #include "shopping/store/list_file.h"
@@ -93,12 +94,10 @@ Lines ExpectedLines(basic::testing::Damage damage, const Lines& sound, const Lin
     }
 }
 
+// A file the user may not read is read as a user other than root.
 class EveryDamage : public ::testing::TestWithParam<basic::testing::DamageCase> {
 protected:
-    void SetUp() override {
-        if (GetParam().damage == basic::testing::Damage::NoPermission && basic::testing::RunsAsRoot())
-            GTEST_SKIP() << "root reads every file";
-    }
+    bool unreadable() const { return GetParam().damage == basic::testing::Damage::NoPermission; }
     TestFolder folder;
 };
 
@@ -110,6 +109,8 @@ TEST_P(EveryDamage, AListFileGivesWhatLiesBeforeTheDamage) {
     const Lines lines{Padded("Milk") + "2 Gallon(s)", "Bread"};
     const auto path = folder / "08Dec04.Lst";
     basic::testing::PutDamagedFile(path, GetParam().damage, sound, MaxListFileBytes);
+    const basic::testing::RestAsOtherUser rest(unreadable(), folder.path());
+    if (rest.ranElsewhere()) return;
     ShoppingList list;
     ASSERT_EQ(list.AppendItem("Eggs"), ListEdit::Done);
     EXPECT_EQ(OpenListFile(path, list).result, basic::testing::QuotedFileReadOf(GetParam().damage));
@@ -121,6 +122,8 @@ TEST_P(EveryDamage, AMasterListGivesWhatLiesBeforeTheDamage) {
     const std::string sound = "\"Milk\"\r\n\"Bread\"\r\n\"Eggs\"\r\n";
     const Lines items{"Milk", "Bread", "Eggs"};
     basic::testing::PutDamagedFile(folder / "LISTNAME.Fil", GetParam().damage, sound, MaxItemMasterFileBytes);
+    const basic::testing::RestAsOtherUser rest(unreadable(), folder.path());
+    if (rest.ranElsewhere()) return;
     const auto loaded = LoadMasterItems(basic::ProgramFolder(folder.path()));
     EXPECT_EQ(loaded.result, basic::testing::QuotedFileReadOf(GetParam().damage));
     EXPECT_EQ(loaded.list.Items(), ExpectedLines(GetParam().damage, items, {std::string(100000, 'z')}));
