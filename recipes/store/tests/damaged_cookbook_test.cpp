@@ -1,9 +1,11 @@
 // Cookbooks damaged in the ways years of use damage files: every reader takes
 // them without crashing or reading out of bounds, a bad entry is never taken
-// for another recipe, and changes leave it in the file as it was.
+// for another recipe, a file that is not as the store writes it is told
+// apart, and no change writes over it until it is kept aside.
 #include <gtest/gtest.h>
 
 #include "platform/testing/test_folder.h"
+#include "recipes/store/cookbook_check.h"
 #include "recipes/store/recipe_store.h"
 #include "recipes/store/tests/cookbook_bytes.h"
 
@@ -22,6 +24,7 @@ struct DamagedIndex {
     const char* what;
     std::string record;        // the damaged index record, as on disk
     std::vector<long> listed;  // record numbers the index then lists
+    basic::FileRead state;     // how the index reads as a whole
 };
 
 void PrintTo(const DamagedIndex& damaged, std::ostream* out) { *out << damaged.what; }
@@ -31,24 +34,28 @@ std::string WithText(std::string text) { return IndexRecordBytes(text); }
 std::vector<DamagedIndex> DamagedIndexes() {
     std::string highBytes(58, '\0');
     for (std::size_t i = 0; i < highBytes.size(); ++i) highBytes[i] = static_cast<char>(0x80 + i);
+    using basic::FileRead;
     return {
-        {"no number", WithText(EntryText("Slaw", 1).substr(0, 52)), {1}},
-        {"number 0", WithText(EntryText("Slaw", 0)), {1}},
-        {"negative number", WithText(std::string(52, ' ') + "-2"), {1}},
-        {"number above 30000", WithText(EntryText("Slaw", 30001)), {1}},
-        {"number of twenty digits", WithText(std::string(38, ' ') + "99999999999999999999"), {1}},
-        {"number past the end of the data file", WithText(EntryText("Slaw", 9)), {1}},
-        {"number that is not whole", WithText(EntryText("Slaw", 2) + ".5"), {1}},
-        {"length past the record", IndexRecordBytes(EntryText("Slaw", 2), 59), {1}},
-        {"length of 65535", IndexRecordBytes("", 0xFFFF), {1}},
-        {"bytes 0x80-0xFF", WithText(highBytes), {1}},
+        {"no number", WithText(EntryText("Slaw", 1).substr(0, 52)), {1}, FileRead::BadRecord},
+        {"number 0", WithText(EntryText("Slaw", 0)), {1}, FileRead::BadRecord},
+        {"negative number", WithText(std::string(52, ' ') + "-2"), {1}, FileRead::BadRecord},
+        // The number a full cookbook has always given the next recipe.
+        {"number 30001", WithText(EntryText("Slaw", 30001)), {1}, FileRead::Read},
+        {"number of twenty digits", WithText(std::string(38, ' ') + "99999999999999999999"), {1}, FileRead::BadRecord},
+        {"number past the end of the data file", WithText(EntryText("Slaw", 9)), {1}, FileRead::Read},
+        {"number that is not whole", WithText(EntryText("Slaw", 2) + ".5"), {1}, FileRead::BadRecord},
+        {"name of 42 characters", WithText(EntryText(std::string(42, 'n'), 2)), {1, 2}, FileRead::BadRecord},
+        {"length past the record", IndexRecordBytes(EntryText("Slaw", 2), 59), {1}, FileRead::BadRecord},
+        {"length of 65535", IndexRecordBytes("", 0xFFFF), {1}, FileRead::BadRecord},
+        {"bytes 0x80-0xFF", WithText(highBytes), {1}, FileRead::BadRecord},
         {"control characters and accents in the name",
          WithText(EntryText("Cr\xE8me \x01\x1B sal\xE0"
                             "d",
                             2)),
-         {1, 2}},
-        {"zero bytes in the name", WithText(EntryText(std::string("Po\0to", 5), 3)), {1, 3}},
-        {"a record cut short", IndexRecordBytes(EntryText("Slaw", 2)).substr(0, 30), {1}},
+         {1, 2},
+         FileRead::Read},
+        {"zero bytes in the name", WithText(EntryText(std::string("Po\0to", 5), 3)), {1, 3}, FileRead::Damaged},
+        {"a record cut short", IndexRecordBytes(EntryText("Slaw", 2)).substr(0, 30), {1}, FileRead::PartRecord},
     };
 }
 
@@ -68,11 +75,7 @@ protected:
     }
 };
 
-TEST_P(DamagedCookbookTest, ReadersSkipTheBadEntryAndChangesKeepIt) {
-    const auto& damaged = GetParam();
-    // The damaged record last, so that a record cut short ends the file.
-    WriteBytes(salads, good + damaged.record);
-
+std::vector<long> Listed(const RecipeStore& store) {
     std::vector<long> listed;
     for (const auto& entry : store.ReadSortedIndex(kSalads)) {
         listed.push_back(entry.recordNumber);
@@ -80,16 +83,45 @@ TEST_P(DamagedCookbookTest, ReadersSkipTheBadEntryAndChangesKeepIt) {
         EXPECT_EQ(store.ReadRecord(entry.recordNumber).marker, "Full1");
     }
     std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, damaged.listed);
+    return listed;
+}
 
-    // A save and a delete rewrite the index around the damaged record.
-    const std::string kept = damaged.record + std::string(60 - damaged.record.size(), '\0');
+TEST_P(DamagedCookbookTest, ReadersSkipTheBadEntryAndChangesKeepIt) {
+    const auto& damaged = GetParam();
+    // The damaged record last, so that a record cut short ends the file.
+    const std::string before = good + damaged.record;
+    WriteBytes(salads, before);
+    EXPECT_EQ(CheckIndexFile(salads), damaged.state);
+    EXPECT_EQ(Listed(store), damaged.listed);
+
+    if (basic::ReadWhole(damaged.state)) {
+        // A save and a delete rewrite the index around the record, byte for byte.
+        const auto saved = store.SaveNew(kSalads, "Slaw", RecipeRecord{});
+        ASSERT_TRUE(saved.ok());
+        EXPECT_EQ(saved.recordNumber, 4);
+        EXPECT_EQ(ReadBytes(salads), good + damaged.record + IndexRecordBytes(EntryText("Slaw", 4)));
+        ASSERT_TRUE(store.Delete(kSalads, 1).ok());
+        EXPECT_EQ(ReadBytes(salads), damaged.record + IndexRecordBytes(EntryText("Slaw", 4)));
+        return;
+    }
+    // Not whole: no change writes over it.
+    for (const StoreOutcome& refused :
+         {store.SaveNew(kSalads, "Slaw", RecipeRecord{}), store.Delete(kSalads, 1), store.Rename(kSalads, 1, "Slaw")}) {
+        EXPECT_EQ(refused.result, StoreResult::FileDamaged);
+        EXPECT_EQ(refused.fileName, "Salanfil.db1");
+        EXPECT_EQ(refused.read, damaged.state);
+    }
+    EXPECT_EQ(ReadBytes(salads), before);
+    EXPECT_EQ(ReadBytes(data).size(), 3u * 2045) << "no record was taken";
+
+    // Kept aside, it leaves in its place every entry it listed, whole.
+    ASSERT_TRUE(store.KeepDamagedFileAside(salads, folder / "Salanfil.db1.damaged"));
+    EXPECT_EQ(ReadBytes(folder / "Salanfil.db1.damaged"), before);
+    EXPECT_EQ(CheckIndexFile(salads), basic::FileRead::Read);
+    EXPECT_EQ(Listed(store), damaged.listed);
     const auto saved = store.SaveNew(kSalads, "Slaw", RecipeRecord{});
     ASSERT_TRUE(saved.ok());
     EXPECT_EQ(saved.recordNumber, 4);
-    EXPECT_EQ(ReadBytes(salads), good + kept + IndexRecordBytes(EntryText("Slaw", 4)));
-    ASSERT_TRUE(store.Delete(kSalads, 1).ok());
-    EXPECT_EQ(ReadBytes(salads), kept + IndexRecordBytes(EntryText("Slaw", 4)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, DamagedCookbookTest, ::testing::ValuesIn(DamagedIndexes()),
