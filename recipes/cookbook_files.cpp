@@ -25,6 +25,7 @@ std::string RecordNumbers(const std::vector<long>& records) {
 }  // namespace
 
 void Form5::CheckCookbookFiles() {
+    state_.TypeIndexRead = basic::FileRead::Read;
     const RecipeStore cookbook = store();
     const auto path = cookbook.DataFilePath();
     // An older file is checked once converted.
@@ -58,8 +59,7 @@ void Form5::CheckTypeIndex(int type) {
     const auto path = store().IndexFilePath(type);
     state_.TypeIndexRead = CheckIndexFile(path);
     const basic::FileRead read = state_.TypeIndexRead;
-    if (basic::ReadWhole(read)) return;
-    if (basic::ReadInPart(read)) {
+    if (basic::ReadInPart(read) && !basic::ReadWhole(read)) {
         const int listed = Combo2->ListCount();
         shell::GuardedFile(path, read)
             .ReportRead(app_.dialogs(), "Recipe Files",
@@ -69,12 +69,20 @@ void Form5::CheckTypeIndex(int type) {
                             : "The " + std::to_string(listed) + " recipes of it that could be read are listed.");
         return;
     }
+    SayIndexUnread(type);
+}
+
+bool Form5::SayIndexUnread(int type) {
+    const auto path = store().IndexFilePath(type);
+    const basic::FileRead read = basic::ProbeFile(path);
+    if (read == basic::FileRead::Read || read == basic::FileRead::Missing) return false;
     app_.dialogs().MessageBox({"Recipe Files",
                                "The recipe list " + Quoted(path) + " of " + std::string(RecipeTypeName(type)) +
                                    " could not be read: " + basic::ReadProblemText(read) +
                                    ".\rIts recipes cannot be listed or saved until it can be read; the file is kept "
                                    "as it is.",
                                MsgIcon::Exclamation, MsgButtons::OK, 1});
+    return true;
 }
 
 StoreOutcome Form5::ChangeCookbook(const std::string& title, bool writesDataFile,

@@ -41,6 +41,7 @@ void Form5::Combo1_Click() {
     }
     file().CurrentRecipeType = Combo1->Text();
     ResetRecipeEditor();
+    state_.TypeIndexRead = basic::FileRead::Read;
 
     if (state_.mode != RecipeMode::NoCommand) {
         List1->Clear();
@@ -52,7 +53,6 @@ void Form5::Combo1_Click() {
             Combo2->AddItem(entry.text);
             List1->AddItem(entry.text);
         }
-        state_.TypeIndexRead = basic::FileRead::Read;
         if (type) CheckTypeIndex(*type);
     }
     if (!state_.calculatorOpen && !state_.creating()) ResetRecipeEditor();
@@ -93,8 +93,12 @@ void Form5::Combo2_GotFocus() {
     CloseSearchOptions();
     if (Combo2->ListCount() == 0) {
         // An index that could not be read was said to be so, not to be empty.
-        if (basic::ReadWhole(state_.TypeIndexRead)) ShowNoRecipesFound(Combo1->Text());
-        else if (Combo1->effectivelyVisible() && Combo1->effectivelyEnabled()) Combo1->SetFocus();
+        if (basic::ReadWhole(state_.TypeIndexRead)) {
+            ShowNoRecipesFound(Combo1->Text());
+        } else {
+            collapseRecipeList();
+            if (Combo1->effectivelyVisible() && Combo1->effectivelyEnabled()) Combo1->SetFocus();
+        }
         // Creating, the name is typed next, into the box that shows as current.
         if (state_.creating() && Text8->Visible()) Text8->SetFocus();
         return;

@@ -147,6 +147,8 @@ public:
     void CheckCookbookFiles();
     // A type chosen: its index, said when it is not whole or cannot be read.
     void CheckTypeIndex(int type);
+    // The type's index said when it cannot be read at all; false when it can.
+    bool SayIndexUnread(int type);
     // A change to the cookbook (one that writes into the data file when
     // writesDataFile). A file it would write that is not whole is first
     // kept aside, when the user agrees; NotReplaced when not.

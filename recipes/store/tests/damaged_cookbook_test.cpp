@@ -4,6 +4,7 @@
 // apart, and no change writes over it until it is kept aside.
 #include <gtest/gtest.h>
 
+#include "platform/basic/text.h"
 #include "platform/testing/test_folder.h"
 #include "recipes/store/cookbook_check.h"
 #include "recipes/store/recipe_store.h"
@@ -15,6 +16,7 @@ namespace {
 using basic::testing::ReadBytes;
 using basic::testing::WriteBytes;
 using testing::EntryText;
+using testing::IndexFileBytes;
 using testing::IndexRecordBytes;
 using testing::RecordBytes;
 
@@ -143,6 +145,105 @@ TEST(DamagedDataFileTest, RecordsOfAnyBytesReadWithoutGarbage) {
     for (long n : {0L, -1L, 3L, 30000L, 2147483647L}) EXPECT_EQ(store.ReadRecord(n).marker, "     ") << n;
     EXPECT_EQ(store.ReadIndex(0).size(), 0u);
     EXPECT_EQ(store.ReadIndex(23).size(), 0u);
+}
+
+struct DamagedData {
+    const char* what;
+    std::string bytes;  // the data file
+    basic::FileRead state;
+};
+
+void PrintTo(const DamagedData& damaged, std::ostream* out) { *out << damaged.what; }
+
+const std::string Rolls = RecordBytes().line(1, "1", "lb.", "flour");
+const std::string Deleted = std::string(2040, ' ') + "**** ";
+
+std::string Garbled(std::size_t size) {
+    std::string bytes;
+    for (std::size_t i = 0; i < size; ++i) bytes += static_cast<char>(i * 37 % 255 + 1);
+    return bytes;
+}
+
+class DamagedDataFileTable : public ::testing::TestWithParam<DamagedData> {
+protected:
+    basic::testing::TestFolder folder;
+    RecipeStore store{basic::ProgramFolder(folder.path()), 2};
+    std::filesystem::path data = folder / "Recipe2.db2";
+};
+
+// Told whole or not; one that is not is never written into, and once kept
+// aside leaves every record that showed a recipe showing it, now whole.
+TEST_P(DamagedDataFileTable, IsToldApartAndKeptAsideWithEveryRecipeItShows) {
+    const std::string& bytes = GetParam().bytes;
+    WriteBytes(data, bytes);
+    WriteBytes(folder / "Breanfil.db2", IndexFileBytes({EntryText("Rolls", 1), EntryText("Rye", 2)}));
+    EXPECT_EQ(CheckDataFile(data), GetParam().state);
+    const RecipeRecord rolls = store.ReadRecord(1);
+    const RecipeRecord rye = store.ReadRecord(2);
+    if (basic::ReadWhole(GetParam().state)) return;
+
+    ASSERT_TRUE(store.KeepDamagedFileAside(data, folder / "Recipe2.db2.damaged"));
+    EXPECT_EQ(ReadBytes(folder / "Recipe2.db2.damaged"), bytes);
+    EXPECT_EQ(CheckDataFile(data), basic::FileRead::Read);
+    EXPECT_EQ(store.ReadRecord(1), rolls) << "the records the index names show as they did";
+    EXPECT_EQ(store.ReadRecord(2).ingredients, rye.ingredients);
+    // A record an entry names is a recipe in use, whatever its marker was.
+    if (!basic::Trim(rye.marker).empty()) {
+        EXPECT_TRUE(IsInUseMarker(store.ReadRecord(2).marker));
+    }
+    ASSERT_TRUE(store.WriteInPlace(1, store.ReadRecord(1)).ok());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedDataFileTable,
+    ::testing::Values(
+        DamagedData{"empty", "", basic::FileRead::Read},
+        DamagedData{"as the store writes it: in use, deleted, never written, blank",
+                    Rolls + Deleted + std::string(2045, '\0') + std::string(2045, ' '), basic::FileRead::Read},
+        DamagedData{"in use in any letter case, tabs and line breaks in the directions",
+                    RecordBytes("fULL1").directions("Mix.\r\n\tBake.").line(1, "1", "", "caf\xE9"),
+                    basic::FileRead::Read},
+        DamagedData{"cut part way through a record", Rolls + Rolls.substr(0, 1000), basic::FileRead::PartRecord},
+        DamagedData{"a zero tail", Rolls + std::string(4096, '\0'), basic::FileRead::PartRecord},
+        DamagedData{"zero bytes in a recipe in use",
+                    Rolls + std::string(RecordBytes().line(1, std::string("2\0", 2), "", "rye")),
+                    basic::FileRead::Damaged},
+        DamagedData{"garbled bytes without zero", Rolls + Garbled(2045), basic::FileRead::BadRecord},
+        DamagedData{"a deleted record with text", Rolls + std::string(RecordBytes("**** ").line(1, "2", "", "rye")),
+                    basic::FileRead::BadRecord},
+        DamagedData{"the older format's marker", Rolls + std::string(RecordBytes("Full").line(1, "2", "", "rye")),
+                    basic::FileRead::BadRecord},
+        DamagedData{"larger than a full cookbook", Rolls + std::string(30001 * 2045, '\0'), basic::FileRead::TooLarge}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+// Every file the store writes reads back whole: new recipes, one written in
+// place, one deleted, one renamed, names of every kind.
+TEST(CookbookCheckTest, EveryFileTheStoreWritesReadsWhole) {
+    basic::testing::TestFolder folder;
+    RecipeStore store(basic::ProgramFolder(folder.path()), 1);
+    RecipeRecord record;
+    record.directions = std::string("Mix\0.\r\n\tBake.", 15);
+    record.ingredients[19] = std::string(40, 'i');
+    for (const std::string& name : std::vector<std::string>{"Rolls", std::string(60, 'n'), "  Caf\xE9 \x01", " "})
+        ASSERT_TRUE(store.SaveNew(kSalads, name, record).ok()) << name;
+    ASSERT_TRUE(store.WriteInPlace(2, record).ok());
+    ASSERT_TRUE(store.Delete(kSalads, 3).ok());
+    ASSERT_TRUE(store.Rename(kSalads, 1, std::string(50, 'r')).ok());
+    EXPECT_EQ(CheckDataFile(folder / "Recipe2.db1"), basic::FileRead::Read);
+    EXPECT_EQ(CheckIndexFile(folder / "Salanfil.db1"), basic::FileRead::Read);
+    EXPECT_TRUE(UnnamedRecipes(store).empty());
+}
+
+// A recipe whose entry was lost is found; one an unreadable index may name is not.
+TEST(CookbookCheckTest, RecipesNoListNamesAreFound) {
+    basic::testing::TestFolder folder;
+    const RecipeStore store(basic::ProgramFolder(folder.path()), 1);
+    WriteBytes(folder / "Recipe2.db1", Rolls + Rolls + Deleted + Rolls);
+    WriteBytes(folder / "Salanfil.db1", IndexFileBytes({EntryText("Rolls", 1)}));
+    WriteBytes(folder / "Breanfil.db1", IndexFileBytes({EntryText("Rolls", 9)}));
+    EXPECT_EQ(UnnamedRecipes(store), (std::vector<long>{2, 4}));
+    std::filesystem::create_directory(folder / "Dipsnfil.db1");
+    EXPECT_TRUE(UnnamedRecipes(store).empty());
 }
 
 }  // namespace
