@@ -28,27 +28,27 @@ void Form5::CheckCookbookFiles() {
     state_.TypeIndexRead = basic::FileRead::Read;
     const RecipeStore cookbook = store();
     const auto path = cookbook.DataFilePath();
-    // An older file is checked once converted.
-    const basic::FileRead read = state_.OldFormatPending ? basic::FileRead::Read : CheckDataFile(path);
-    state_.DataFile = shell::GuardedFile(path, read);
-    if (basic::ReadInPart(read)) {
+    // An older file is checked once it is converted.
+    const CookbookCheck check = state_.OldFormatPending ? CookbookCheck{} : CheckCookbook(cookbook);
+    state_.DataFile = shell::GuardedFile(path, check.data);
+    if (basic::ReadInPart(check.data)) {
         state_.DataFile.ReportRead(app_.dialogs(), "Recipe Files", "The recipes that could be read are shown.");
-    } else if (!basic::ReadWhole(read)) {
+    } else if (!basic::ReadWhole(check.data)) {
         app_.dialogs().MessageBox({"Recipe Files",
                                    "The recipe file " + Quoted(path) +
-                                       " could not be read: " + basic::ReadProblemText(read) +
+                                       " could not be read: " + basic::ReadProblemText(check.data) +
                                        ".\rIts recipes cannot be shown or saved until it can be read; the file is "
                                        "kept as it is.",
                                    MsgIcon::Exclamation, MsgButtons::OK, 1});
         return;
     }
-    const std::vector<long> unnamed = UnnamedRecipes(cookbook);
-    if (unnamed.empty()) return;
-    const std::string count = unnamed.size() == 1 ? "a recipe" : std::to_string(unnamed.size()) + " recipes";
+    if (check.unnamed.empty()) return;
+    const std::string count =
+        check.unnamed.size() == 1 ? "a recipe" : std::to_string(check.unnamed.size()) + " recipes";
     app_.dialogs().MessageBox(
         {"Recipe Files",
          Quoted(path) + " holds " + count + " that no recipe list of this cookbook names (record " +
-             RecordNumbers(unnamed) +
+             RecordNumbers(check.unnamed) +
              "), so a recipe list lost entries: it was cut short or damaged.\rThe recipes stay in the file and no new "
              "recipe is saved over them, but they cannot be chosen; restoring the cookbook from a backup lists them "
              "again.",

@@ -104,21 +104,52 @@ FileRead CheckDataFileSize(const std::filesystem::path& path) {
     return SizeOf(path, RecipeRecordLength, kMaxDataRecords).problem;
 }
 
-FileRead CheckDataFile(const std::filesystem::path& path) {
+namespace {
+
+// The data file read once, block by block: how its records read, and those
+// in use that named does not name (when it is given).
+CookbookCheck ScanDataFile(const std::filesystem::path& path, const std::vector<bool>* named) {
     const Sized sized = SizeOf(path, RecipeRecordLength, kMaxDataRecords);
-    if (sized.problem != FileRead::Read) return sized.problem;
+    CookbookCheck check{sized.problem, {}};
+    if (!basic::ReadInPart(sized.problem)) return check;
     const auto file = basic::RandomAccessFile::OpenForReading(path, RecipeRecordLength);
-    if (!file) return FileRead::Unreadable;
-    const long count = file->RecordCount();
-    FileRead state = FileRead::Read;
+    if (!file) return {FileRead::Unreadable, {}};
+    const long count = std::min(file->RecordCount(), kMaxDataRecords);
     std::string block;
-    for (long first = 1; first <= count && state != FileRead::BadRecord; first += kBlockRecords) {
+    for (long first = 1; first <= count; first += kBlockRecords) {
         file->GetBlockInto(first, std::min(kBlockRecords, count - first + 1), block);
-        const FileRead read = basic::StateOfRecords(
-            block, RecipeRecordLength, first, [](std::string_view record, long) { return ShapeOfRecipe(record); });
-        if (read != FileRead::Read) state = read;
+        const FileRead read =
+            basic::StateOfRecords(block, RecipeRecordLength, first, [&](std::string_view record, long k) {
+                if (named && !(*named)[static_cast<std::size_t>(k)] && IsInUseMarker(MarkerOf(record)))
+                    check.unnamed.push_back(k);
+                return ShapeOfRecipe(record);
+            });
+        // The size's own damage is said first; of the records', the worst.
+        if (check.data == FileRead::Read || (check.data == FileRead::Damaged && read == FileRead::BadRecord))
+            check.data = read;
     }
-    return state;
+    return check;
+}
+
+// The records 1-30001 that an entry of the cookbook's indexes names; nullopt
+// when an index cannot be read, since its entries may name any.
+std::optional<std::vector<bool>> NamedRecords(const CookbookReader& cookbook) {
+    std::vector<bool> named(static_cast<std::size_t>(kMaxDataRecords) + 1);
+    for (int type = 1; type <= RecipeTypeCount; ++type) {
+        auto reader = IndexEntryReader::Existing(cookbook.IndexFilePath(type));
+        if (reader.failed()) return std::nullopt;
+        for (IndexEntryView entry; reader.Next(entry);) named[static_cast<std::size_t>(entry.recordNumber)] = true;
+    }
+    return named;
+}
+
+}  // namespace
+
+FileRead CheckDataFile(const std::filesystem::path& path) { return ScanDataFile(path, nullptr).data; }
+
+CookbookCheck CheckCookbook(const CookbookReader& cookbook) {
+    const auto named = NamedRecords(cookbook);
+    return ScanDataFile(cookbook.DataFilePath(), named ? &*named : nullptr);
 }
 
 std::optional<std::string> MendedDataFile(const std::filesystem::path& path, const std::function<bool(long)>& named) {
@@ -143,30 +174,6 @@ std::optional<std::string> MendedDataFile(const std::filesystem::path& path, con
         }
     }
     return bytes;
-}
-
-std::vector<long> UnnamedRecipes(const CookbookReader& cookbook) {
-    std::vector<bool> named(static_cast<std::size_t>(kMaxDataRecords) + 1);
-    for (int type = 1; type <= RecipeTypeCount; ++type) {
-        auto reader = IndexEntryReader::Existing(cookbook.IndexFilePath(type));
-        if (reader.failed()) return {};
-        for (IndexEntryView entry; reader.Next(entry);) named[static_cast<std::size_t>(entry.recordNumber)] = true;
-    }
-    std::vector<long> unnamed;
-    const auto file = basic::RandomAccessFile::OpenForReading(cookbook.DataFilePath(), RecipeRecordLength);
-    if (!file) return unnamed;
-    const long count = std::min(file->RecordCount(), kMaxDataRecords);
-    std::string block;
-    for (long first = 1; first <= count; first += kBlockRecords) {
-        file->GetBlockInto(first, std::min(kBlockRecords, count - first + 1), block);
-        for (std::size_t at = 0; at < block.size(); at += RecipeRecordLength) {
-            const long k = first + static_cast<long>(at / RecipeRecordLength);
-            if (!named[static_cast<std::size_t>(k)] &&
-                IsInUseMarker(MarkerOf(std::string_view(block).substr(at, RecipeRecordLength))))
-                unnamed.push_back(k);
-        }
-    }
-    return unnamed;
 }
 
 }  // namespace recipes

@@ -48,9 +48,14 @@ basic::FileRead CheckDataFileSize(const std::filesystem::path& path);
 // read.
 std::optional<std::string> MendedDataFile(const std::filesystem::path& path, const std::function<bool(long)>& named);
 
-// The records in use that no entry of the cookbook's indexes names: recipes
-// no list shows, as an index that lost entries leaves them. Nothing when an
-// index cannot be read, since its entries may name them.
-std::vector<long> UnnamedRecipes(const CookbookReader& cookbook);
+// A cookbook as it is opened, its data file read once.
+struct CookbookCheck {
+    basic::FileRead data = basic::FileRead::Read;  // as CheckDataFile says
+    // The records in use that no entry of the cookbook's indexes names:
+    // recipes no list shows, as an index that lost entries leaves them.
+    // None when an index cannot be read, since its entries may name them.
+    std::vector<long> unnamed;
+};
+CookbookCheck CheckCookbook(const CookbookReader& cookbook);
 
 }  // namespace recipes

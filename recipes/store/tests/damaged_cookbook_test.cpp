@@ -231,7 +231,7 @@ TEST(CookbookCheckTest, EveryFileTheStoreWritesReadsWhole) {
     ASSERT_TRUE(store.Rename(kSalads, 1, std::string(50, 'r')).ok());
     EXPECT_EQ(CheckDataFile(folder / "Recipe2.db1"), basic::FileRead::Read);
     EXPECT_EQ(CheckIndexFile(folder / "Salanfil.db1"), basic::FileRead::Read);
-    EXPECT_TRUE(UnnamedRecipes(store).empty());
+    EXPECT_TRUE(CheckCookbook(store).unnamed.empty());
 }
 
 // A recipe whose entry was lost is found; one an unreadable index may name is not.
@@ -241,9 +241,9 @@ TEST(CookbookCheckTest, RecipesNoListNamesAreFound) {
     WriteBytes(folder / "Recipe2.db1", Rolls + Rolls + Deleted + Rolls);
     WriteBytes(folder / "Salanfil.db1", IndexFileBytes({EntryText("Rolls", 1)}));
     WriteBytes(folder / "Breanfil.db1", IndexFileBytes({EntryText("Rolls", 9)}));
-    EXPECT_EQ(UnnamedRecipes(store), (std::vector<long>{2, 4}));
+    EXPECT_EQ(CheckCookbook(store).unnamed, (std::vector<long>{2, 4}));
     std::filesystem::create_directory(folder / "Dipsnfil.db1");
-    EXPECT_TRUE(UnnamedRecipes(store).empty());
+    EXPECT_TRUE(CheckCookbook(store).unnamed.empty());
 }
 
 }  // namespace
