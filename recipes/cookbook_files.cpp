@@ -5,6 +5,7 @@
 
 #include "recipes/recipe_window.h"
 #include "recipes/store/cookbook_check.h"
+#include "recipes/store/store_messages.h"
 
 namespace recipes {
 
@@ -72,18 +73,7 @@ void Form5::CheckTypeIndex(int type) {
     SayIndexUnread(type);
 }
 
-bool Form5::SayIndexUnread(int type) {
-    const auto path = store().IndexFilePath(type);
-    const basic::FileRead read = basic::ProbeFile(path);
-    if (read == basic::FileRead::Read || read == basic::FileRead::Missing) return false;
-    app_.dialogs().MessageBox({"Recipe Files",
-                               "The recipe list " + Quoted(path) + " of " + std::string(RecipeTypeName(type)) +
-                                   " could not be read: " + basic::ReadProblemText(read) +
-                                   ".\rIts recipes cannot be listed or saved until it can be read; the file is kept "
-                                   "as it is.",
-                               MsgIcon::Exclamation, MsgButtons::OK, 1});
-    return true;
-}
+bool Form5::SayIndexUnread(int type) { return ReportIndexUnread(app_.dialogs(), "Recipe Files", store(), type); }
 
 StoreOutcome Form5::ChangeCookbook(const std::string& title, bool writesDataFile,
                                    const std::function<StoreOutcome()>& change) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "recipes/store/recipe_lists.h"
+
 namespace recipes {
 
 void ReportStoreFailure(platform::Dialogs& dialogs, const StoreOutcome& outcome, std::string_view title) {
@@ -44,6 +46,18 @@ void ReportStoreFailure(platform::Dialogs& dialogs, const StoreOutcome& outcome,
             break;
     }
     dialogs.MessageBox(request);
+}
+
+bool ReportIndexUnread(platform::Dialogs& dialogs, std::string_view title, const CookbookReader& cookbook, int type) {
+    const auto path = cookbook.IndexFilePath(type);
+    const basic::FileRead read = basic::ProbeFile(path);
+    if (read == basic::FileRead::Read || read == basic::FileRead::Missing) return false;
+    dialogs.MessageBox({std::string(title),
+                        "The recipe list \"" + path.filename().string() + "\" of " + std::string(RecipeTypeName(type)) +
+                            " could not be read: " + basic::ReadProblemText(read) +
+                            ".\rIts recipes cannot be listed or saved until it can be read; the file is kept as it is.",
+                        platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
+    return true;
 }
 
 }  // namespace recipes
