@@ -65,8 +65,9 @@ std::filesystem::path AsideName(const std::filesystem::path& path);
 [[nodiscard]] bool MoveAside(const std::filesystem::path& path, const std::filesystem::path& aside);
 
 // Keeps a copy of the file as aside (which must be free), then replaces the
-// file by bytes through a temporary file: at no moment is neither there.
-// False, with the file as it was and no copy, when either step failed.
+// file by bytes through a temporary file, so that what it held is always on
+// the disk under one name or the other. False, with the file as it was and
+// no copy, when either step failed.
 [[nodiscard]] bool CopyAsideAndReplace(const std::filesystem::path& path, const std::filesystem::path& aside,
                                        std::string_view bytes);
 

@@ -68,44 +68,6 @@ Sized SizeOf(const std::filesystem::path& path, int recordLength, long maxRecord
     return {FileRead::Read, *length};
 }
 
-}  // namespace
-
-FileRead CheckIndexFile(const std::filesystem::path& path) {
-    const Sized sized = SizeOf(path, IndexRecordLength, index_file::MaxRecords);
-    if (sized.problem != FileRead::Read) return sized.problem;
-    const auto bytes = basic::ReadWholeFile(path, sized.length);
-    if (!bytes) return FileRead::Unreadable;
-    return basic::StateOfRecords(*bytes, IndexRecordLength, 1,
-                                 [](std::string_view record, long) { return ShapeOfEntry(record); });
-}
-
-std::optional<std::string> MendedIndex(const std::filesystem::path& path) {
-    auto read = index_file::ReadExistingRecords(path);
-    if (!read) {
-        // Too large to be read whole: its first 30000 records.
-        const auto file = basic::RandomAccessFile::OpenForReading(path, IndexRecordLength);
-        if (!file) return std::nullopt;
-        read = std::vector<std::string>();
-        const std::string bytes = file->GetBlock(1, index_file::MaxRecords);
-        for (std::size_t at = 0; at < bytes.size(); at += IndexRecordLength)
-            read->push_back(bytes.substr(at, IndexRecordLength));
-    }
-    std::string mended;
-    for (const std::string& record : *read) {
-        const auto text = index_file::EntryText(record);
-        const auto number = text ? EntryRecordNumber(*text) : std::nullopt;
-        if (!number) continue;
-        if (const auto entry = index_file::RecordOf(MakeIndexEntry(EntryName(*text), *number))) mended += *entry;
-    }
-    return mended;
-}
-
-FileRead CheckDataFileSize(const std::filesystem::path& path) {
-    return SizeOf(path, RecipeRecordLength, kMaxDataRecords).problem;
-}
-
-namespace {
-
 // The data file read once, block by block: how its records read, and those
 // in use that named does not name (when it is given).
 CookbookCheck ScanDataFile(const std::filesystem::path& path, const std::vector<bool>* named) {
@@ -145,6 +107,40 @@ std::optional<std::vector<bool>> NamedRecords(const CookbookReader& cookbook) {
 
 }  // namespace
 
+FileRead CheckIndexFile(const std::filesystem::path& path) {
+    const Sized sized = SizeOf(path, IndexRecordLength, index_file::MaxRecords);
+    if (sized.problem != FileRead::Read) return sized.problem;
+    const auto bytes = basic::ReadWholeFile(path, sized.length);
+    if (!bytes) return FileRead::Unreadable;
+    return basic::StateOfRecords(*bytes, IndexRecordLength, 1,
+                                 [](std::string_view record, long) { return ShapeOfEntry(record); });
+}
+
+std::optional<std::string> MendedIndex(const std::filesystem::path& path) {
+    auto read = index_file::ReadExistingRecords(path);
+    if (!read) {
+        // Too large to be read whole: its first 30000 records.
+        const auto file = basic::RandomAccessFile::OpenForReading(path, IndexRecordLength);
+        if (!file) return std::nullopt;
+        read = std::vector<std::string>();
+        const std::string bytes = file->GetBlock(1, index_file::MaxRecords);
+        for (std::size_t at = 0; at < bytes.size(); at += IndexRecordLength)
+            read->push_back(bytes.substr(at, IndexRecordLength));
+    }
+    std::string mended;
+    for (const std::string& record : *read) {
+        const auto text = index_file::EntryText(record);
+        const auto number = text ? EntryRecordNumber(*text) : std::nullopt;
+        if (!number) continue;
+        if (const auto entry = index_file::RecordOf(MakeIndexEntry(EntryName(*text), *number))) mended += *entry;
+    }
+    return mended;
+}
+
+FileRead CheckDataFileSize(const std::filesystem::path& path) {
+    return SizeOf(path, RecipeRecordLength, kMaxDataRecords).problem;
+}
+
 FileRead CheckDataFile(const std::filesystem::path& path) { return ScanDataFile(path, nullptr).data; }
 
 CookbookCheck CheckCookbook(const CookbookReader& cookbook) {
@@ -159,14 +155,14 @@ std::optional<std::string> MendedDataFile(const std::filesystem::path& path, con
     std::string bytes = file->GetBlock(1, count);
     for (long k = 1; k <= count; ++k) {
         const auto at = bytes.begin() + (k - 1) * RecipeRecordLength;
-        const auto fields = at + field::MarkerAt;
+        const auto marker = at + field::MarkerAt;
         switch (ShapeOfRecipe(std::string_view(&*at, RecipeRecordLength))) {
             case RecordShape::AsWritten: break;
-            case RecordShape::ZeroBytes: std::replace(at, fields, '\0', ' '); break;
+            case RecordShape::ZeroBytes: std::replace(at, marker, '\0', ' '); break;
             case RecordShape::Foreign:
                 if (named(k)) {
-                    std::replace(at, fields, '\0', ' ');
-                    std::copy(InUseMarker.begin(), InUseMarker.end(), fields);
+                    std::replace(at, marker, '\0', ' ');
+                    std::copy(InUseMarker.begin(), InUseMarker.end(), marker);
                 } else {
                     std::fill(at, at + RecipeRecordLength, '\0');
                 }
