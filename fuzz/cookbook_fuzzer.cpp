@@ -4,17 +4,21 @@
 // separator. Opening the cookbook (Recover) takes the files as they are;
 // every read takes them as opening left them, and a save, a delete, a rename
 // and a write in place each either fail as they must or leave what they
-// promise, and nothing is written beside the cookbook's own files.
+// promise. A file a change finds not whole is left as it was; kept aside, a
+// whole one stands in its place and the change goes through. Nothing is
+// written beside the cookbook's own files but what is kept aside.
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "fuzz/cookbook_files.h"
 #include "fuzz/scratch_folder.h"
+#include "recipes/store/cookbook_check.h"
 #include "recipes/store/index_file.h"
 #include "recipes/store/old_cookbook_format.h"
 #include "recipes/store/recipe_lists.h"
@@ -98,6 +102,33 @@ void CheckFreeRecord(const recipes::RecipeStore& store) {
     for (long k = 1; k < free; ++k) fuzz::Expect(taken(k), "no lower record is free");
 }
 
+// A change, as the window makes it once the user agrees: each file it finds
+// not whole is checked to be so and left as it was, then kept aside, and the
+// change made again (prepare runs before each try).
+recipes::StoreOutcome Changed(recipes::RecipeStore& store, const fuzz::ScratchFolder& folder,
+                              std::vector<std::string>& asides, const std::function<void()>& prepare,
+                              const std::function<recipes::StoreOutcome()>& change) {
+    prepare();
+    auto outcome = change();
+    for (int files = 0; outcome.result == StoreResult::FileDamaged && files <= recipes::RecipeTypeCount; ++files) {
+        const auto file = store.folder().Resolve(outcome.fileName);
+        const bool data = file == store.DataFilePath();
+        fuzz::Expect(!basic::ReadWhole(data ? recipes::CheckDataFileSize(file) : recipes::CheckIndexFile(file)),
+                     "a file a change refuses is not whole");
+        const std::string name = file.filename().string();
+        const std::string before = folder.Read(name);
+        const std::string aside = name + ".damaged-" + std::to_string(asides.size());
+        fuzz::Expect(store.KeepDamagedFileAside(file, folder.dir() / aside), "a damaged file is kept aside");
+        asides.push_back(aside);
+        fuzz::Expect(folder.Read(aside) == before, "what is kept aside is the damaged file");
+        fuzz::Expect((data ? recipes::CheckDataFile(file) : recipes::CheckIndexFile(file)) == basic::FileRead::Read,
+                     "in its place is a whole file");
+        prepare();
+        outcome = change();
+    }
+    return outcome;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -136,10 +167,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bool typeKnown = typeA != 0;
     const bool older = recipes::DetectOldRecipeFile(store.folder(), cookbook);
+    std::vector<std::string> asides{otherSpelling};
     if (control[3] & 1) {
-        const long free = store.FindFreeRecord();
-        const std::string dataFile = folder.Read(recipes::RecipeDataFileName(cookbook));
-        const auto saved = store.SaveNew(typeA, name, record);
+        long free = 0;
+        std::string dataFile;
+        const auto saved = Changed(
+            store, folder, asides,
+            [&] {
+                free = store.FindFreeRecord();
+                dataFile = folder.Read(recipes::RecipeDataFileName(cookbook));
+            },
+            [&] { return store.SaveNew(typeA, name, record); });
         if (name.empty()) fuzz::Expect(saved.result == StoreResult::NoName, "a new recipe without a name is refused");
         else if (older) fuzz::Expect(saved.result == StoreResult::OlderFormat, "an older data file is not written");
         else if (free <= recipes::MaxRecipeRecords) fuzz::Expect(saved.ok() == typeKnown, "a new recipe is saved");
@@ -155,9 +193,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const long n = 1 + control[2] % (store.RecordCount() + 2);
     if (control[3] & 2) {
-        const auto entriesBefore = fuzz::IndexRecords(store, std::max(typeA, 1));
-        const std::string recordBefore = store.ReadRecordBytes(n);
-        const auto deleted = store.Delete(typeA, n);
+        std::vector<std::string> entriesBefore;
+        std::string recordBefore;
+        const auto deleted = Changed(
+            store, folder, asides,
+            [&] {
+                entriesBefore = fuzz::IndexRecords(store, std::max(typeA, 1));
+                recordBefore = store.ReadRecordBytes(n);
+            },
+            [&] { return store.Delete(typeA, n); });
         if (older) fuzz::Expect(deleted.result == StoreResult::OlderFormat, "an older data file is not written");
         else fuzz::Expect(deleted.ok() == typeKnown, "a recipe of a type is deleted");
         if (deleted.ok()) {
@@ -179,14 +223,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckFreeRecord(store);
     }
     if (control[3] & 4) {
-        const auto renamed = store.Rename(typeB, n, name);
+        const auto renamed = Changed(
+            store, folder, asides, [] {}, [&] { return store.Rename(typeB, n, name); });
         fuzz::Expect(renamed.ok(), "a recipe is renamed");
         if (n <= store.RecordCount()) fuzz::Expect(Lists(store, typeB, n, name), "a renamed recipe is listed so");
         fuzz::Expect(store.ReadIndex(typeB) == store.ReadSortedIndex(typeB),
                      "a renamed index is written in the order the lists show");
     }
     if (control[3] & 8) {
-        const auto written = store.WriteInPlace(n, record);
+        const auto written = Changed(
+            store, folder, asides, [] {}, [&] { return store.WriteInPlace(n, record); });
         if (older) {
             fuzz::Expect(written.result == StoreResult::OlderFormat, "an older data file is not written");
         } else {
@@ -195,7 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     ReadEverything(store, typeA, typeB);
-    fuzz::Expect(fuzz::OnlyCookbookFiles(folder, store, {otherSpelling}),
-                 "nothing is left beside the cookbook's own files");
+    fuzz::Expect(fuzz::OnlyCookbookFiles(folder, store, asides),
+                 "nothing is left beside the cookbook's own files but what was kept aside");
     return 0;
 }

@@ -1,7 +1,8 @@
 // An item master list "LISTNAME.Fil" of any bytes, and an item typed into
-// the item box, apart by the file separator. Loading takes what it can; the
-// list written back loads the same; the typed item is held after a check,
-// and a delete removes exactly one item.
+// the item box, apart by the file separator. It loads whole exactly when it
+// is what the program writes, otherwise what lies before the damage; the
+// list written back loads whole and the same, also with the typed item,
+// which is held after a check; a delete removes exactly one item.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto program = folder.programFolder();
 
     auto loaded = shopping::LoadMasterItems(program);
-    const auto read = parts[0].find('\0') == std::string_view::npos ? basic::FileRead::Read : basic::FileRead::Damaged;
-    fuzz::Expect(loaded.result == read, "a master list is read whole unless it holds a zero byte");
+    fuzz::Expect((loaded.result == basic::FileRead::Read) == fuzz::QuotedLinesAsWritten(parts[0]).has_value(),
+                 "a master list is read whole exactly when it is quoted lines as the program writes them");
     auto& list = loaded.list;
     fuzz::Expect(list.Count() <= shopping::MasterListCapacity, "at most 9000 items are kept");
     for (const auto& item : list.Items())
@@ -28,25 +29,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      "an item read is trimmed and holds no quote");
 
     fuzz::Expect(shopping::WriteMasterItems(program, list), "the master list is written");
-    fuzz::Expect(shopping::LoadMasterItems(program).list.Items() == list.Items(), "written, it loads the same");
+    const auto again = shopping::LoadMasterItems(program);
+    fuzz::Expect(again.result == basic::FileRead::Read && again.list.Items() == list.Items(),
+                 "written, it loads whole and the same");
 
     const int before = list.Count();
     const auto checked = list.CheckMasterItem(typed);
     if (checked == shopping::MasterCheck::Added)
         fuzz::Expect(list.Count() == before + 1 || (before == 1 && list.Count() == 1), "an added item is one more");
-    else
-        fuzz::Expect(list.Count() == before, "an item found or refused adds nothing");
-    if (checked != shopping::MasterCheck::Full)
-        fuzz::Expect(list.Holds(typed), "after the check the item is held");
+    else fuzz::Expect(list.Count() == before, "an item found or refused adds nothing");
+    if (checked != shopping::MasterCheck::Full) fuzz::Expect(list.Holds(typed), "after the check the item is held");
     fuzz::Expect(shopping::WriteMasterItems(program, list), "the master list is written again");
-    fuzz::Expect(shopping::DecodeItemMasterList(folder.Read(shopping::ItemMasterFileName)).size() == list.Items().size(),
-                 "every item is written");
+    fuzz::Expect(shopping::LoadMasterItems(program).result == basic::FileRead::Read,
+                 "with an item typed, it reads whole");
+    fuzz::Expect(
+        shopping::DecodeItemMasterList(folder.Read(shopping::ItemMasterFileName)).size() == list.Items().size(),
+        "every item is written");
 
     const int count = list.Count();
     if (list.DeleteMasterItem(typed))
         fuzz::Expect(list.Count() == count - 1 || (count == 1 && list.Count() == 1 && list.Items()[0].empty()),
                      "a delete removes one item");
-    else
-        fuzz::Expect(list.Count() == count, "a delete that finds nothing removes nothing");
+    else fuzz::Expect(list.Count() == count, "a delete that finds nothing removes nothing");
     return 0;
 }

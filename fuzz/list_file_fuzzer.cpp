@@ -1,8 +1,9 @@
 // A shopping list file of any bytes, as opening a list reads it. The input
-// holds two control bytes, then the file. Opening never breaks the list's
-// promises: every line is shown on exactly one row, in either order and
-// after a heading sort, and a row removed takes its own line. A list read,
-// saved and opened again is the same list, and saved again the same bytes.
+// holds two control bytes, then the file. It reads whole exactly when it is
+// what the program writes. Opening never breaks the list's promises: every
+// line is shown on exactly one row, in either order and after a heading
+// sort, and a row removed takes its own line. A list read, saved and opened
+// again reads whole and is the same list, and saved again the same bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -53,8 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ShoppingList list;
     const auto opened = shopping::OpenListFile(path, list);
-    const auto read = bytes.find('\0') == std::string_view::npos ? basic::FileRead::Read : basic::FileRead::Damaged;
-    fuzz::Expect(opened.result == read, "a list file is read whole unless it holds a zero byte");
+    const auto written = fuzz::QuotedLinesAsWritten(bytes);
+    fuzz::Expect((opened.result == basic::FileRead::Read) == (written && *written % 2 == 0),
+                 "a list file is read whole exactly when it is quoted lines, two a row, as the program writes them");
     fuzz::Expect(!list.ListChanged(), "an opened list is unchanged");
     CheckRows(list);
     const auto lines = list.EntryLines();
@@ -62,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Expect(shopping::SaveListFile(path, list), "a list is saved");
     const std::string saved = folder.Read(name);
     ShoppingList again;
-    shopping::OpenListFile(path, again);
+    fuzz::Expect(shopping::OpenListFile(path, again).result == basic::FileRead::Read, "a saved list reads whole");
     fuzz::Expect(again.EntryLines() == lines, "a list saved and opened again is the same list");
     fuzz::Expect(shopping::EncodeListFile(again) == saved, "saved again, it gives the same bytes");
 

@@ -1,7 +1,8 @@
 // A meal item list "Menu1.Fil" of any bytes, and a text typed or left in an
-// entry box, apart by the file separator. Loading takes what it can, with no
-// quote in any item; the list written back loads the same; an addition adds
-// one item and leaves the list sorted, a deletion removes one.
+// entry box, apart by the file separator. It loads whole exactly when it is
+// what the program writes, otherwise what lies before the damage, with no
+// quote in any item; the list written back loads whole and the same; an
+// addition adds one item and leaves the list sorted, a deletion removes one.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -25,8 +26,9 @@ bool Sorted(const MealItemList& list) {
 void CheckSavedLoadsTheSame(const fuzz::ScratchFolder& folder, const MealItemList& list) {
     const auto program = folder.programFolder();
     fuzz::Expect(menu_planner::SaveMealList(program, Meal::Breakfast, list), "the list is written");
-    fuzz::Expect(menu_planner::LoadMealList(program, Meal::Breakfast).list.Items() == list.Items(),
-                 "written, it loads the same");
+    const auto again = menu_planner::LoadMealList(program, Meal::Breakfast);
+    fuzz::Expect(again.result == menu_planner::ListRead::Read && again.list.Items() == list.Items(),
+                 "written, it loads whole and the same");
 }
 
 }  // namespace
@@ -39,9 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.Write(menu_planner::MealListFileName(Meal::Breakfast), parts[0]);
 
     const auto loaded = menu_planner::LoadMealList(folder.programFolder(), Meal::Breakfast);
-    const auto read =
-        parts[0].find('\0') == std::string_view::npos ? menu_planner::ListRead::Read : menu_planner::ListRead::Damaged;
-    fuzz::Expect(loaded.result == read, "a meal list is read whole unless it holds a zero byte");
+    fuzz::Expect((loaded.result == menu_planner::ListRead::Read) == fuzz::QuotedLinesAsWritten(parts[0]).has_value(),
+                 "a meal list is read whole exactly when it is quoted lines as the program writes them");
     fuzz::Expect(loaded.list.Count() <= menu_planner::MealListCapacity, "at most 1000 items are kept");
     for (const auto& item : loaded.list.Items())
         fuzz::Expect(item.find('"') == std::string::npos, "an item read holds no quote");

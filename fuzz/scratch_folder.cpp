@@ -86,6 +86,23 @@ std::vector<std::string_view> SplitInput(std::string_view input, std::string_vie
     return parts;
 }
 
+std::optional<std::size_t> QuotedLinesAsWritten(std::string_view bytes) {
+    std::size_t lines = 0;
+    for (std::size_t start = 0; start < bytes.size(); ++lines) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.size() < 2 || line.size() > 257 || line.front() != '"' || line.back() != '"') return std::nullopt;
+        for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+            const auto c = static_cast<unsigned char>(line[i]);
+            if (c == '"' || c < 0x20 || c == 0x7F) return std::nullopt;
+        }
+    }
+    return lines;
+}
+
 void Expect(bool condition, const char* what) {
     if (condition) return;
     std::fprintf(stderr, "broken promise: %s\n", what);

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,13 @@ std::vector<std::string_view> SplitInput(std::string_view input, std::string_vie
 
 // The separator the seed corpus puts between the files of one input.
 inline constexpr std::string_view FileSeparator = "\n=====\n";
+
+// How many lines the bytes hold when they are quoted lines as the program
+// writes them (each a double quote, at most 255 characters that are neither
+// double quotes nor control characters, a double quote; CR LF or LF after
+// each, the last one's optional); nothing when they are not. A second,
+// plainer reading to hold the readers' own against.
+std::optional<std::size_t> QuotedLinesAsWritten(std::string_view bytes);
 
 // Stops the target with a crash the fuzzer reports, when a promise is broken.
 void Expect(bool condition, const char* what);

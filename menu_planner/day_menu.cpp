@@ -38,6 +38,7 @@ void Zcalandar::LoadDayMenu() {
     // cannot be made, the days read as empty and a save says it failed.
     static_cast<void>(CreateYearMenuFile(app_.folder(), date.year));
     if (state_.UnreadYear == date.year) state_.UnreadYear = 0;
+    reportDamagedYear(date.year);
     state_.LoadedDate = date;
     state_.MenuStartDate = date;
     state_.CurrentYear = date.year;
@@ -76,10 +77,36 @@ void Zcalandar::reportUnreadYear(int year, basic::FileRead problem) {
     const std::string name = YearMenuFileName(year);
     app_.dialogs().MessageBox({"Menu Planner",
                                "The menus of " + std::to_string(year) + " are kept in \"" + name +
-                                   "\", which could not be read: " + shell::ReadProblemText(problem) +
+                                   "\", which could not be read: " + basic::ReadProblemText(problem) +
                                    ".\rIts days cannot be shown or saved until it can be read; the file is kept as "
                                    "it is.",
                                platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
+}
+
+void Zcalandar::reportDamagedYear(int year) {
+    const basic::FileRead read = CheckYearMenuFile(app_.folder(), year);
+    if (basic::ReadWhole(read)) {
+        if (state_.DamagedYear == year) state_.DamagedYear = 0;
+        return;
+    }
+    if (state_.DamagedYear == year || !basic::ReadInPart(read)) return;
+    state_.DamagedYear = year;
+    shell::GuardedFile(app_.folder().Resolve(YearMenuFileName(year)), read)
+        .ReportRead(app_.dialogs(), "Menu Planner",
+                    "The menus of " + std::to_string(year) + " that could be read are shown; the others show empty.");
+}
+
+bool Zcalandar::mayReplaceYear(int year) {
+    const basic::FileRead read = CheckYearMenuFile(app_.folder(), year);
+    // A file that cannot be read at all is not written: the save says it failed.
+    if (basic::ReadWhole(read) || !basic::ReadInPart(read)) return true;
+    shell::GuardedFile file(app_.folder().Resolve(YearMenuFileName(year)), read);
+    const auto keep = [&](const std::filesystem::path&, const std::filesystem::path& aside) {
+        return KeepDamagedYearAside(app_.folder(), year, aside);
+    };
+    if (file.MayReplace(app_.dialogs(), "Menu Planner", keep) != shell::GuardedFile::Replace::Allowed) return false;
+    if (state_.DamagedYear == year) state_.DamagedYear = 0;
+    return true;
 }
 
 void Zcalandar::reportSaveFailure(const std::string& what) {
@@ -94,6 +121,7 @@ bool Zcalandar::SaveDayMenu() {
     const basic::CalendarDate date = MonthView1->Value();
     state_.CurrentYear = date.year;
     state_.CurrentDayKey = DayKey(date);
+    if (!mayReplaceYear(state_.CurrentYear)) return false;
     if (menu_planner::SaveDayMenu(app_.folder(), state_.CurrentYear, state_.CurrentDayKey, state_.DayRecord))
         return true;
     reportSaveFailure("The menu of " + DateCaption(date));
@@ -102,6 +130,7 @@ bool Zcalandar::SaveDayMenu() {
 
 bool Zcalandar::SavePreviousDay() {
     state_.DayRecord = BoxesToRecord(Text1);
+    if (!mayReplaceYear(state_.LoadedYear)) return false;
     if (menu_planner::SaveDayMenu(app_.folder(), state_.LoadedYear, state_.LoadedDayKey, state_.DayRecord)) return true;
     reportSaveFailure("The menu of " + DateCaption(state_.LoadedDate));
     return false;

@@ -27,6 +27,7 @@ struct MenuPlannerState {
     bool EntriesChanged = false;        // the boxes differ from what was loaded or saved
     DayMenuRecord DayRecord;            // the record of the last load or save
     int UnreadYear = 0;                 // the year whose file could not be read, said once (0: none)
+    int DamagedYear = 0;                // the year whose file is not whole, said once (0: none)
 
     // --- the entry boxes and pick lists
     int CurrentBox = 0;  // 0-20: the box that has, or last had, the focus

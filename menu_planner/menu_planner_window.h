@@ -224,6 +224,12 @@ private:
     bool SaveOnYes(int answer, const std::function<bool()>& save);
     // A year's file that could not be read: which and why, once an opening.
     void reportUnreadYear(int year, basic::FileRead problem);
+    // A year's file that was read but is not whole: which and why, once
+    // until it is whole again.
+    void reportDamagedYear(int year);
+    // Before a day of the year is saved: a year's file that is not whole is
+    // first kept aside, when the user agrees; false when it was not.
+    bool mayReplaceYear(int year);
     void pick(ui::ComboBox& list);
     void wirePrinting();
     void placePreviewButtons();

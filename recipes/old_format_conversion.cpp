@@ -1,7 +1,7 @@
 // A cookbook 1 still in the older format is converted before a recipe
 // command reads or writes it, with the conversion notice over the recipe.
-#include "recipes/store/old_cookbook_format.h"
 #include "recipes/recipe_window.h"
+#include "recipes/store/old_cookbook_format.h"
 #include "shell/hinfo1.h"
 
 namespace recipes {
@@ -44,6 +44,7 @@ void Form5::ConvertOldRecipeFile() {
     shell::PauseTwoSeconds(app_);
     state_.OldFormatPending = false;
     SSPanel11->setVisible(false);
+    CheckCookbookFiles();
 }
 
 bool Form5::OldFileConverted() {

@@ -3,8 +3,8 @@
 
 #include "platform/basic/text.h"
 #include "platform/ui/keys.h"
-#include "recipes/store/fraction_snapping.h"
 #include "recipes/recipe_window.h"
+#include "recipes/store/fraction_snapping.h"
 
 namespace recipes {
 
@@ -41,6 +41,7 @@ void Form5::Combo1_Click() {
     }
     file().CurrentRecipeType = Combo1->Text();
     ResetRecipeEditor();
+    state_.TypeIndexRead = basic::FileRead::Read;
 
     if (state_.mode != RecipeMode::NoCommand) {
         List1->Clear();
@@ -52,6 +53,7 @@ void Form5::Combo1_Click() {
             Combo2->AddItem(entry.text);
             List1->AddItem(entry.text);
         }
+        if (type) CheckTypeIndex(*type);
     }
     if (!state_.calculatorOpen && !state_.creating()) ResetRecipeEditor();
     Combo2->SetFocus();
@@ -90,7 +92,13 @@ void Form5::Combo1_KeyUp(int&, int) {
 void Form5::Combo2_GotFocus() {
     CloseSearchOptions();
     if (Combo2->ListCount() == 0) {
-        ShowNoRecipesFound(Combo1->Text());
+        // An index that could not be read was said to be so, not to be empty.
+        if (basic::ReadWhole(state_.TypeIndexRead)) {
+            ShowNoRecipesFound(Combo1->Text());
+        } else {
+            collapseRecipeList();
+            if (Combo1->effectivelyVisible() && Combo1->effectivelyEnabled()) Combo1->SetFocus();
+        }
         // Creating, the name is typed next, into the box that shows as current.
         if (state_.creating() && Text8->Visible()) Text8->SetFocus();
         return;

@@ -182,8 +182,9 @@ void Form5::mODel_Click() {
         const auto type = typeNumber();
         // The store finds the entry by the record's number in the index file
         // itself, so a list on screen that is out of step cannot matter.
-        const StoreOutcome outcome = type ? store().Delete(*type, state_.CurrentRecordNumber)
-                                          : StoreOutcome{StoreResult::IndexFileNotWritten, 0, {}, Combo1->Text()};
+        const StoreOutcome outcome =
+            type ? ChangeCookbook("Delete", true, [&] { return store().Delete(*type, state_.CurrentRecordNumber); })
+                 : StoreOutcome{StoreResult::IndexFileNotWritten, 0, {}, Combo1->Text()};
         if (outcome.ok()) {
             // The deleted recipe's edits are gone with it: no question about them.
             state_.endModify();

@@ -53,7 +53,9 @@ void Form5::showDraft(const RecipeDraft& d) {
 }
 
 bool Form5::PutCurrentRecipe() {
-    const StoreOutcome outcome = store().WriteInPlace(state_.CurrentRecordNumber, ControlsToRecipeRecord());
+    const RecipeRecord record = ControlsToRecipeRecord();
+    const StoreOutcome outcome =
+        ChangeCookbook("Save", true, [&] { return store().WriteInPlace(state_.CurrentRecordNumber, record); });
     ReportStoreFailure(app_.dialogs(), outcome, "Save");
     return outcome.ok();
 }
@@ -68,7 +70,7 @@ bool Form5::SaveNewRecipe() {
     }
     const auto type = typeNumber();
     StoreOutcome outcome;
-    if (type) outcome = store().SaveNew(*type, Text8->Text(), record);
+    if (type) outcome = ChangeCookbook("Save", true, [&] { return store().SaveNew(*type, Text8->Text(), record); });
     else outcome = {StoreResult::IndexFileNotWritten, 0, {}, Combo1->Text()};
     shell::EndWait(app_);
     if (!outcome.ok()) {

@@ -10,17 +10,17 @@
 #include "platform/spell_checker.h"
 #include "platform/ui/form.h"
 #include "printing/print_preview_panel.h"
-#include "recipes/printing/recipe_copy_text.h"
 #include "recipe_search/ingredient_search.h"
 #include "recipe_search/transfer/transfer_file.h"
+#include "recipes/printing/recipe_copy_text.h"
 #include "recipes/recipe_availability.h"
+#include "recipes/recipe_window_controls.h"
+#include "recipes/recipe_window_state.h"
+#include "recipes/store/recipe_draft.h"
 #include "recipes/store/recipe_file_state.h"
 #include "recipes/store/recipe_lists.h"
 #include "recipes/store/recipe_record.h"
 #include "recipes/store/recipe_store.h"
-#include "recipes/recipe_window_controls.h"
-#include "recipes/recipe_window_state.h"
-#include "recipes/store/recipe_draft.h"
 #include "shell/activity_window.h"
 #include "shell/application.h"
 #include "shell/color_options.h"
@@ -140,6 +140,20 @@ public:
     // converted: the command stops, since nothing may be read from or written
     // into that file as records of the current layout.
     bool OldFileConverted();
+
+    // --- the cookbook's files read whole or not (cookbook_files.cpp)
+    // Opening a cookbook: its data file, read whole, and the recipes no list
+    // names, said when they are not as the store writes them.
+    void CheckCookbookFiles();
+    // A type chosen: its index, said when it is not whole or cannot be read.
+    void CheckTypeIndex(int type);
+    // The type's index said when it cannot be read at all; false when it can.
+    bool SayIndexUnread(int type);
+    // A change to the cookbook (one that writes into the data file when
+    // writesDataFile). A file it would write that is not whole is first
+    // kept aside, when the user agrees; NotReplaced when not.
+    StoreOutcome ChangeCookbook(const std::string& title, bool writesDataFile,
+                                const std::function<StoreOutcome()>& change);
 
     // --- spell check (spell_check.cpp)
     void wireSpelling();

@@ -42,6 +42,7 @@ void Form5::Form_Load() {
     // A change a kill interrupted is finished or undone before anything is read.
     static_cast<void>(store().Recover());
     DetectOldRecipeFile();
+    CheckCookbookFiles();
     preview_.LoadPrintSettings();
     ResetRecipeEditor();
     applyAvailability();

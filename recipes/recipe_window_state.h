@@ -5,6 +5,7 @@
 #include "recipes/recipe_availability.h"
 #include "recipes/store/recipe_lists.h"
 #include "recipes/store/recipe_record.h"
+#include "shell/guarded_file.h"
 
 namespace recipes {
 
@@ -25,7 +26,7 @@ struct RecipeWindowState {
         if (modifying()) mode = RecipeMode::View;
     }
 
-    std::string modeTitle;  // the title over the editor: "View Recipe", "Delete Recipe" and so on
+    std::string modeTitle;        // the title over the editor: "View Recipe", "Delete Recipe" and so on
     bool copyOffered = false;     // Copy is among the commands the recipe allows
     bool cookbookMenusOn = true;  // the cookbook choice and titles can be chosen from the menu
 
@@ -53,8 +54,10 @@ struct RecipeWindowState {
     bool PendingTypeChange = false;  // that type waits for the save
 
     // --- cookbooks and types
-    bool OldFormatPending = false;                                 // cookbook 1 is still in the older format
-    std::array<std::string, 8> CookbookTitle;                      // titles of cookbooks 1-8, trimmed
+    bool OldFormatPending = false;                          // cookbook 1 is still in the older format
+    shell::GuardedFile DataFile;                            // the cookbook's data file as read when it was opened
+    basic::FileRead TypeIndexRead = basic::FileRead::Read;  // how the index of the type chosen last read
+    std::array<std::string, 8> CookbookTitle;               // titles of cookbooks 1-8, trimmed
     std::array<std::string, RecipeTypeCount + 1> RecipeTypeNames;  // types by number, 1-22
 
     // --- the window's own doings
@@ -71,12 +74,12 @@ struct RecipeWindowState {
     bool worksheetPreview = false;        // the print preview shows the blank worksheet
 
     // --- the searches
-    bool searchOpen = false;        // the search options or a search panel is open: Options > Search is checked
-    std::string SearchPhrase;       // the name search's text, upper-cased; " " lists every recipe
-    bool ViewAllRequested = false;  // "View All Recipes" started the next search
-    int MultiIngredientOption = 0;  // the option chosen: 0 all the words, 1 at least one of them
+    bool searchOpen = false;               // the search options or a search panel is open: Options > Search is checked
+    std::string SearchPhrase;              // the name search's text, upper-cased; " " lists every recipe
+    bool ViewAllRequested = false;         // "View All Recipes" started the next search
+    int MultiIngredientOption = 0;         // the option chosen: 0 all the words, 1 at least one of them
     bool multiIngredientOptionsOn = true;  // two or more words: the option between them counts
-    int ChosenResultRow = 0;        // the result row last pressed with the mouse
+    int ChosenResultRow = 0;               // the result row last pressed with the mouse
 
     // --- the spell check
     int SpellFieldIndex = 0;          // field checked: 0-19 a line, 20 the directions, 99 cancelled

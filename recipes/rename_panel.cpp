@@ -98,7 +98,10 @@ void RenamePanel::Command23_Click() {
     // The store rebuilds the index from its file, whatever the list shows.
     const auto type = w_.typeNumber();
     StoreOutcome outcome;
-    if (type) outcome = w_.store().Rename(*type, state_.CurrentRecordNumber, c_.Text16->Text());
+    if (type)
+        outcome = w_.ChangeCookbook(RenameTitle, false, [&] {
+            return w_.store().Rename(*type, state_.CurrentRecordNumber, c_.Text16->Text());
+        });
     else outcome = {StoreResult::IndexFileNotWritten, 0, {}, w_.Combo1->Text()};
     if (!outcome.ok()) {
         // Nothing was written: the panel stays, to try again or cancel.

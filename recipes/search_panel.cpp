@@ -288,8 +288,12 @@ void SearchPanel::Command19_Click() {
     const auto type = RecipeTypeNumber(c_.Combo7->Text());
     if (!type) return refuseSearch("Please choose the Type of Recipe from the list.", *c_.Combo7);
     if (c_.Text12->Text().empty()) return refuseSearch(NoIngredientText, *c_.Text12);
-    // A type without a single recipe is said so, as choosing it in the type box does.
-    if (w_.store().ReadIndex(*type).empty()) return w_.ShowNoRecipesFound(c_.Combo7->Text());
+    // A type without a single recipe is said so, as choosing it in the type
+    // box does, and an index that cannot be read is said so instead.
+    if (w_.store().ReadIndex(*type).empty()) {
+        if (!w_.SayIndexUnread(*type)) w_.ShowNoRecipesFound(c_.Combo7->Text());
+        return;
+    }
     runIngredientSearch([&] { return recipe_search::SearchTypeByIngredient(w_.store(), *type, query); },
                         "By Type - Number of Ingredient Matches Found: ", *c_.Command19);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -7,10 +8,6 @@
 #include "platform/services/dialogs.h"
 
 namespace shell {
-
-// Why a file could not be read, as a message says it: "you have no
-// permission to read it".
-std::string ReadProblemText(basic::FileRead read);
 
 // A file that holds more items than the window keeps: a message titled
 // title that says how many are kept and that the rest go at the next save.
@@ -33,12 +30,16 @@ public:
     // When the file was there but not read whole: a message titled title
     // that names it, says why, and how many of its items the window shows.
     void ReportRead(platform::Dialogs& dialogs, const std::string& title, int itemsShown) const;
+    // The same with the sentence that says what the window shows of it.
+    void ReportRead(platform::Dialogs& dialogs, const std::string& title, const std::string& shown) const;
 
     // Before a save replaces the file: whether it may. A file not read whole
-    // is first moved aside, when the user agrees; a move that failed is
-    // said in a message.
+    // is first kept aside, when the user agrees: moved there, or by keep
+    // (which leaves in the file's place what the window may save into); a
+    // keeping that failed is said in a message.
     enum class Replace { Allowed, Declined, Failed };
-    [[nodiscard]] Replace MayReplace(platform::Dialogs& dialogs, const std::string& title);
+    using KeepAside = std::function<bool(const std::filesystem::path& file, const std::filesystem::path& aside)>;
+    [[nodiscard]] Replace MayReplace(platform::Dialogs& dialogs, const std::string& title, const KeepAside& keep = {});
 
 private:
     std::filesystem::path path_;

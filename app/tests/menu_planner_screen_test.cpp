@@ -324,6 +324,56 @@ TEST_F(MenuPlannerOnScreen, AnEntryAddedToADamagedListLeavesTheFileAsItWas) {
     EXPECT_EQ(planner->Combo1->items(), (std::vector<std::string>{"Oatmeal", "Toast", "Waffles"}));
 }
 
+// Today's year file cut part way through a record: the message as the
+// window opens; an entry typed and Save clicked, Return (No) to keeping the
+// file aside leaves every byte; Alt+S and a click on Yes keep it aside and
+// save the day into a whole file in its place.
+TEST_F(MenuPlannerOnScreen, ADayIsNotSavedIntoACutYearFileUntilTheUserKeepsItAside) {
+    const basic::CalendarDate today = runtime.today();
+    const basic::ProgramFolder program(folder.path());
+    menu_planner::DayMenuRecord day;
+    day.entries[0] = "Pancakes";
+    ASSERT_TRUE(menu_planner::SaveDayMenu(program, today.year, menu_planner::DayKey(today), day));
+    const std::string name = menu_planner::YearMenuFileName(today.year);
+    const std::string cut = basic::testing::ReadBytes(folder / name) + std::string(300, 'x');
+    basic::testing::WriteBytes(folder / name, cut);
+
+    app.Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
+    const app_testing::MessageBoxAnswers answers({QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::Yes});
+    const QStringList& shown = answers.texts();
+    runtime.userMenu(*app.window<shell::Startfrm>().mRMenu);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(
+        shown[0].startsWith(QString::fromStdString("\"" + name + "\" could not be read whole: it ends part way")))
+        << shown[0].toStdString();
+    menu_planner::Zcalandar* planner = app.loadedWindow<menu_planner::Zcalandar>();
+    ASSERT_NE(planner, nullptr);
+    QWidget* window = windows.windowOf(*planner);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(planner->Text1[0]->Text(), "Pancakes");
+
+    QTest::mouseClick(box(*planner, 1), Qt::LeftButton);
+    QTest::keyClicks(box(*planner, 1), "Juice");
+    QTest::mouseClick(window->findChild<QWidget*>("Command1"), Qt::LeftButton);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[1].contains(QString::fromStdString("\"" + name + ".damaged\""))) << shown[1].toStdString();
+    EXPECT_EQ(basic::testing::ReadBytes(folder / name), cut);
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(answers.pictures()[0].save(QString(PANTRIVO_SCREENSHOT_DIR) + "/menu-planner-damaged-year.png"));
+    EXPECT_TRUE(
+        answers.pictures()[1].save(QString(PANTRIVO_SCREENSHOT_DIR) + "/menu-planner-keep-damaged-year-aside.png"));
+
+    // Back in the window, Save by its access key.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() == 3 && !planner->state().EntriesChanged; }));
+    EXPECT_EQ(basic::testing::ReadBytes(folder / (name + ".damaged")), cut);
+    EXPECT_EQ(menu_planner::CheckYearMenuFile(program, today.year), basic::FileRead::Read);
+    EXPECT_EQ(menu_planner::ReadDayMenu(program, today.year, menu_planner::DayKey(today)).record.entries[1], "Juice");
+}
+
 // An entry box the user clicked into has its entry remembered in the meal's
 // list when the user moves on to the next box; one reached by Tab has not.
 TEST_F(MenuPlannerOnScreen, AnEntryClickedIntoIsRememberedAsTheUserMovesOn) {

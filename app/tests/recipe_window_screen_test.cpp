@@ -556,4 +556,53 @@ TEST_F(RecipeWindowOnScreen, AScreenReaderReadsThePreviewsDisplaysAndTheRecipePu
 INSTANTIATE_TEST_SUITE_P(DisplayModes, RecipeWindowInEachDisplayMode, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Smaller" : "FullScreen"; });
 
+// The index of Breads cannot be opened (a folder stands in its place): View
+// clicked and the type chosen again with the arrow keys say so, naming the
+// file, instead of "No Recipes for Breads were found!"; a new bread's Save
+// says the list could not be read, not that the disk may be full.
+TEST_F(RecipeWindowOnScreen, AnIndexThatCannotBeOpenedIsSaidSoNotShownAsEmpty) {
+    std::filesystem::remove(folder / "Breanfil.db1");
+    std::filesystem::create_directory(folder / "Breanfil.db1");
+    const std::string dataBytes = basic::testing::ReadBytes(folder / "Recipe2.db1");
+    recipes::Form5* recipe = openOnBreads();
+    ASSERT_NE(recipe, nullptr);
+    QWidget* window = windows.windowOf(*recipe);
+    const app_testing::MessageBoxAnswers answers;  // each by Return
+    const QStringList& shown = answers.texts();
+    const QString unread =
+        "The recipe list \"Breanfil.db1\" of Breads could not be read: a folder, not a file, is in its place.";
+
+    QTest::mouseClick(window->findChild<QWidget*>("Command2"), Qt::LeftButton);  // View
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(unread)) << shown[0].toStdString();
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(answers.pictures()[0].save(QString(PANTRIVO_SCREENSHOT_DIR) + "/recipe-window-index-unread.png"));
+
+    // The focus went back to the type box; from the type before, Down chooses Breads again.
+    int breads = 0;
+    while (recipe->Combo1->List(breads) != "Breads") ++breads;
+    recipe->Combo1->setListIndex(breads - 1);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_EQ(QApplication::focusWidget(), window->findChild<QComboBox*>("Combo1"));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() == 3; }));
+    EXPECT_EQ(shown[1], "No Recipes for Barbecues were found!");
+    EXPECT_TRUE(shown[2].startsWith(unread)) << shown[2].toStdString();
+    EXPECT_EQ(recipe->Combo1->Text(), "Breads");
+
+    runtime.userClick(*recipe->Command1);  // Create
+    recipe->Text8->userEdited("Soda Bread");
+    QTest::mouseClick(window->findChild<QWidget*>("Command6"), Qt::LeftButton);  // Save
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() >= 4; }));
+    EXPECT_TRUE(shown.back().startsWith("The recipe list \"Breanfil.db1\" could not be read: a folder"))
+        << shown.back().toStdString();
+    for (const QString& text : shown) {
+        EXPECT_FALSE(text.contains("disk has room")) << text.toStdString();
+        EXPECT_FALSE(text.contains("No Recipes for Breads")) << text.toStdString();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "Breanfil.db1"));
+    EXPECT_EQ(basic::testing::ReadBytes(folder / "Recipe2.db1"), dataBytes);
+}
+
 }  // namespace

@@ -1,7 +1,5 @@
 #include "food_storage/store/storage_file_read.h"
 
-#include <algorithm>
-#include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -9,17 +7,13 @@
 #include "platform/basic/file_commands.h"
 #include "platform/basic/file_read.h"
 #include "platform/basic/quoted_line_file.h"
+#include "platform/basic/text.h"
 
 namespace food_storage {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-bool IsControl(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b < 0x20 || b == 0x7F;
-}
 
 struct FileBytes {
     FileState state = FileState::Whole;
@@ -48,30 +42,12 @@ FileBytes ReadCapped(const fs::path& file) {
     return {FileState::Whole, std::move(*bytes)};
 }
 
-// The items of bytes that are quoted lines only, as the program writes them.
-std::optional<std::vector<std::string>> QuotedLines(std::string_view bytes) {
-    std::vector<std::string> items;
-    while (!bytes.empty()) {
-        const auto end = bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (line.size() < 2 || line.front() != '"' || line.back() != '"') return std::nullopt;
-        line = line.substr(1, line.size() - 2);
-        if (line.size() > MaxStorageCellLength || line.find('"') != std::string_view::npos ||
-            std::any_of(line.begin(), line.end(), IsControl))
-            return std::nullopt;
-        items.emplace_back(line);
-    }
-    return items;
-}
-
 // What a damaged file's bytes make out, read as the runtime reads any file,
 // made fit for a cell.
 std::vector<std::string> MadeOut(const std::string& bytes) {
     std::vector<std::string> items = basic::DecodeQuotedItems(bytes);
     for (std::string& item : items) {
-        std::erase_if(item, IsControl);
+        item = basic::RemoveControlCharacters(item);
         if (item.size() > MaxStorageCellLength) item.resize(MaxStorageCellLength);
     }
     return items;
@@ -96,10 +72,10 @@ std::string WhyNotRead(FileState state) {
 ItemsRead ReadStorageItems(const fs::path& file, ItemCount count) {
     FileBytes read = ReadCapped(file);
     if (read.state != FileState::Whole) return {read.state, MadeOut(read.bytes)};
-    auto items = QuotedLines(read.bytes);
-    if (!items || items->size() < count.least || items->size() > count.most)
+    auto lines = basic::ParseQuotedLines(read.bytes, MaxStorageCellLength);
+    if (lines.result != basic::FileRead::Read || lines.items.size() < count.least || lines.items.size() > count.most)
         return {FileState::Damaged, MadeOut(read.bytes)};
-    return {FileState::Whole, std::move(*items)};
+    return {FileState::Whole, std::move(lines.items)};
 }
 
 }  // namespace food_storage

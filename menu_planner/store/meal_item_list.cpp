@@ -33,13 +33,14 @@ std::string WithoutQuotes(std::string_view text) {
 
 namespace {
 
-// A text as a list keeps it. A zero byte (an entry box filled from a
-// damaged day record may hold one) would make the list's file read as
-// damaged, so it goes with the quotes.
+// A text as a list keeps it, so that its file reads back whole and the
+// same: a zero byte (an entry box filled from a damaged day record may hold
+// one) goes with the quotes, other control characters (a paste may bring
+// them) become blanks, and it is no longer than a line of the file takes.
 std::string Storable(std::string_view text) {
     std::string kept = WithoutQuotes(text);
     std::erase(kept, '\0');
-    return kept;
+    return basic::Left(basic::BlankControlCharacters(kept), basic::MaxQuotedItemLength);
 }
 
 }  // namespace
@@ -94,9 +95,7 @@ std::vector<std::string> AllWithoutQuotes(std::vector<std::string> items) {
 
 }  // namespace
 
-std::string EncodeMealList(const MealItemList& list) {
-    return basic::EncodeQuotedLines(list.Items());
-}
+std::string EncodeMealList(const MealItemList& list) { return basic::EncodeQuotedLines(list.Items()); }
 
 std::vector<std::string> DecodeMealList(std::string_view bytes) {
     return AllWithoutQuotes(basic::DecodeQuotedItems(bytes));
@@ -104,9 +103,8 @@ std::vector<std::string> DecodeMealList(std::string_view bytes) {
 
 LoadedMealList LoadMealList(const basic::ProgramFolder& folder, Meal meal) {
     auto file = basic::ReadQuotedLineFile(folder.Resolve(MealListFileName(meal)), MaxMealListFileBytes);
-    auto items = AllWithoutQuotes(std::move(file.items));
-    const int leftOut = std::max(0, static_cast<int>(items.size()) - MealListCapacity);
-    return {file.result, MealItemList(std::move(items)), leftOut};
+    const int leftOut = std::max(0, static_cast<int>(file.items.size()) - MealListCapacity);
+    return {file.result, MealItemList(std::move(file.items)), leftOut};
 }
 
 bool SaveMealList(const basic::ProgramFolder& folder, Meal meal, const MealItemList& list) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,23 @@ struct LoadedDay {
     basic::FileRead problem = basic::FileRead::Read;
 };
 
+// How the year's file reads as a whole: Read when every record is one the
+// program writes (never written: zero bytes; saved: its entries without zero
+// bytes, "Full" and six blanks, at a day's record number), Missing when there
+// is none. Otherwise why not: TooLarge past a year's records, PartRecord when
+// it ends part way through a record (a last record's unused tail may be
+// missing), Damaged when a saved day holds zero bytes, BadRecord for any
+// other record the program never writes; or why it cannot be read at all.
+basic::FileRead CheckYearMenuFile(const basic::ProgramFolder& folder, int year);
+
+// Keeps a copy of a year's file that is not whole as aside, then replaces it
+// by what can be read of it: its first year's worth of records, each record
+// the program never writes emptied, a last record cut short dropped. Every
+// day that reads as saved before reads the same after. False, with the file
+// as it was, when either step failed.
+[[nodiscard]] bool KeepDamagedYearAside(const basic::ProgramFolder& folder, int year,
+                                        const std::filesystem::path& aside);
+
 // Creates the year's file empty when there is none, as opening a year does;
 // false when it is missing and cannot be made.
 [[nodiscard]] bool CreateYearMenuFile(const basic::ProgramFolder& folder, int year);
@@ -85,7 +103,8 @@ LoadedDay ReadDayMenu(const basic::ProgramFolder& folder, int year, int dayKey);
 // whole through a temporary file, so a failure or a kill at any moment leaves
 // every day as it was or with the new record: never a day lost. False when
 // nothing was written: a key that is no day's, a file there that cannot be
-// read, or a failed write.
+// read or is not whole (it is never written over: KeepDamagedYearAside
+// first), or a failed write.
 [[nodiscard]] bool SaveDayMenu(const basic::ProgramFolder& folder, int year, int dayKey, const DayMenuRecord& record);
 
 }  // namespace menu_planner

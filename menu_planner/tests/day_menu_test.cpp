@@ -155,13 +155,15 @@ TEST_F(DayMenuTest, DamagedYearFilesOpenWithoutACrash) {
     const struct {
         const char* what;
         std::string bytes;
+        bool damaged;  // named as such
     } cases[] = {
-        {"short", std::string(100, 'x')},
-        {"binary bytes", std::string(36400, '\xFF') + std::string(682, '\0')},
-        {"full but blank", std::string(36400, '\0') + std::string(672, ' ') + "Full      "},
+        {"short", std::string(100, 'x'), true},
+        {"binary bytes", std::string(36400, '\xFF') + std::string(682, '\0'), true},
+        {"full but blank", std::string(36400, '\0') + std::string(672, ' ') + "Full      ", false},
     };
     for (const auto& c : cases) {
         writeFile(" 2004.Mnu", c.bytes);
+        if (c.damaged) desktop.dialogs.expectMessage("Menu Planner");
         Zcalandar& w = open();
         EXPECT_EQ(w.SSPanel4->Caption(), "March 5, 2004") << c.what;
         for (int i = 0; i < Zcalandar::BoxCount; ++i) EXPECT_EQ(box(w, i).Text(), "") << c.what;

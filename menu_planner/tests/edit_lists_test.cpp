@@ -91,18 +91,18 @@ TEST_F(EditListsTest, DamagedListFilesOpenAsWhatCanBeRead) {
     const struct {
         const char* what;
         std::string bytes;
-        int count;
+        std::vector<std::string> items;
     } cases[] = {
-        {"unclosed quote", "\"Toast\r\n\"Eggs\"\r\n", -1},
-        {"endless line", std::string(200000, 'a'), -1},
-        {"binary", std::string("\"A\0B\"\r\n\xFF\xFE", 10), -1},
+        {"unclosed quote", "\"Jam\"\r\n\"Toast\r\n\"Eggs\"\r\n", {"Jam"}},
+        {"endless line", std::string(200000, 'a'), {}},
+        {"binary", std::string("\"A\0B\"\r\n\xFF\xFE", 10), {}},
     };
     for (const auto& c : cases) {
         writeFile("Menu1.Fil", c.bytes);
-        // A zero byte, which no list holds, is named as damage.
-        if (c.bytes.find('\0') != std::string::npos) desktop.dialogs.expectMessage("Menu Planner");
+        // Each is named as damage; what lies before the damage is offered.
+        desktop.dialogs.expectMessage("Menu Planner");
         Zcalandar& w = open();
-        for (const std::string& item : w.Combo1->items()) EXPECT_EQ(item.find('"'), std::string::npos) << c.what;
+        EXPECT_EQ(w.Combo1->items(), c.items) << c.what;
         runtime().userClick(*w.Command2);
         ASSERT_FALSE(w.isLoaded()) << c.what;
     }

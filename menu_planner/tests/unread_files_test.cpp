@@ -158,6 +158,75 @@ TEST_F(UnreadFilesTest, ADayThatCannotBeReadTakesNoTypingAndTheDayBeforeKeepsIts
     EXPECT_TRUE(desktop.dialogs.scriptDone());
 }
 
+// 5 March 2004 (today) and 5 April saved, as the program writes them.
+std::string SoundYear() {
+    return std::string(52 * 700, '\0') + EncodeDayRecord(DayMenuRecord{{"Eggs"}, true}) + std::string(18, '\0') +
+           EncodeDayRecord(DayMenuRecord{{"Toast"}, true});
+}
+
+// A year's file that was read but is not whole: it is named with why, once,
+// and its readable days show. A save asks to keep it aside first: No leaves
+// every byte; Yes keeps it beside the new file, which holds every day that
+// could be read and the one saved.
+TEST_F(UnreadFilesTest, AYearFileNotWholeIsNamedAndNotSavedOverUnasked) {
+    const std::string sound = SoundYear();
+    constexpr std::uintmax_t YearBytes = 431 * 700;
+    for (const Damage damage : {Damage::Truncated, Damage::Garbled, Damage::OverSizeCap, Damage::NulTail}) {
+        SCOPED_TRACE(static_cast<int>(damage));
+        restart();
+        RegisterMenuPlanner(app());
+        fs::remove_all(folder / " 2004.Mnu");
+        fs::remove_all(folder / " 2004.Mnu.damaged");
+        basic::testing::PutDamagedFile(folder / " 2004.Mnu", damage, sound, YearBytes);
+        const std::string damaged = bytesOf(" 2004.Mnu");
+        const bool daysRead = damage != Damage::Garbled;
+        const bool allDaysRead = damage == Damage::OverSizeCap || damage == Damage::NulTail;
+
+        desktop.dialogs.expectMessage("Menu Planner");
+        Zcalandar& w = open();
+        EXPECT_TRUE(lastMessage().starts_with("\" 2004.Mnu\" could not be read whole: ")) << lastMessage();
+        EXPECT_NE(lastMessage().find("so it is damaged"), std::string::npos) << lastMessage();
+        EXPECT_EQ(box(w, 0).Text(), daysRead ? "Eggs" : "");
+        const int said = desktop.dialogs.messageCount("Menu Planner");
+        w.MonthView1->userClickedDate({2004, 3, 6});
+        w.MonthView1->userClickedDate({2004, 3, 5});
+        EXPECT_EQ(desktop.dialogs.messageCount("Menu Planner"), said) << "said once";
+
+        type(box(w, 1), "Jam");
+        desktop.dialogs.expectMessage("Menu Planner", No);
+        runtime().userClick(*w.Command1);
+        EXPECT_NE(lastMessage().find("\" 2004.Mnu.damaged\""), std::string::npos) << lastMessage();
+        EXPECT_EQ(bytesOf(" 2004.Mnu"), damaged);
+        EXPECT_TRUE(w.state().EntriesChanged);
+
+        desktop.dialogs.expectMessage("Menu Planner", Yes);
+        runtime().userClick(*w.Command1);
+        EXPECT_EQ(bytesOf(" 2004.Mnu.damaged"), damaged);
+        EXPECT_EQ(CheckYearMenuFile(app().folder(), 2004), basic::FileRead::Read);
+        EXPECT_EQ(ReadDayMenu(app().folder(), 2004, 53).record.entries[1], "Jam");
+        EXPECT_EQ(ReadDayMenu(app().folder(), 2004, 54).record.entries[0], allDaysRead ? "Toast" : "");
+        EXPECT_FALSE(w.state().EntriesChanged);
+        EXPECT_TRUE(desktop.dialogs.scriptDone());
+        runtime().userClick(*w.Command2);
+    }
+}
+
+// 200 MB, as a disk may leave a file: its days show, and the first save no
+// longer cuts it to a year's records without a word.
+TEST_F(UnreadFilesTest, AYearFileOfTwoHundredMegabytesIsNamedAndNotCutUnasked) {
+    writeFile(" 2004.Mnu", SoundYear());
+    fs::resize_file(folder / " 2004.Mnu", 200u << 20);
+    desktop.dialogs.expectMessage("Menu Planner");
+    Zcalandar& w = open();
+    EXPECT_NE(lastMessage().find("larger than any such file can be"), std::string::npos) << lastMessage();
+    EXPECT_EQ(box(w, 0).Text(), "Eggs");
+    type(box(w, 1), "Jam");
+    desktop.dialogs.expectMessage("Menu Planner", No);
+    runtime().userClick(*w.Command1);
+    EXPECT_EQ(fs::file_size(folder / " 2004.Mnu"), 200u << 20);
+    EXPECT_EQ(ReadDayMenu(app().folder(), 2004, 53).record.entries[1], "");
+}
+
 // A data folder that cannot be written: the year's file cannot be made, the
 // day opens empty all the same, and its save says it failed.
 TEST_F(UnreadFilesTest, AYearFileThatCannotBeMadeLeavesTheDayOpenAndItsSaveSaysSo) {

@@ -27,6 +27,37 @@ FileRead ProblemOf(int error) {
 
 }  // namespace
 
+std::string ReadProblemText(FileRead read) {
+    switch (read) {
+        case FileRead::Read: return "it was read";
+        case FileRead::Missing: return "it is not there";
+        case FileRead::TooLarge: return "it is larger than any such file can be, so it is damaged";
+        case FileRead::Damaged: return "part of it is null bytes, which no such file holds, so it is damaged";
+        case FileRead::CutShort: return "its last line is cut off, so it is damaged";
+        case FileRead::BadLine:
+            return "a line of it is not an item in double quotes as Pantrivo writes them, so it is damaged";
+        case FileRead::PartRecord: return "it ends part way through a record, so it is damaged";
+        case FileRead::BadRecord: return "a record of it holds what Pantrivo never writes there, so it is damaged";
+        case FileRead::NotAFile: return "a folder, not a file, is in its place";
+        case FileRead::NoPermission: return "you have no permission to read it";
+        case FileRead::Unreadable: break;
+    }
+    return "the disk would not give its contents";
+}
+
+FileRead StateOfRecords(std::string_view records, std::size_t recordLength, long first,
+                        const std::function<RecordShape(std::string_view record, long number)>& shapeOf) {
+    FileRead state = FileRead::Read;
+    for (std::size_t at = 0; at + recordLength <= records.size(); at += recordLength, ++first) {
+        switch (shapeOf(records.substr(at, recordLength), first)) {
+            case RecordShape::AsWritten: break;
+            case RecordShape::ZeroBytes: state = FileRead::Damaged; break;
+            case RecordShape::Foreign: return FileRead::BadRecord;
+        }
+    }
+    return state;
+}
+
 FileRead ProbeFile(const std::filesystem::path& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return ProblemOf(errno);
@@ -54,6 +85,17 @@ bool MoveAside(const std::filesystem::path& path, const std::filesystem::path& a
     durable_step::Done();
     SyncFolderOf(aside);
     return true;
+}
+
+bool CopyAsideAndReplace(const std::filesystem::path& path, const std::filesystem::path& aside,
+                         std::string_view bytes) {
+    std::error_code error;
+    if (std::filesystem::symlink_status(aside, error).type() != std::filesystem::file_type::not_found) return false;
+    if (!FileCopy(path, aside)) return false;
+    SyncFolderOf(aside);
+    if (AtomicWriteFile(path, bytes)) return true;
+    static_cast<void>(RemoveSyncedFile(aside));
+    return false;
 }
 
 }  // namespace basic

@@ -1,13 +1,36 @@
 #include "platform/basic/quoted_line_file.h"
 
+#include <algorithm>
+
 #include "platform/basic/file_commands.h"
 #include "platform/basic/sequential_reader.h"
+#include "platform/basic/text.h"
 
 namespace basic {
 
+namespace {
+
+bool IsItemText(std::string_view text, std::size_t maxItemLength) {
+    return text.size() <= maxItemLength && text.find('"') == std::string_view::npos &&
+           std::none_of(text.begin(), text.end(), IsControlCharacter);
+}
+
+// A line that is one item as the program writes it.
+bool IsItemLine(std::string_view line, std::size_t maxItemLength) {
+    return line.size() >= 2 && line.front() == '"' && line.back() == '"' &&
+           IsItemText(line.substr(1, line.size() - 2), maxItemLength);
+}
+
+// The start of such a line, up to where the file ends.
+bool IsItemLineStart(std::string_view line, std::size_t maxItemLength) {
+    return !line.empty() && line.front() == '"' && IsItemText(line.substr(1), maxItemLength);
+}
+
+}  // namespace
+
 void AppendQuotedLine(std::string& bytes, std::string_view item) {
     bytes += '"';
-    bytes += item;
+    bytes += BlankControlCharacters(item);
     bytes += "\"\r\n";
 }
 
@@ -24,20 +47,38 @@ std::vector<std::string> DecodeQuotedItems(std::string_view bytes) {
     return items;
 }
 
-QuotedItems ReadQuotedLineFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+QuotedItems ParseQuotedLines(std::string_view bytes, std::size_t maxItemLength) {
+    QuotedItems parsed;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (!IsItemLine(line, maxItemLength)) {
+            // Only the lines before the damage: one it cuts into is no item.
+            const bool lastLine = end == std::string_view::npos;
+            parsed.result = line.find('\0') != std::string_view::npos          ? FileRead::Damaged
+                            : lastLine && IsItemLineStart(line, maxItemLength) ? FileRead::CutShort
+                                                                               : FileRead::BadLine;
+            return parsed;
+        }
+        parsed.items.emplace_back(line.substr(1, line.size() - 2));
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    }
+    return parsed;
+}
+
+QuotedItems ReadQuotedLineFile(const std::filesystem::path& path, std::uintmax_t maxBytes, std::size_t maxItemLength) {
     const FileRead found = ProbeFile(path);
     if (found != FileRead::Read) return {found, {}};
-    const auto length = FileLen(path);
-    const auto bytes = ReadLeadingBytes(path, maxBytes);
-    if (!length || !bytes) return {FileRead::Unreadable, {}};
-    const bool tooLarge = *length > maxBytes;
-    const std::size_t zero = bytes->find('\0');
-    if (!tooLarge && zero == std::string::npos) return {FileRead::Read, DecodeQuotedItems(*bytes)};
-    // Only the lines before the damage: a line it cuts short is no item.
-    std::string_view sound = std::string_view(*bytes).substr(0, zero);
-    const std::size_t lineEnd = sound.rfind('\n');
-    sound = lineEnd == std::string_view::npos ? std::string_view() : sound.substr(0, lineEnd + 1);
-    return {tooLarge ? FileRead::TooLarge : FileRead::Damaged, DecodeQuotedItems(sound)};
+    // One byte past the cap tells a file that is too large.
+    auto bytes = ReadLeadingBytes(path, maxBytes + 1);
+    if (!bytes) return {FileRead::Unreadable, {}};
+    if (bytes->size() <= maxBytes) return ParseQuotedLines(*bytes, maxItemLength);
+    // Only the whole lines within the cap.
+    bytes->resize(static_cast<std::size_t>(maxBytes));
+    const std::size_t lineEnd = bytes->rfind('\n');
+    bytes->resize(lineEnd == std::string::npos ? 0 : lineEnd + 1);
+    return {FileRead::TooLarge, ParseQuotedLines(*bytes, maxItemLength).items};
 }
 
 }  // namespace basic

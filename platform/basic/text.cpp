@@ -91,14 +91,23 @@ bool LessNoCase(std::string_view a, std::string_view b) {
     });
 }
 
+bool IsControlCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 32 || byte == 127;
+}
+
 std::string RemoveControlCharacters(std::string_view s) {
     std::string kept;
     kept.reserve(s.size());
-    for (const char c : s) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 32 && byte != 127) kept += c;
-    }
+    for (const char c : s)
+        if (!IsControlCharacter(c)) kept += c;
     return kept;
+}
+
+std::string BlankControlCharacters(std::string_view s) {
+    std::string blanked(s);
+    std::replace_if(blanked.begin(), blanked.end(), IsControlCharacter, ' ');
+    return blanked;
 }
 
 }  // namespace basic

@@ -59,7 +59,12 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 // are equivalent.
 bool LessNoCase(std::string_view a, std::string_view b);
 
-// The text without control characters (bytes 0 to 31 and 127).
+// Bytes 0 to 31 and 127.
+bool IsControlCharacter(char c);
+
+// The text without control characters.
 std::string RemoveControlCharacters(std::string_view s);
+// The text with a blank for each control character.
+std::string BlankControlCharacters(std::string_view s);
 
 }  // namespace basic

@@ -12,6 +12,7 @@ const std::vector<DamageCase>& EveryDamage() {
         {Damage::Empty, "empty"},
         {Damage::Truncated, "truncated"},
         {Damage::Binary, "binary"},
+        {Damage::Garbled, "garbled"},
         {Damage::LongLine, "long_line"},
         {Damage::OverSizeCap, "over_size_cap"},
         {Damage::NulTail, "nul_tail"},
@@ -23,9 +24,10 @@ const std::vector<DamageCase>& EveryDamage() {
 
 basic::FileRead QuotedFileReadOf(Damage damage) {
     switch (damage) {
-        case Damage::Empty:
-        case Damage::Truncated:
-        case Damage::LongLine: return FileRead::Read;
+        case Damage::Empty: return FileRead::Read;
+        case Damage::Truncated: return FileRead::CutShort;
+        case Damage::Garbled:
+        case Damage::LongLine: return FileRead::BadLine;
         case Damage::Binary:
         case Damage::NulTail: return FileRead::Damaged;
         case Damage::OverSizeCap: return FileRead::TooLarge;
@@ -45,6 +47,9 @@ std::string DamagedBytes(Damage damage, std::string_view sound, std::uintmax_t m
         case Damage::Binary:
             for (int i = 0; i < 512; ++i) bytes += static_cast<char>(i * 37 % 256);
             break;
+        case Damage::Garbled:
+            for (int i = 0; i < 512; ++i) bytes += static_cast<char>(i * 37 % 255 + 1);
+            break;
         case Damage::LongLine:
             bytes.assign(100000, 'z');
             bytes += "\r\n";
@@ -62,8 +67,7 @@ std::string DamagedBytes(Damage damage, std::string_view sound, std::uintmax_t m
 
 }  // namespace
 
-void PutDamagedFile(const std::filesystem::path& path, Damage damage, std::string_view sound,
-                    std::uintmax_t maxBytes) {
+void PutDamagedFile(const std::filesystem::path& path, Damage damage, std::string_view sound, std::uintmax_t maxBytes) {
     if (damage == Damage::FolderInPlace) {
         std::filesystem::create_directories(path);
         return;

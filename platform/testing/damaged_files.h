@@ -14,14 +14,15 @@
 namespace basic::testing {
 
 enum class Damage {
-    Empty,         // no bytes at all
-    Truncated,     // the sound bytes cut off inside their last line
-    Binary,        // 512 bytes of every value, zero first
-    LongLine,      // one line of 100,000 letters
-    OverSizeCap,   // the sound bytes, then zero bytes past the reader's size cap
-    NulTail,       // the sound bytes, then 4096 zero bytes, as a file system leaves a file it lost the end of
-    FolderInPlace, // a folder by the file's name
-    NoPermission,  // the sound bytes, which the user may not read
+    Empty,          // no bytes at all
+    Truncated,      // the sound bytes cut off inside their last line
+    Binary,         // 512 bytes of every value, zero first
+    Garbled,        // 512 bytes of every value but zero
+    LongLine,       // one line of 100,000 letters
+    OverSizeCap,    // the sound bytes, then zero bytes past the reader's size cap
+    NulTail,        // the sound bytes, then 4096 zero bytes, as a file system leaves a file it lost the end of
+    FolderInPlace,  // a folder by the file's name
+    NoPermission,   // the sound bytes, which the user may not read
 };
 
 struct DamageCase {
@@ -32,13 +33,12 @@ struct DamageCase {
 // Every kind, in the order above.
 const std::vector<DamageCase>& EveryDamage();
 
-// What a reader of a quoted line file reports for each damage: a file cut
-// short or of one long line is read as it stands.
+// What a reader of a quoted line file reports for each damage: only an
+// empty file is whole.
 basic::FileRead QuotedFileReadOf(Damage damage);
 
 // Puts the damaged file at path; maxBytes is the reader's size cap.
-void PutDamagedFile(const std::filesystem::path& path, Damage damage, std::string_view sound,
-                    std::uintmax_t maxBytes);
+void PutDamagedFile(const std::filesystem::path& path, Damage damage, std::string_view sound, std::uintmax_t maxBytes);
 
 // Whether what is at path is still as PutDamagedFile put it: the folder, or
 // every byte (a file the user may not read is made readable to compare).

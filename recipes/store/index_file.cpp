@@ -25,11 +25,6 @@ std::vector<std::string> RecordsOf(std::string_view bytes) {
 
 }  // namespace
 
-bool TooLarge(const std::filesystem::path& path) {
-    const auto length = basic::FileLen(path);
-    return length && *length > MaxFileBytes;
-}
-
 std::optional<std::vector<std::string>> ReadRecords(const std::filesystem::path& path) {
     const auto file = basic::RandomAccessFile::Open(path, IndexRecordLength);
     if (!file || file->RecordCount() > MaxRecords) return std::nullopt;

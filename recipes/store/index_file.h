@@ -16,9 +16,6 @@ namespace recipes::index_file {
 inline constexpr long MaxRecords = 30000;
 inline constexpr std::uintmax_t MaxFileBytes = static_cast<std::uintmax_t>(MaxRecords) * IndexRecordLength;
 
-// True when the file is larger than any index can be.
-bool TooLarge(const std::filesystem::path& path);
-
 // Every record from record 1 to the end of the file; a missing file is
 // created empty. nullopt when the file cannot be opened or is too large.
 std::optional<std::vector<std::string>> ReadRecords(const std::filesystem::path& path);

@@ -8,9 +8,11 @@ namespace recipes {
 
 namespace {
 
+// A zero byte (a box filled from a damaged record may hold one) is written
+// as a blank: no record in use holds one.
 void PutField(std::string& bytes, int at, int width, std::string_view text) {
     const auto count = std::min(text.size(), static_cast<std::size_t>(width));
-    std::copy_n(text.begin(), count, bytes.begin() + at);
+    std::replace_copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(count), bytes.begin() + at, '\0', ' ');
 }
 
 std::string GetField(std::string_view bytes, int at, int width) {

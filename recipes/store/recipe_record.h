@@ -57,7 +57,8 @@ struct RecipeRecord {
     bool operator==(const RecipeRecord&) const = default;
 };
 
-// 2045 bytes: each field left-aligned, padded with blanks or cut to its width.
+// 2045 bytes: each field left-aligned, padded with blanks or cut to its
+// width, a zero byte written as a blank.
 std::string EncodeRecipeRecord(const RecipeRecord& record);
 
 // Takes any bytes: a short record reads as if padded with zero bytes, and a

@@ -10,6 +10,7 @@
 #include "platform/basic/parallel_record_scan.h"
 #include "platform/basic/random_access_file.h"
 #include "platform/basic/text.h"
+#include "recipes/store/cookbook_check.h"
 #include "recipes/store/index_entries.h"
 #include "recipes/store/index_file.h"
 #include "recipes/store/old_cookbook_format.h"
@@ -23,11 +24,19 @@ namespace {
 // A thread of its own only for this many records (2 MB) or more.
 constexpr long kMinRecordsPerThread = 1024;
 
-StoreOutcome Failed(StoreResult result, const std::filesystem::path& file) {
+StoreOutcome Failed(StoreResult result, const std::filesystem::path& file,
+                    basic::FileRead read = basic::FileRead::Read) {
     StoreOutcome outcome;
     outcome.result = result;
     outcome.fileName = file.filename().string();
+    outcome.read = read;
     return outcome;
+}
+
+// A file a change is about to write, as it reads: not at all, or not whole.
+StoreOutcome NotWhole(const std::filesystem::path& file, basic::FileRead read) {
+    if (basic::ReadWhole(read)) return {};
+    return Failed(basic::ReadInPart(read) ? StoreResult::FileDamaged : StoreResult::FileNotRead, file, read);
 }
 
 bool ValidRecordNumber(long n) { return n >= 1 && n <= MaxRecipeRecords; }
@@ -39,6 +48,12 @@ bool Names(const std::string& record, long n) {
 
 bool StillOlderFormat(const CookbookReader& cookbook) {
     return DetectOldRecipeFile(cookbook.folder(), cookbook.cookbook());
+}
+
+// Before a change writes into the data file: its size (its records were
+// checked when the cookbook was opened).
+StoreOutcome DataFileNotWhole(const CookbookReader& cookbook) {
+    return NotWhole(cookbook.DataFilePath(), CheckDataFileSize(cookbook.DataFilePath()));
 }
 
 // The order the recipe lists show, which a renamed index is written in:
@@ -62,12 +77,13 @@ void DropEmptyEntries(std::vector<std::string>& records) {
     });
 }
 
-// The type's index records, or why they cannot be had.
+// The type's index records, or why they cannot be had: an index that is
+// not whole is not rewritten.
 StoreOutcome ReadTypeIndex(int type, const std::filesystem::path& path, std::vector<std::string>& records) {
     if (RecipeTypeName(type).empty()) return Failed(StoreResult::IndexFileNotWritten, path);
-    if (index_file::TooLarge(path)) return Failed(StoreResult::IndexFileTooLarge, path);
+    if (auto failed = NotWhole(path, CheckIndexFile(path)); !failed.ok()) return failed;
     auto read = index_file::ReadRecords(path);
-    if (!read) return Failed(StoreResult::IndexFileNotWritten, path);
+    if (!read) return Failed(StoreResult::FileNotRead, path, basic::FileRead::Unreadable);
     records = std::move(*read);
     return {};
 }
@@ -144,8 +160,23 @@ long RecipeStore::FindFreeRecord(const NamedRecords& named, unsigned threads) co
     return MaxRecipeRecords + 1;
 }
 
+bool RecipeStore::KeepDamagedFileAside(const std::filesystem::path& file, const std::filesystem::path& aside) {
+    std::optional<std::string> mended;
+    if (file == DataFilePath()) {
+        NamedRecords named;
+        std::filesystem::path unreadable;
+        static_cast<void>(CollectNamed(named, unreadable));  // what could be read still counts
+        mended = MendedDataFile(
+            file, [&](long k) { return k < static_cast<long>(named.size()) && named[static_cast<std::size_t>(k)]; });
+    } else {
+        mended = MendedIndex(file);
+    }
+    return mended && basic::CopyAsideAndReplace(file, aside, *mended);
+}
+
 StoreOutcome RecipeStore::WriteInPlace(long n, const RecipeRecord& record) {
     if (StillOlderFormat(*this)) return Failed(StoreResult::OlderFormat, DataFilePath());
+    if (auto failed = DataFileNotWhole(*this); !failed.ok()) return failed;
     if (!FinishInterruptedChange()) return Failed(StoreResult::DataFileNotWritten, DataFilePath());
     auto file = basic::RandomAccessFile::Open(DataFilePath(), RecipeRecordLength);
     if (!ValidRecordNumber(n) || !file) return Failed(StoreResult::DataFileNotWritten, DataFilePath());
@@ -169,16 +200,18 @@ StoreOutcome RecipeStore::WriteInPlace(long n, const RecipeRecord& record) {
 StoreOutcome RecipeStore::SaveNew(int type, std::string_view name, const RecipeRecord& record) {
     if (name.empty()) return Failed(StoreResult::NoName, {});
     if (StillOlderFormat(*this)) return Failed(StoreResult::OlderFormat, DataFilePath());
+    if (auto failed = DataFileNotWhole(*this); !failed.ok()) return failed;
     if (!FinishInterruptedChange()) return Failed(StoreResult::DataFileNotWritten, DataFilePath());
     const auto indexPath = IndexFilePath(type);
     std::vector<std::string> entries;
     if (auto failed = ReadTypeIndex(type, indexPath, entries); !failed.ok()) return failed;
     NamedRecords named;
     std::filesystem::path unreadable;
-    if (!CollectNamed(named, unreadable))
-        return Failed(
-            index_file::TooLarge(unreadable) ? StoreResult::IndexFileTooLarge : StoreResult::IndexFileNotWritten,
-            unreadable);
+    // An index that cannot be read may name any record: none is taken.
+    if (!CollectNamed(named, unreadable)) {
+        const basic::FileRead read = CheckIndexFile(unreadable);
+        return NotWhole(unreadable, basic::ReadWhole(read) ? basic::FileRead::Unreadable : read);
+    }
 
     DropEmptyEntries(entries);
     const long k = FindFreeRecord(named);
@@ -217,6 +250,7 @@ StoreOutcome RecipeStore::SaveNew(int type, std::string_view name, const RecipeR
 
 StoreOutcome RecipeStore::Delete(int type, long n) {
     if (StillOlderFormat(*this)) return Failed(StoreResult::OlderFormat, DataFilePath());
+    if (auto failed = DataFileNotWhole(*this); !failed.ok()) return failed;
     if (!FinishInterruptedChange()) return Failed(StoreResult::DataFileNotWritten, DataFilePath());
     const auto indexPath = IndexFilePath(type);
     std::vector<std::string> entries;

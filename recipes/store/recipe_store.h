@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/basic/file_read.h"
 #include "recipes/store/cookbook_reader.h"
 
 namespace recipes {
@@ -14,9 +15,11 @@ enum class StoreResult {
     Done,
     NoName,               // a new recipe without a name: nothing written
     CookbookFull,         // all 30000 records are in use
-    DataFileNotWritten,   // the recipe's record could not be read or written
-    IndexFileNotWritten,  // the type's index could not be read or replaced
-    IndexFileTooLarge,    // an index is larger than any can be: damaged
+    DataFileNotWritten,   // the recipe's record could not be written
+    IndexFileNotWritten,  // the type's index could not be replaced
+    FileNotRead,          // a file of the cookbook cannot be read at all: nothing written
+    FileDamaged,          // a file the change writes is not whole: nothing written until it is kept aside
+    NotReplaced,          // the user did not have a damaged file kept aside (or that failed, and was said)
     OlderFormat,          // the data file is still in the older layout: nothing written
 };
 
@@ -25,8 +28,10 @@ struct StoreOutcome {
     // The record the recipe is in, and its index entry (save and rename).
     long recordNumber = 0;
     std::string entry;
-    // The file that could not be written, for the message.
+    // The file that could not be read or written, for the message.
     std::string fileName;
+    // Why it could not be read (whole), for FileNotRead and FileDamaged.
+    basic::FileRead read = basic::FileRead::Read;
 
     bool ok() const { return result == StoreResult::Done; }
 };
@@ -42,6 +47,9 @@ struct StoreOutcome {
 // fails, what was done is undone.
 // A data file still in the older layout is never written into: its records
 // would be overwritten and the file no longer be recognised for conversion.
+// Nor is a file that is not whole (cookbook_check.h): the change says which
+// (FileDamaged), and is made once KeepDamagedFileAside has put a whole one
+// in its place.
 class RecipeStore : public CookbookReader {
 public:
     using CookbookReader::CookbookReader;
@@ -77,6 +85,12 @@ public:
     // file included), 30001 when there is none. Reads the file in blocks, on
     // as many threads (0: one for each core of the machine, for a large file).
     long FindFreeRecord(unsigned threads = 0) const;
+
+    // Keeps a copy of the cookbook's data file or index file that is not
+    // whole as aside, and leaves in its place what can be read of it
+    // (MendedDataFile, MendedIndex). False, with the file as it was, when
+    // that failed.
+    [[nodiscard]] bool KeepDamagedFileAside(const std::filesystem::path& file, const std::filesystem::path& aside);
 
 private:
     // Which records 1-30000 an entry names, marked by several threads at once.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "recipes/store/recipe_lists.h"
+
 namespace recipes {
 
 void ReportStoreFailure(platform::Dialogs& dialogs, const StoreOutcome& outcome, std::string_view title) {
@@ -10,7 +12,8 @@ void ReportStoreFailure(platform::Dialogs& dialogs, const StoreOutcome& outcome,
     const std::string file = "\"" + outcome.fileName + "\"";
     switch (outcome.result) {
         case StoreResult::Done:
-        case StoreResult::NoName: return;
+        case StoreResult::NoName:
+        case StoreResult::NotReplaced: return;
         case StoreResult::CookbookFull:
             request.icon = platform::MsgIcon::Information;
             request.text =
@@ -26,11 +29,14 @@ void ReportStoreFailure(platform::Dialogs& dialogs, const StoreOutcome& outcome,
                            " could not be written, so nothing was changed.\r"
                            "Check that the disk has room and that the file may be changed.";
             break;
-        case StoreResult::IndexFileTooLarge:
+        case StoreResult::FileNotRead:
+        case StoreResult::FileDamaged:
+            // A damaged file the window did not offer to keep aside is said as one that cannot be read.
             request.icon = platform::MsgIcon::Exclamation;
-            request.text = "The recipe list " + file +
-                           " is larger than any recipe list can be (30000 recipes), so it is damaged and was not "
-                           "read; nothing was changed.\rRestore the cookbook from a backup.";
+            request.text =
+                std::string(outcome.fileName.starts_with("Recipe2.db") ? "The recipe file " : "The recipe list ") +
+                file + " could not be read: " + basic::ReadProblemText(outcome.read) +
+                ".\rNothing was changed, and nothing is written into it until it can be read.";
             break;
         case StoreResult::OlderFormat:
             request.icon = platform::MsgIcon::Exclamation;
@@ -40,6 +46,18 @@ void ReportStoreFailure(platform::Dialogs& dialogs, const StoreOutcome& outcome,
             break;
     }
     dialogs.MessageBox(request);
+}
+
+bool ReportIndexUnread(platform::Dialogs& dialogs, std::string_view title, const CookbookReader& cookbook, int type) {
+    const auto path = cookbook.IndexFilePath(type);
+    const basic::FileRead read = basic::ProbeFile(path);
+    if (read == basic::FileRead::Read || read == basic::FileRead::Missing) return false;
+    dialogs.MessageBox({std::string(title),
+                        "The recipe list \"" + path.filename().string() + "\" of " + std::string(RecipeTypeName(type)) +
+                            " could not be read: " + basic::ReadProblemText(read) +
+                            ".\rIts recipes cannot be listed or saved until it can be read; the file is kept as it is.",
+                        platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
+    return true;
 }
 
 }  // namespace recipes

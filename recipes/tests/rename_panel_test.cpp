@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/basic/text.h"
+#include "platform/testing/file_size_limit.h"
 #include "platform/ui/keys.h"
 #include "recipes/store/tests/cookbook_bytes.h"
-#include "platform/testing/file_size_limit.h"
 #include "recipes/tests/recipe_window_fixture.h"
 
 namespace recipes {
@@ -20,17 +20,17 @@ using platform::answer::No;
 using platform::answer::Yes;
 using testing::EntryText;
 using testing::IndexFileBytes;
-using testing::IndexRecordBytes;
 using testing::RecordBytes;
 
 class RenameTest : public testing::RecipeWindowFixture {
 protected:
-    // Cookbook 1: twelve breads in use, record 12 a pumpkin bread. The index
-    // also holds a damaged record and an entry past the end of the data file:
-    // neither is listed, and a rename must keep both as they are.
+    // Cookbook 1: breads in records 1, 2 and 12, record 12 a pumpkin bread,
+    // records 3-11 deleted. The index also holds an entry past the end of
+    // the data file: it is not listed, and a rename must keep it as it is.
     RenameTest() {
         std::string records;
-        for (int k = 1; k <= 11; ++k) records += RecordBytes().line(1, "1", "cup", "bread " + std::to_string(k));
+        for (int k = 1; k <= 2; ++k) records += RecordBytes().line(1, "1", "cup", "bread " + std::to_string(k));
+        for (int k = 3; k <= 11; ++k) records += std::string(2040, ' ') + "**** ";
         records += RecordBytes().line(1, "2", "cups", "pumpkin").directions("Bake an hour.").put(2029, 11, "Loaf(s)");
         writeFile("Recipe2.db1", records);
         writeFile("Breanfil.db1", indexWith(EntryText("Pumpkin Bread", 12)));
@@ -39,17 +39,16 @@ protected:
     }
     // The index file, its second record given.
     static std::string indexWith(const std::string& secondEntry) {
-        return IndexFileBytes({EntryText("Rye", 2), secondEntry, EntryText("Rolls", 1)}) +
-               IndexRecordBytes("Lost", 200) + IndexFileBytes({EntryText("Ghost", 40)});
+        return IndexFileBytes({EntryText("Rye", 2), secondEntry, EntryText("Rolls", 1), EntryText("Ghost", 40)});
     }
 
     // The index file as a rename leaves it, the renamed entry given: the
-    // entries sorted as the lists show them, the damaged record after them.
+    // entries sorted as the lists show them.
     static std::string renamedIndexWith(const std::string& renamedEntry) {
         std::vector<std::string> texts{EntryText("Rye", 2), renamedEntry, EntryText("Rolls", 1),
                                        EntryText("Ghost", 40)};
         std::stable_sort(texts.begin(), texts.end(), basic::LessNoCase);
-        return IndexFileBytes(texts) + IndexRecordBytes("Lost", 200);
+        return IndexFileBytes(texts);
     }
 
     // The window in view mode with the pumpkin bread shown.
@@ -108,9 +107,8 @@ TEST_F(RenameTest, RenamingRewritesOnlyTheRecipesEntryAndLeavesTheRecordAlone) {
 
     ASSERT_EQ(EntryText("Zucchini Bread", 12), "Zucchini Bread" + std::string(38, ' ') + "12");
     EXPECT_EQ(bytesOf("Breanfil.db1"), IndexFileBytes({EntryText("Ghost", 40), EntryText("Rolls", 1),
-                                                       EntryText("Rye", 2), EntryText("Zucchini Bread", 12)}) +
-                                           IndexRecordBytes("Lost", 200))
-        << "sorted as the lists show them; the unlisted entry stays, and the damaged record follows as it was";
+                                                       EntryText("Rye", 2), EntryText("Zucchini Bread", 12)}))
+        << "sorted as the lists show them; the unlisted entry stays";
     EXPECT_EQ(bytesOf("Recipe2.db1"), dataBytes);
 
     // View mode again, the type's names read back from the file, no recipe shown.

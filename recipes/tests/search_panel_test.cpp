@@ -80,7 +80,7 @@ TEST_F(RecipeSearchPanelTest, AHitWhoseNameStartsWithBlanksOpensAndSavesItsOwnRe
     // "  Apple Pie" in record 12: its text without the blanks ends in "12"
     // one place earlier, where "2" alone would name the potatoes' record.
     for (int k = 5; k <= 11; ++k)
-        testing::WriteAt(folder / "Recipe2.db1", (k - 1) * 2045ull, std::string(RecordBytes()));
+        testing::WriteAt(folder / "Recipe2.db1", (k - 1) * 2045ull, std::string(RecordBytes("**** ")));
     testing::WriteAt(folder / "Recipe2.db1", 11 * 2045ull, std::string(RecordBytes().line(1, "3", "", "apples")));
     writeFile("Pastnfil.db1",
               IndexFileBytes({EntryText("Shepherdspie", 3), EntryText("Apple Pie", 1), EntryText("  Apple Pie", 12)}));

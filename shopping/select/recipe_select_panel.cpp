@@ -6,6 +6,7 @@
 #include "recipes/store/cookbook_reader.h"
 #include "recipes/store/recipe_index_entry.h"
 #include "recipes/store/recipe_lists.h"
+#include "recipes/store/store_messages.h"
 #include "shell/application.h"
 #include "shell/hinfo1.h"
 #include "shopping/select/list_cookbook.h"
@@ -75,6 +76,8 @@ void RecipeSelectPanel::Combo2_Click() {
         const recipes::CookbookReader cookbook(app_.folder(), ListCookbook(app_).ListCookbookNumber);
         // Entries that name no record are left out: choosing one could show nothing.
         cookbook.VisitIndex(*type, [this](std::string_view text, long) { Combo3->AddItem(std::string(text)); });
+        // A type whose list cannot be read is said so, not shown as one without recipes.
+        recipes::ReportIndexUnread(app_.dialogs(), "Recipe Select", cookbook, *type);
     }
     Combo3->SetFocus();
 }

@@ -21,12 +21,20 @@ std::vector<std::string> Cleaned(std::vector<std::string> items) {
     return items;
 }
 
+// A text as the list keeps it, so that its file reads back whole and the
+// same: quotes left out, control characters (a paste may bring them) as
+// blanks, and no longer than a line of the file takes (the drop-down's own
+// text has no length limit).
+std::string AsStored(std::string_view text) {
+    return basic::Left(basic::BlankControlCharacters(WithoutQuotes(text)), basic::MaxQuotedItemLength);
+}
+
 }  // namespace
 
 ItemMasterList::ItemMasterList(std::vector<std::string> items) : items_(Capped(std::move(items))) {}
 
 bool ItemMasterList::Holds(std::string_view text) const {
-    const std::string wanted = basic::UCase(basic::RTrim(WithoutQuotes(text)));
+    const std::string wanted = basic::UCase(basic::RTrim(AsStored(text)));
     // The scan starts at the empty slot before the first item, so a blank
     // text is always held.
     if (wanted.empty()) return true;
@@ -39,7 +47,7 @@ MasterCheck ItemMasterList::CheckMasterItem(std::string_view text) {
 }
 
 MasterCheck ItemMasterList::AppendMasterItem(std::string_view text) {
-    const std::string item = WithoutQuotes(text);
+    const std::string item = AsStored(text);
     if (items_.size() == 1 && items_.front().empty()) {
         items_.front() = item;
         return MasterCheck::Added;

@@ -20,7 +20,7 @@ inline constexpr std::uintmax_t MaxItemMasterFileBytes = 2 << 20;
 enum class MasterCheck {
     Found,  // the list holds the item already (a blank text always counts as held)
     Added,
-    Full,   // the list holds MasterListCapacity items: not added
+    Full,  // the list holds MasterListCapacity items: not added
 };
 
 class ItemMasterList {
@@ -37,9 +37,10 @@ public:
     // holds, are left out of text.
     bool Holds(std::string_view text) const;
 
-    // Adds text (double quotes left out, otherwise as typed) as the last
-    // item when the list does not hold it; the one empty item a deletion of
-    // the last item leaves is replaced.
+    // Adds text (double quotes left out, cut to the 255 characters a line of
+    // the file holds, otherwise as typed) as the last item when the list
+    // does not hold it; the one empty item a deletion of the last item
+    // leaves is replaced.
     MasterCheck CheckMasterItem(std::string_view text);
     // Adds text (quotes left out) as the last item, held or not: Added or Full.
     MasterCheck AppendMasterItem(std::string_view text);

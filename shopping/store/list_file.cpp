@@ -39,11 +39,11 @@ std::vector<ListEntry> DecodeListFile(std::string_view bytes) { return EntriesOf
 
 OpenedList OpenListFile(const std::filesystem::path& path, ShoppingList& list) {
     list.Clear();
-    const auto file = basic::ReadQuotedLineFile(path, MaxListFileBytes);
+    auto file = basic::ReadQuotedLineFile(path, MaxListFileBytes);
     // Nothing read: the list stays as the clear left it.
-    const bool read = file.result == basic::FileRead::Read || file.result == basic::FileRead::TooLarge ||
-                      file.result == basic::FileRead::Damaged;
-    if (!read) return {file.result, 0};
+    if (!basic::ReadInPart(file.result)) return {file.result, 0};
+    // Every row gives two items: a last one alone lost its amount's line.
+    if (file.result == basic::FileRead::Read && file.items.size() % 2 != 0) file.result = basic::FileRead::CutShort;
     list.SetOrderOption(OrderOption::AsEntered);
     const int leftOut = list.ReplaceLines(EntriesOf(file.items));
     list.SetListChanged(false);

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shopping/store/list_line.h"
 #include "platform/basic/quoted_line_file.h"
+#include "shopping/store/list_line.h"
 #include "shopping/store/shopping_list.h"
 
 // A shopping list's file: two quoted items for every grid row from 1 to the
@@ -35,7 +35,8 @@ struct OpenedList {
 };
 
 // Opening a list: the list is cleared, then filled from the file in entry
-// order and marked unchanged. A damaged file gives what lies before its
+// order and marked unchanged. A damaged file (a line that is no quoted item,
+// an odd number of items, zero bytes, too large) gives what lies before its
 // damage; one that cannot be read leaves the list cleared.
 OpenedList OpenListFile(const std::filesystem::path& path, ShoppingList& list);
 

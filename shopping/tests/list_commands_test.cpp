@@ -79,34 +79,44 @@ TEST_F(ListCommandsTest, ANameThatIsNoListFileIsRefusedAndTheGridStaysEmpty) {
     EXPECT_EQ(w.list().LineCount(), 0);
 }
 
-// Damaged files open without a crash, with what can be read of them.
+// Damaged files open without a crash, with what lies before the damage, and
+// are named as damaged with why.
 TEST_F(ListCommandsTest, DamagedListFilesOpenWithWhatTheyHold) {
     const struct {
         const char* what;
         std::string bytes;
         std::vector<std::string> lines;
+        const char* why;  // nullptr: whole
     } cases[] = {
-        {"empty", "", {}},
+        {"empty", "", {}, nullptr},
         {"odd",
          quotedLines({"  Milk", "2 Gallon(s)", "  Bread"}),
-         {"Milk                          2 Gallon(s)", "Bread"}},
-        {"long line", "\"" + std::string(100000, 'x') + "\"\r\n\"\"\r\n", {std::string(30, 'x')}},
+         {"Milk                          2 Gallon(s)", "Bread"},
+         "its last line is cut off"},
+        {"long line",
+         "\"  Milk\"\r\n\"\"\r\n\"" + std::string(100000, 'x') + "\"\r\n\"\"\r\n",
+         {"Milk"},
+         "a line of it is not an item in double quotes"},
+        {"cut mid line", "\"  Milk\"\r\n\"2 Gal", {"Milk"}, "its last line is cut off"},
+        {"bytes no list holds", std::string("\0\xff\x01\"\r\n", 6), {}, "null bytes"},
     };
     Shoplist& w = open();
     for (const auto& c : cases) {
         writeFile("05Jan05.Lst", c.bytes);
+        if (c.why) desktop.dialogs.expectMessage("File Error");
         w.OpenChosenList("05Jan05.Lst");
         EXPECT_EQ(w.list().EntryLines(), c.lines) << c.what;
-        EXPECT_EQ(w.Text1[Shoplist::DateBox]->Text(), "1/05/05") << c.what;
-    }
-    // Bytes no list file holds still open, and the grid shows what the list took from them.
-    for (const std::string& bytes : {std::string("\"  Milk\r\n\"2 Gal"), std::string("\0\xff\x01\"\r\n", 6)}) {
-        writeFile("05Jan05.Lst", bytes);
-        // A zero byte, which no list holds, is named as damage.
-        if (bytes.find('\0') != std::string::npos) desktop.dialogs.expectMessage("File Error");
-        w.OpenChosenList("05Jan05.Lst");
         EXPECT_EQ(w.Grid1->TextMatrix(0, 0), "Grocery Items = " + std::to_string(w.list().LineCount()));
+        EXPECT_EQ(w.Text1[Shoplist::DateBox]->Text(), "1/05/05") << c.what;
         EXPECT_FALSE(w.state().ListChanged);
+        if (!c.why) continue;
+        const std::string said = desktop.dialogs.messages().back().text;
+        EXPECT_TRUE(said.starts_with("\"05Jan05.Lst\" could not be read whole: ")) << said;
+        EXPECT_NE(said.find(c.why), std::string::npos) << said;
+        // Saved back under its name, it is first to be kept aside: No keeps every byte.
+        desktop.dialogs.expectMessage("Save .lst File", No);
+        runtime().userClick(*w.Command1[Shoplist::SaveButton]);
+        EXPECT_EQ(bytesOf("05Jan05.Lst"), c.bytes) << c.what;
     }
 }
 

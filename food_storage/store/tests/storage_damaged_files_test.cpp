@@ -37,12 +37,13 @@ StorageTable WholeTable() {
 }
 
 // How the storage readers report each damage: stricter than the quoted line
-// reader, they take a file cut short or of one long line for damaged too.
+// reader, they take an empty file for damaged too.
 FileState StorageStateOf(Damage damage) {
     switch (damage) {
         case Damage::Empty: return FileState::Empty;
         case Damage::Truncated:
         case Damage::Binary:
+        case Damage::Garbled:
         case Damage::LongLine:
         case Damage::NulTail: return FileState::Damaged;
         case Damage::OverSizeCap: return FileState::TooLarge;

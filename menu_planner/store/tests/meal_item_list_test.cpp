@@ -175,32 +175,38 @@ TEST(MealItemListTest, AListHoldsAtMostAThousandEntries) {
 struct DamagedList {
     const char* what;
     std::string bytes;
+    Items items;
+    ListRead result;
 };
 
 void PrintTo(const DamagedList& damaged, std::ostream* out) { *out << damaged.what; }
 
 class DamagedMealList : public ::testing::TestWithParam<DamagedList> {};
 
-// Whatever a file holds loads without a crash into items without quotes, and
-// those items are written and load again the same.
-TEST_P(DamagedMealList, LoadsWhatCanBeReadAndWritesItBackTheSame) {
+// A file that is no list the program writes loads what lies before the
+// damage and says why; what it gives is written back whole.
+TEST_P(DamagedMealList, LoadsWhatLiesBeforeTheDamageAndWritesItBackWhole) {
     TestFolder dir;
     const basic::ProgramFolder folder(dir.path());
     WriteBytes(dir / "Menu1.Fil", GetParam().bytes);
     const auto loaded = LoadMealList(folder, Meal::Breakfast);
-    ASSERT_EQ(loaded.result, ListRead::Read);
-    for (const auto& item : loaded.list.Items()) EXPECT_EQ(item.find('"'), std::string::npos) << item;
+    EXPECT_EQ(loaded.result, GetParam().result);
+    EXPECT_EQ(loaded.list.Items(), GetParam().items);
     ASSERT_TRUE(SaveMealList(folder, Meal::Breakfast, loaded.list));
-    EXPECT_EQ(LoadMealList(folder, Meal::Breakfast).list.Items(), loaded.list.Items());
+    const auto again = LoadMealList(folder, Meal::Breakfast);
+    EXPECT_EQ(again.result, ListRead::Read);
+    EXPECT_EQ(again.list.Items(), loaded.list.Items());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedMealList,
-                         ::testing::Values(DamagedList{"unclosed quote", "\"Toast\r\n\"Jam\"\r\n\"Eggs"},
-                                           DamagedList{"endless line", std::string(500000, 'x')},
-                                           DamagedList{"unquoted with commas", "Toast, Jam,,Eggs\r\n"},
-                                           DamagedList{"quote inside", "\"Eg\"gs\"\r\n"},
-                                           DamagedList{"no line ends", "\"a\"\"b\"\"c\""}),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedMealList,
+    ::testing::Values(DamagedList{"unclosed quote", "\"Toast\r\n\"Jam\"\r\n\"Eggs", {}, ListRead::BadLine},
+                      DamagedList{"cut mid line", "\"Toast\"\r\n\"Jam\"\r\n\"Eg", {"Toast", "Jam"}, ListRead::CutShort},
+                      DamagedList{"endless line", std::string(500000, 'x'), {}, ListRead::BadLine},
+                      DamagedList{"unquoted with commas", "Toast, Jam,,Eggs\r\n", {}, ListRead::BadLine},
+                      DamagedList{"quote inside", "\"Toast\"\r\n\"Eg\"gs\"\r\n", {"Toast"}, ListRead::BadLine},
+                      DamagedList{"no line ends", "\"a\"\"b\"\"c\"", {}, ListRead::BadLine}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 // An entry box filled from a damaged day record may hold zero bytes: they
 // never reach the file, which would then read as damaged.
@@ -229,10 +235,9 @@ TEST_P(EveryDamage, AMealListGivesWhatLiesBeforeTheDamage) {
     if (rest.ranElsewhere()) return;
     const auto loaded = LoadMealList(basic::ProgramFolder(dir.path()), Meal::Breakfast);
     EXPECT_EQ(loaded.result, basic::testing::QuotedFileReadOf(damage));
-    const bool soundPart = damage == Damage::Truncated || damage == Damage::OverSizeCap || damage == Damage::NulTail;
-    const Items expected = soundPart                    ? Items{"Eggs", "Jam", "Toast"}
-                           : damage == Damage::LongLine ? Items{std::string(100000, 'z')}
-                                                        : Items{};
+    const Items expected = damage == Damage::Truncated                                  ? Items{"Eggs", "Jam"}
+                           : damage == Damage::OverSizeCap || damage == Damage::NulTail ? Items{"Eggs", "Jam", "Toast"}
+                                                                                        : Items{};
     EXPECT_EQ(loaded.list.Items(), expected);
 }
 

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
 
+#include "platform/basic/text.h"
 #include "platform/testing/damaged_files.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/other_user.h"
@@ -209,6 +211,7 @@ TEST(YearMenuFileTest, NumbersThatAreNoDayAreNeitherReadNorWritten) {
 struct DamagedYear {
     const char* what;
     std::string bytes;
+    basic::FileRead state;
 };
 
 void PrintTo(const DamagedYear& damaged, std::ostream* out) { *out << damaged.what; }
@@ -222,42 +225,67 @@ std::string Binary(std::size_t size) {
 // A record 53 of the given bytes, after 52 empty slots.
 std::string AtDay53(std::string record) { return std::string(52 * 700, '\0') + record; }
 
+// A day as it reads once a damaged file was kept aside: the same, zero bytes as blanks.
+DayMenuRecord WithoutZeroBytes(DayMenuRecord record) {
+    for (auto& entry : record.entries) {
+        std::replace(entry.begin(), entry.end(), '\0', ' ');
+        entry = basic::RTrim(entry);
+    }
+    return record;
+}
+
 class DamagedYearFile : public ::testing::TestWithParam<DamagedYear> {};
 
-// Every day reads without a crash; a save keeps every day that read as
-// saved, and the saved day reads back.
-TEST_P(DamagedYearFile, ReadsEveryDayAndSavesOneWithoutLosingTheOthers) {
+// Every day reads without a crash. A file that is not whole is never saved
+// over; kept aside, it leaves in its place every day that read as saved, and
+// then takes the new day.
+TEST_P(DamagedYearFile, IsToldApartAndNeverSavedOverUntilKeptAside) {
     TestFolder dir;
     const basic::ProgramFolder folder(dir.path());
-    WriteBytes(dir / " 2004.Mnu", GetParam().bytes);
+    const std::string& bytes = GetParam().bytes;
+    WriteBytes(dir / " 2004.Mnu", bytes);
+    EXPECT_EQ(CheckYearMenuFile(folder, 2004), GetParam().state);
     std::vector<std::pair<int, DayMenuRecord>> inUse;
     for (int key = FirstDayKey; key <= LastDayKey; ++key) {
         if (!IsDayKey(key)) continue;
         const auto loaded = ReadDayMenu(folder, 2004, key);
         ASSERT_NE(loaded.result, DayRead::Failed) << key;
-        if (loaded.result == DayRead::InUse) inUse.emplace_back(key, loaded.record);
+        if (loaded.result == DayRead::InUse && key != 12) inUse.emplace_back(key, loaded.record);
+    }
+    if (!basic::ReadWhole(GetParam().state)) {
+        EXPECT_FALSE(SaveDayMenu(folder, 2004, 12, Menu({{0, "Pancakes"}})));
+        EXPECT_EQ(ReadBytes(dir / " 2004.Mnu"), bytes);
+        ASSERT_TRUE(KeepDamagedYearAside(folder, 2004, dir / " 2004.Mnu.damaged"));
+        EXPECT_EQ(ReadBytes(dir / " 2004.Mnu.damaged"), bytes);
+        EXPECT_EQ(CheckYearMenuFile(folder, 2004), basic::FileRead::Read);
     }
     ASSERT_TRUE(SaveDayMenu(folder, 2004, 12, Menu({{0, "Pancakes"}})));
     EXPECT_EQ(ReadDayMenu(folder, 2004, 12).record, Menu({{0, "Pancakes"}}));
-    for (const auto& [key, record] : inUse) {
-        if (key == 12) continue;
-        EXPECT_EQ(ReadDayMenu(folder, 2004, key).record, record) << key;
-    }
+    for (const auto& [key, record] : inUse)
+        EXPECT_EQ(ReadDayMenu(folder, 2004, key).record, WithoutZeroBytes(record)) << key;
     EXPECT_LE(std::filesystem::file_size(dir / " 2004.Mnu"), std::uintmax_t{431} * 700);
+    EXPECT_EQ(CheckYearMenuFile(folder, 2004), basic::FileRead::Read);
 }
+
+const std::string Eggs = EncodeDayRecord(Menu({{0, "Eggs"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedYearFile,
-    ::testing::Values(DamagedYear{"empty", ""}, DamagedYear{"one byte", "F"},
-                      DamagedYear{"cut inside record 53's entries", AtDay53(Padded("Eggs", 100))},
-                      DamagedYear{"cut inside the status", AtDay53(std::string(672, ' ') + "Fu")},
-                      DamagedYear{"cut right after the status", AtDay53(std::string(672, 'a') + "Full")},
-                      DamagedYear{"binary bytes", Binary(40000)},
-                      DamagedYear{"binary entries marked full", AtDay53(Binary(672) + "Full      ")},
-                      DamagedYear{"all blanks", std::string(301700, ' ')},
-                      DamagedYear{"longer than a year", std::string(52 * 700, '\0') +
-                                                            EncodeDayRecord(Menu({{0, "Eggs"}})) +
-                                                            std::string(500000, 'z')}),
+    ::testing::Values(
+        DamagedYear{"empty", "", basic::FileRead::Read},
+        DamagedYear{"a last record without its unused tail", AtDay53(Eggs), basic::FileRead::Read},
+        DamagedYear{"unused tails of any bytes", AtDay53(Eggs + std::string(18, 'j')) + Eggs, basic::FileRead::Read},
+        DamagedYear{"one byte", "F", basic::FileRead::PartRecord},
+        DamagedYear{"cut inside record 53's entries", AtDay53(Padded("Eggs", 100)), basic::FileRead::PartRecord},
+        DamagedYear{"cut inside the status", AtDay53(std::string(672, ' ') + "Fu"), basic::FileRead::PartRecord},
+        DamagedYear{"cut right after the status", AtDay53(std::string(672, 'a') + "Full"), basic::FileRead::PartRecord},
+        DamagedYear{"zero tail", AtDay53(Eggs) + std::string(4096, '\0'), basic::FileRead::PartRecord},
+        DamagedYear{"binary bytes", Binary(40000), basic::FileRead::PartRecord},
+        DamagedYear{"binary entries marked full", AtDay53(Binary(672) + "Full      "), basic::FileRead::Damaged},
+        DamagedYear{"status in capitals", AtDay53(std::string(672, ' ') + "FULL      "), basic::FileRead::BadRecord},
+        DamagedYear{"a day at a number no day has", std::string(9 * 700, '\0') + Eggs, basic::FileRead::BadRecord},
+        DamagedYear{"all blanks", std::string(301700, ' '), basic::FileRead::BadRecord},
+        DamagedYear{"longer than a year", AtDay53(Eggs) + std::string(500000, 'z'), basic::FileRead::TooLarge}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST(YearMenuFileTest, BinaryEntriesMarkedFullReadAsTheirBytes) {

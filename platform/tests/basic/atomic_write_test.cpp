@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/basic/file_read.h"
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/kill_points.h"
 #include "platform/testing/test_folder.h"
 
 namespace basic {
@@ -70,9 +72,10 @@ TEST_F(AtomicWriteTest, AMissingFolderFails) {
 // A rewrite the program was stopped in leaves ".<name>.pantrivo-tmp-..."
 // beside its file; each window sweeps those of its own files at opening.
 TEST_F(AtomicWriteTest, LeftoverTemporariesGoForTheirFilesOnly) {
-    for (const char* name : {".Menu1.Fil.pantrivo-tmp-1-0", ".MENU2.FIL.pantrivo-tmp-1-1", ".08Dec04.Lst.pantrivo-tmp-2-0",
-                             ".12jan05.lst.pantrivo-tmp-2-1", ". 2004.Mnu.pantrivo-tmp-3-0", ".notes",
-                             "Menu1.Fil", "08Dec04.Lst", "Notes.Lst.pantrivo-tmp-9-9"})
+    for (const char* name :
+         {".Menu1.Fil.pantrivo-tmp-1-0", ".MENU2.FIL.pantrivo-tmp-1-1", ".08Dec04.Lst.pantrivo-tmp-2-0",
+          ".12jan05.lst.pantrivo-tmp-2-1", ". 2004.Mnu.pantrivo-tmp-3-0", ".notes", "Menu1.Fil", "08Dec04.Lst",
+          "Notes.Lst.pantrivo-tmp-9-9"})
         WriteBytes(folder / name, "x");
     const auto left = [&] {
         std::vector<std::string> names;
@@ -88,6 +91,27 @@ TEST_F(AtomicWriteTest, LeftoverTemporariesGoForTheirFilesOnly) {
     RemoveLeftoverTemporariesMatching(folder.path(), "*.Lst");
     EXPECT_EQ(left(), (std::vector<std::string>{". 2004.Mnu.pantrivo-tmp-3-0", ".notes", "08Dec04.Lst", "Menu1.Fil",
                                                 "Notes.Lst.pantrivo-tmp-9-9"}));
+}
+
+// Kept aside by a copy and replaced, killed at every step: what the file held
+// is always on the disk, under its own name or the one aside.
+TEST_F(AtomicWriteTest, KeepingACopyAsideAndReplacingNeverLosesTheFileToAKill) {
+    const std::string damaged = "old records" + std::string(100, '\0');
+    const std::string mended = "old records";
+    const auto aside = folder / "Menu2000.yr.damaged";
+    int steps = 0;
+    for (int stopAt = 1; stopAt < 40 && steps == 0; ++stopAt) {
+        std::filesystem::remove(aside);
+        WriteBytes(file, damaged);
+        const bool finished =
+            testing::RunUntilKilled([&] { static_cast<void>(CopyAsideAndReplace(file, aside, mended)); }, stopAt);
+        const std::string now = ReadBytes(file);
+        EXPECT_TRUE(now == damaged || (now == mended && ReadBytes(aside) == damaged)) << "after step " << stopAt;
+        if (finished) steps = stopAt - 1;
+    }
+    EXPECT_GT(steps, 0);
+    EXPECT_EQ(ReadBytes(file), mended);
+    EXPECT_EQ(ReadBytes(aside), damaged);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Cookbooks damaged in the ways years of use damage files: every reader takes
 // them without crashing or reading out of bounds, a bad entry is never taken
-// for another recipe, and changes leave it in the file as it was.
+// for another recipe, a file that is not as the store writes it is told
+// apart, and no change writes over it until it is kept aside.
 #include <gtest/gtest.h>
 
+#include "platform/basic/text.h"
 #include "platform/testing/test_folder.h"
+#include "recipes/store/cookbook_check.h"
 #include "recipes/store/recipe_store.h"
 #include "recipes/store/tests/cookbook_bytes.h"
 
@@ -13,6 +16,7 @@ namespace {
 using basic::testing::ReadBytes;
 using basic::testing::WriteBytes;
 using testing::EntryText;
+using testing::IndexFileBytes;
 using testing::IndexRecordBytes;
 using testing::RecordBytes;
 
@@ -22,6 +26,7 @@ struct DamagedIndex {
     const char* what;
     std::string record;        // the damaged index record, as on disk
     std::vector<long> listed;  // record numbers the index then lists
+    basic::FileRead state;     // how the index reads as a whole
 };
 
 void PrintTo(const DamagedIndex& damaged, std::ostream* out) { *out << damaged.what; }
@@ -31,24 +36,28 @@ std::string WithText(std::string text) { return IndexRecordBytes(text); }
 std::vector<DamagedIndex> DamagedIndexes() {
     std::string highBytes(58, '\0');
     for (std::size_t i = 0; i < highBytes.size(); ++i) highBytes[i] = static_cast<char>(0x80 + i);
+    using basic::FileRead;
     return {
-        {"no number", WithText(EntryText("Slaw", 1).substr(0, 52)), {1}},
-        {"number 0", WithText(EntryText("Slaw", 0)), {1}},
-        {"negative number", WithText(std::string(52, ' ') + "-2"), {1}},
-        {"number above 30000", WithText(EntryText("Slaw", 30001)), {1}},
-        {"number of twenty digits", WithText(std::string(38, ' ') + "99999999999999999999"), {1}},
-        {"number past the end of the data file", WithText(EntryText("Slaw", 9)), {1}},
-        {"number that is not whole", WithText(EntryText("Slaw", 2) + ".5"), {1}},
-        {"length past the record", IndexRecordBytes(EntryText("Slaw", 2), 59), {1}},
-        {"length of 65535", IndexRecordBytes("", 0xFFFF), {1}},
-        {"bytes 0x80-0xFF", WithText(highBytes), {1}},
+        {"no number", WithText(EntryText("Slaw", 1).substr(0, 52)), {1}, FileRead::BadRecord},
+        {"number 0", WithText(EntryText("Slaw", 0)), {1}, FileRead::BadRecord},
+        {"negative number", WithText(std::string(52, ' ') + "-2"), {1}, FileRead::BadRecord},
+        // The number a full cookbook has always given the next recipe.
+        {"number 30001", WithText(EntryText("Slaw", 30001)), {1}, FileRead::Read},
+        {"number of twenty digits", WithText(std::string(38, ' ') + "99999999999999999999"), {1}, FileRead::BadRecord},
+        {"number past the end of the data file", WithText(EntryText("Slaw", 9)), {1}, FileRead::Read},
+        {"number that is not whole", WithText(EntryText("Slaw", 2) + ".5"), {1}, FileRead::BadRecord},
+        {"name of 42 characters", WithText(EntryText(std::string(42, 'n'), 2)), {1, 2}, FileRead::BadRecord},
+        {"length past the record", IndexRecordBytes(EntryText("Slaw", 2), 59), {1}, FileRead::BadRecord},
+        {"length of 65535", IndexRecordBytes("", 0xFFFF), {1}, FileRead::BadRecord},
+        {"bytes 0x80-0xFF", WithText(highBytes), {1}, FileRead::BadRecord},
         {"control characters and accents in the name",
          WithText(EntryText("Cr\xE8me \x01\x1B sal\xE0"
                             "d",
                             2)),
-         {1, 2}},
-        {"zero bytes in the name", WithText(EntryText(std::string("Po\0to", 5), 3)), {1, 3}},
-        {"a record cut short", IndexRecordBytes(EntryText("Slaw", 2)).substr(0, 30), {1}},
+         {1, 2},
+         FileRead::Read},
+        {"zero bytes in the name", WithText(EntryText(std::string("Po\0to", 5), 3)), {1, 3}, FileRead::Damaged},
+        {"a record cut short", IndexRecordBytes(EntryText("Slaw", 2)).substr(0, 30), {1}, FileRead::PartRecord},
     };
 }
 
@@ -68,11 +77,7 @@ protected:
     }
 };
 
-TEST_P(DamagedCookbookTest, ReadersSkipTheBadEntryAndChangesKeepIt) {
-    const auto& damaged = GetParam();
-    // The damaged record last, so that a record cut short ends the file.
-    WriteBytes(salads, good + damaged.record);
-
+std::vector<long> Listed(const RecipeStore& store) {
     std::vector<long> listed;
     for (const auto& entry : store.ReadSortedIndex(kSalads)) {
         listed.push_back(entry.recordNumber);
@@ -80,16 +85,45 @@ TEST_P(DamagedCookbookTest, ReadersSkipTheBadEntryAndChangesKeepIt) {
         EXPECT_EQ(store.ReadRecord(entry.recordNumber).marker, "Full1");
     }
     std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, damaged.listed);
+    return listed;
+}
 
-    // A save and a delete rewrite the index around the damaged record.
-    const std::string kept = damaged.record + std::string(60 - damaged.record.size(), '\0');
+TEST_P(DamagedCookbookTest, ReadersSkipTheBadEntryAndChangesKeepIt) {
+    const auto& damaged = GetParam();
+    // The damaged record last, so that a record cut short ends the file.
+    const std::string before = good + damaged.record;
+    WriteBytes(salads, before);
+    EXPECT_EQ(CheckIndexFile(salads), damaged.state);
+    EXPECT_EQ(Listed(store), damaged.listed);
+
+    if (basic::ReadWhole(damaged.state)) {
+        // A save and a delete rewrite the index around the record, byte for byte.
+        const auto saved = store.SaveNew(kSalads, "Slaw", RecipeRecord{});
+        ASSERT_TRUE(saved.ok());
+        EXPECT_EQ(saved.recordNumber, 4);
+        EXPECT_EQ(ReadBytes(salads), good + damaged.record + IndexRecordBytes(EntryText("Slaw", 4)));
+        ASSERT_TRUE(store.Delete(kSalads, 1).ok());
+        EXPECT_EQ(ReadBytes(salads), damaged.record + IndexRecordBytes(EntryText("Slaw", 4)));
+        return;
+    }
+    // Not whole: no change writes over it.
+    for (const StoreOutcome& refused :
+         {store.SaveNew(kSalads, "Slaw", RecipeRecord{}), store.Delete(kSalads, 1), store.Rename(kSalads, 1, "Slaw")}) {
+        EXPECT_EQ(refused.result, StoreResult::FileDamaged);
+        EXPECT_EQ(refused.fileName, "Salanfil.db1");
+        EXPECT_EQ(refused.read, damaged.state);
+    }
+    EXPECT_EQ(ReadBytes(salads), before);
+    EXPECT_EQ(ReadBytes(data).size(), 3u * 2045) << "no record was taken";
+
+    // Kept aside, it leaves in its place every entry it listed, whole.
+    ASSERT_TRUE(store.KeepDamagedFileAside(salads, folder / "Salanfil.db1.damaged"));
+    EXPECT_EQ(ReadBytes(folder / "Salanfil.db1.damaged"), before);
+    EXPECT_EQ(CheckIndexFile(salads), basic::FileRead::Read);
+    EXPECT_EQ(Listed(store), damaged.listed);
     const auto saved = store.SaveNew(kSalads, "Slaw", RecipeRecord{});
     ASSERT_TRUE(saved.ok());
     EXPECT_EQ(saved.recordNumber, 4);
-    EXPECT_EQ(ReadBytes(salads), good + kept + IndexRecordBytes(EntryText("Slaw", 4)));
-    ASSERT_TRUE(store.Delete(kSalads, 1).ok());
-    EXPECT_EQ(ReadBytes(salads), kept + IndexRecordBytes(EntryText("Slaw", 4)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, DamagedCookbookTest, ::testing::ValuesIn(DamagedIndexes()),
@@ -111,6 +145,105 @@ TEST(DamagedDataFileTest, RecordsOfAnyBytesReadWithoutGarbage) {
     for (long n : {0L, -1L, 3L, 30000L, 2147483647L}) EXPECT_EQ(store.ReadRecord(n).marker, "     ") << n;
     EXPECT_EQ(store.ReadIndex(0).size(), 0u);
     EXPECT_EQ(store.ReadIndex(23).size(), 0u);
+}
+
+struct DamagedData {
+    const char* what;
+    std::string bytes;  // the data file
+    basic::FileRead state;
+};
+
+void PrintTo(const DamagedData& damaged, std::ostream* out) { *out << damaged.what; }
+
+const std::string Rolls = RecordBytes().line(1, "1", "lb.", "flour");
+const std::string Deleted = std::string(2040, ' ') + "**** ";
+
+std::string Garbled(std::size_t size) {
+    std::string bytes;
+    for (std::size_t i = 0; i < size; ++i) bytes += static_cast<char>(i * 37 % 255 + 1);
+    return bytes;
+}
+
+class DamagedDataFileTable : public ::testing::TestWithParam<DamagedData> {
+protected:
+    basic::testing::TestFolder folder;
+    RecipeStore store{basic::ProgramFolder(folder.path()), 2};
+    std::filesystem::path data = folder / "Recipe2.db2";
+};
+
+// Told whole or not; one that is not is never written into, and once kept
+// aside leaves every record that showed a recipe showing it, now whole.
+TEST_P(DamagedDataFileTable, IsToldApartAndKeptAsideWithEveryRecipeItShows) {
+    const std::string& bytes = GetParam().bytes;
+    WriteBytes(data, bytes);
+    WriteBytes(folder / "Breanfil.db2", IndexFileBytes({EntryText("Rolls", 1), EntryText("Rye", 2)}));
+    EXPECT_EQ(CheckDataFile(data), GetParam().state);
+    const RecipeRecord rolls = store.ReadRecord(1);
+    const RecipeRecord rye = store.ReadRecord(2);
+    if (basic::ReadWhole(GetParam().state)) return;
+
+    ASSERT_TRUE(store.KeepDamagedFileAside(data, folder / "Recipe2.db2.damaged"));
+    EXPECT_EQ(ReadBytes(folder / "Recipe2.db2.damaged"), bytes);
+    EXPECT_EQ(CheckDataFile(data), basic::FileRead::Read);
+    EXPECT_EQ(store.ReadRecord(1), rolls) << "the records the index names show as they did";
+    EXPECT_EQ(store.ReadRecord(2).ingredients, rye.ingredients);
+    // A record an entry names is a recipe in use, whatever its marker was.
+    if (!basic::Trim(rye.marker).empty()) {
+        EXPECT_TRUE(IsInUseMarker(store.ReadRecord(2).marker));
+    }
+    ASSERT_TRUE(store.WriteInPlace(1, store.ReadRecord(1)).ok());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedDataFileTable,
+    ::testing::Values(
+        DamagedData{"empty", "", basic::FileRead::Read},
+        DamagedData{"as the store writes it: in use, deleted, never written, blank",
+                    Rolls + Deleted + std::string(2045, '\0') + std::string(2045, ' '), basic::FileRead::Read},
+        DamagedData{"in use in any letter case, tabs and line breaks in the directions",
+                    RecordBytes("fULL1").directions("Mix.\r\n\tBake.").line(1, "1", "", "caf\xE9"),
+                    basic::FileRead::Read},
+        DamagedData{"cut part way through a record", Rolls + Rolls.substr(0, 1000), basic::FileRead::PartRecord},
+        DamagedData{"a zero tail", Rolls + std::string(4096, '\0'), basic::FileRead::PartRecord},
+        DamagedData{"zero bytes in a recipe in use",
+                    Rolls + std::string(RecordBytes().line(1, std::string("2\0", 2), "", "rye")),
+                    basic::FileRead::Damaged},
+        DamagedData{"garbled bytes without zero", Rolls + Garbled(2045), basic::FileRead::BadRecord},
+        DamagedData{"a deleted record with text", Rolls + std::string(RecordBytes("**** ").line(1, "2", "", "rye")),
+                    basic::FileRead::BadRecord},
+        DamagedData{"the older format's marker", Rolls + std::string(RecordBytes("Full").line(1, "2", "", "rye")),
+                    basic::FileRead::BadRecord},
+        DamagedData{"larger than a full cookbook", Rolls + std::string(30001 * 2045, '\0'), basic::FileRead::TooLarge}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+// Every file the store writes reads back whole: new recipes, one written in
+// place, one deleted, one renamed, names of every kind.
+TEST(CookbookCheckTest, EveryFileTheStoreWritesReadsWhole) {
+    basic::testing::TestFolder folder;
+    RecipeStore store(basic::ProgramFolder(folder.path()), 1);
+    RecipeRecord record;
+    record.directions = std::string("Mix\0.\r\n\tBake.", 15);
+    record.ingredients[19] = std::string(40, 'i');
+    for (const std::string& name : std::vector<std::string>{"Rolls", std::string(60, 'n'), "  Caf\xE9 \x01", " "})
+        ASSERT_TRUE(store.SaveNew(kSalads, name, record).ok()) << name;
+    ASSERT_TRUE(store.WriteInPlace(2, record).ok());
+    ASSERT_TRUE(store.Delete(kSalads, 3).ok());
+    ASSERT_TRUE(store.Rename(kSalads, 1, std::string(50, 'r')).ok());
+    EXPECT_EQ(CheckDataFile(folder / "Recipe2.db1"), basic::FileRead::Read);
+    EXPECT_EQ(CheckIndexFile(folder / "Salanfil.db1"), basic::FileRead::Read);
+    EXPECT_TRUE(CheckCookbook(store).unnamed.empty());
+}
+
+// A recipe whose entry was lost is found; one an unreadable index may name is not.
+TEST(CookbookCheckTest, RecipesNoListNamesAreFound) {
+    basic::testing::TestFolder folder;
+    const RecipeStore store(basic::ProgramFolder(folder.path()), 1);
+    WriteBytes(folder / "Recipe2.db1", Rolls + Rolls + Deleted + Rolls);
+    WriteBytes(folder / "Salanfil.db1", IndexFileBytes({EntryText("Rolls", 1)}));
+    WriteBytes(folder / "Breanfil.db1", IndexFileBytes({EntryText("Rolls", 9)}));
+    EXPECT_EQ(CheckCookbook(store).unnamed, (std::vector<long>{2, 4}));
+    std::filesystem::create_directory(folder / "Dipsnfil.db1");
+    EXPECT_TRUE(CheckCookbook(store).unnamed.empty());
 }
 
 }  // namespace

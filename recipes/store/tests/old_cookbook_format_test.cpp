@@ -1,4 +1,5 @@
 #include "recipes/store/old_cookbook_format.h"
+#include "recipes/store/cookbook_check.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,7 @@ TEST_F(OldCookbookFormatTest, ConversionKeepsRecordNumbersAndMovesTheLines) {
     EXPECT_EQ(store.ReadRecord(entries[0].recordNumber).amounts[10], "2    ");
     EXPECT_FALSE(DetectOldRecipeFile(programFolder, 1));
     EXPECT_EQ(ConvertOldRecipeFile(programFolder, 1), ConversionResult::NotNeeded);
+    EXPECT_EQ(CheckDataFile(data), basic::FileRead::Read) << "a converted file is whole";
 }
 
 TEST_F(OldCookbookFormatTest, AStaleTemporaryFileIsDiscardedNotMerged) {

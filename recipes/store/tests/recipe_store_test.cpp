@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/file_size_limit.h"
 #include "platform/testing/scripted_dialogs.h"
 #include "platform/testing/test_folder.h"
 #include "recipes/store/store_messages.h"
 #include "recipes/store/tests/cookbook_bytes.h"
-#include "platform/testing/file_size_limit.h"
 
 namespace recipes {
 namespace {
@@ -117,15 +117,14 @@ TEST_F(RecipeStoreTest, TheLowestFreeRecordIsFoundOnAnyNumberOfThreads) {
 
 TEST_F(RecipeStoreTest, DeleteRemovesEveryEntryOfTheRecordAndKeepsTheOthersByteForByte) {
     WriteRecipes(3);
-    std::string damaged = IndexRecordBytes("x", 500);  // length past the record
     std::string withTail = IndexRecordBytes(EntryText("Corn bread", 1));
     withTail[59] = '\x7F';  // bytes after the text carry no meaning, but stay
-    WriteBytes(breads, withTail + IndexRecordBytes(EntryText("Rolls", 2)) + damaged +
-                           IndexRecordBytes(EntryText("Rolls", 2)) + IndexRecordBytes(EntryText("Rye", 3)));
+    WriteBytes(breads, withTail + IndexRecordBytes(EntryText("Rolls", 2)) + IndexRecordBytes(EntryText("Rolls", 2)) +
+                           IndexRecordBytes(EntryText("Rye", 3)));
 
     // A second entry naming the record would name a blank one afterwards.
     ASSERT_TRUE(store.Delete(kBreads, 2).ok());
-    EXPECT_EQ(ReadBytes(breads), withTail + damaged + IndexRecordBytes(EntryText("Rye", 3)));
+    EXPECT_EQ(ReadBytes(breads), withTail + IndexRecordBytes(EntryText("Rye", 3)));
     EXPECT_EQ(Record(2), std::string(2040, ' ') + "**** ");
     EXPECT_EQ(Record(1), std::string(RecordBytes().line(1, "1", "cup", "recipe 1")));
 }
@@ -267,27 +266,36 @@ TEST_F(RecipeStoreTest, DeleteKeepsARecordThatAnotherTypeStillNames) {
     EXPECT_EQ(Record(2), std::string(RecordBytes().line(1, "1", "cup", "recipe 2")));
 }
 
-TEST_F(RecipeStoreTest, AnIndexLargerThanAnyCanBeIsNeitherReadWholeNorRewritten) {
+TEST_F(RecipeStoreTest, AnIndexLargerThanAnyCanBeIsNeitherReadWholeNorRewrittenUntilKeptAside) {
     WriteRecipes(1);
     WriteBytes(breads, IndexFileBytes({EntryText("Rolls", 1)}));
     std::filesystem::resize_file(breads, 30001 * 60);  // sparse: zero bytes after the first entry
     const auto outcome = store.SaveNew(kBreads, "Rye", Recipe("rye"));
-    EXPECT_EQ(outcome.result, StoreResult::IndexFileTooLarge);
+    EXPECT_EQ(outcome.result, StoreResult::FileDamaged);
+    EXPECT_EQ(outcome.read, basic::FileRead::TooLarge);
     EXPECT_EQ(outcome.fileName, "Breanfil.db1");
-    EXPECT_EQ(store.Delete(kBreads, 1).result, StoreResult::IndexFileTooLarge);
+    EXPECT_EQ(store.Delete(kBreads, 1).result, StoreResult::FileDamaged);
     EXPECT_EQ(std::filesystem::file_size(breads), 30001u * 60);
     EXPECT_EQ(Record(1), std::string(RecordBytes().line(1, "1", "cup", "recipe 1")));
     // Another type's save refuses too: it cannot tell which records the
     // damaged index names.
-    EXPECT_EQ(store.SaveNew(kDips, "Salsa", Recipe("tomato")).result, StoreResult::IndexFileTooLarge);
+    EXPECT_EQ(store.SaveNew(kDips, "Salsa", Recipe("tomato")).fileName, "Breanfil.db1");
     // The list shows what the first 30000 entries hold.
     ASSERT_EQ(store.ReadIndex(kBreads).size(), 1u);
 
     platform::testing::ScriptedDialogs dialogs;
     dialogs.expectMessage("Save");
     ReportStoreFailure(dialogs, outcome, "Save");
-    EXPECT_NE(dialogs.messages()[0].text.find("\"Breanfil.db1\" is larger than any recipe list can be"),
-              std::string::npos);
+    EXPECT_NE(dialogs.messages()[0].text.find("\"Breanfil.db1\" could not be read: it is larger than any such file"),
+              std::string::npos)
+        << dialogs.messages()[0].text;
+
+    // Kept aside, the index in its place holds what it listed, and takes the new recipe.
+    ASSERT_TRUE(store.KeepDamagedFileAside(breads, folder / "Breanfil.db1.damaged"));
+    EXPECT_EQ(std::filesystem::file_size(folder / "Breanfil.db1.damaged"), 30001u * 60);
+    EXPECT_EQ(ReadBytes(breads), IndexFileBytes({EntryText("Rolls", 1)}));
+    ASSERT_TRUE(store.SaveNew(kBreads, "Rye", Recipe("rye")).ok());
+    EXPECT_EQ(store.ReadIndex(kBreads).size(), 2u);
 }
 
 TEST_F(RecipeStoreTest, FailuresAreReportedWithTheFileAndTheCommand) {

@@ -1,5 +1,6 @@
 // The Recipe Select screen over a cookbook written by the recipe store.
 #include <algorithm>
+#include <filesystem>
 
 #include "recipes/store/recipe_lists.h"
 #include "recipes/store/recipe_store.h"
@@ -165,6 +166,20 @@ TEST_F(RecipeSelectTest, ATypeWithoutRecipesGivesAnEmptyListAndChoosingAnotherTy
     EXPECT_EQ(recipe.Combo3->ListCount(), 0);
     EXPECT_EQ(shownCaptions(), std::vector<std::string>{});
     EXPECT_FALSE(button(AddWithAmountsButton).Enabled());
+}
+
+// A type whose recipe list cannot be opened says so, naming the file, rather
+// than offering an empty list as if the type had no recipes.
+TEST_F(RecipeSelectTest, ATypeWhoseListCannotBeOpenedSaysSo) {
+    std::filesystem::create_directory(folder / recipes::RecipeIndexFileName(Soups, 1));
+    open();
+    desktop.dialogs.expectMessage("Recipe Select");
+    chooseType(Soups);
+    EXPECT_EQ(recipe.Combo3->ListCount(), 0);
+    EXPECT_TRUE(
+        desktop.dialogs.messages().back().text.starts_with("The recipe list \"Soupnfil.db1\" of Soups and sauces could "
+                                                           "not be read: a folder, not a file, is in its place."))
+        << desktop.dialogs.messages().back().text;
 }
 
 TEST_F(RecipeSelectTest, AMissingCookbookRecordReadsCookbookOne) {

@@ -28,7 +28,7 @@ std::string Binary() {
 struct DamagedList {
     const char* what;
     std::string bytes;
-    std::optional<Lines> lines;  // what opening it puts in the list, where that is plain
+    Lines lines;  // what opening it puts in the list
     basic::FileRead result = basic::FileRead::Read;
 };
 
@@ -36,21 +36,19 @@ void PrintTo(const DamagedList& damaged, std::ostream* out) { *out << damaged.wh
 
 class DamagedListFile : public ::testing::TestWithParam<DamagedList> {};
 
-TEST_P(DamagedListFile, OpensWithWhatCanBeRead) {
+TEST_P(DamagedListFile, OpensWithWhatLiesBeforeTheDamage) {
     TestFolder folder;
     const auto path = folder / "08Dec04.Lst";
     WriteBytes(path, GetParam().bytes);
     ShoppingList list;
     EXPECT_EQ(OpenListFile(path, list).result, GetParam().result);
-    if (GetParam().lines) {
-        EXPECT_EQ(list.EntryLines(), *GetParam().lines);
-    }
+    EXPECT_EQ(list.EntryLines(), GetParam().lines);
     EXPECT_EQ(list.Rows(), std::max(16, list.LineCount() + 1));
 
-    // What it gives is saved and opened again unchanged.
+    // What it gives is saved and opened again unchanged, and whole.
     ASSERT_TRUE(SaveListFile(path, list));
     ShoppingList again;
-    OpenListFile(path, again);
+    EXPECT_EQ(OpenListFile(path, again).result, basic::FileRead::Read);
     EXPECT_EQ(again.EntryLines(), list.EntryLines());
 }
 
@@ -59,37 +57,38 @@ std::string Padded(std::string item) {
     return item;
 }
 
+using basic::FileRead;
+
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedListFile,
     ::testing::Values(
         DamagedList{"empty", "", Lines{}},
-        DamagedList{"line_breaks_only", "\r\n\r\n\n", Lines{}},
-        // The last item of an odd count has no amount, not the one before it.
-        DamagedList{"odd_item_count", "\"  Milk\"\r\n\"2 Gallon(s)\"\r\n\"  Bread\"\r\n", Lines{Padded("Milk") + "2 Gallon(s)", "Bread"}},
-        // The quoted amount runs on to the next quote; the rest of that line is skipped.
-        DamagedList{"unclosed_quote", "\"  Milk\"\r\n\"2 Gal\r\n\"  Bread\"\r\n\"\"\r\n", Lines{Padded("Milk") + "2 Gal\r\n"}},
-        DamagedList{"unclosed_last_quote", "\"  Milk\"\r\n\"2 Gallon(s", Lines{Padded("Milk") + "2 Gallon(s"}},
-        DamagedList{"long_line", "\"  " + std::string(100000, 'a') + "\"\r\n\"" + std::string(100000, '1') + "\"\r\n",
-                    Lines{std::string(30, 'a') + std::string(30, '1')}},
-        DamagedList{"long_line_unquoted", std::string(100000, 'b'), Lines{std::string(30, 'b')}},
-        DamagedList{"unquoted_with_commas", "  Milk, 2 Gallon(s)\r\nBread,\r\n\"Jam\",\"1 \"Jar\"\r\n",
-                    Lines{Padded("Milk") + "2 Gallon(s)", "Bread", Padded("Jam") + "1"}},
-        DamagedList{"quotes_in_unquoted_items", "Ice \"cream\"\r\n2 \"tubs\"\r\n", Lines{Padded("Ice cream") + "2 tubs"}},
+        DamagedList{"whole_with_line_feeds_only", "\"  Milk\"\n\"2 Gallon(s)\"\n\"  Bread\"\n\"\"",
+                    Lines{Padded("Milk") + "2 Gallon(s)", "Bread"}},
+        DamagedList{"line_breaks_only", "\r\n\r\n\n", Lines{}, FileRead::BadLine},
+        // A list's rows are pairs: an item without the line of its amount was cut off.
+        DamagedList{"odd_item_count", "\"  Milk\"\r\n\"2 Gallon(s)\"\r\n\"  Bread\"\r\n",
+                    Lines{Padded("Milk") + "2 Gallon(s)", "Bread"}, FileRead::CutShort},
+        DamagedList{"cut_mid_line", "\"  Apples\"\r\n\"\"\r\n\"  Mil", Lines{"Apples"}, FileRead::CutShort},
+        DamagedList{"unclosed_quote", "\"  Milk\"\r\n\"2 Gal\r\n\"  Bread\"\r\n\"\"\r\n", Lines{"Milk"},
+                    FileRead::BadLine},
+        DamagedList{"long_line", "\"  " + std::string(300, 'a') + "\"\r\n\"1\"\r\n", Lines{}, FileRead::BadLine},
+        DamagedList{"unquoted_with_commas", "  Milk, 2 Gallon(s)\r\nBread,\r\n", Lines{}, FileRead::BadLine},
+        DamagedList{"control_character", "\"  Milk\"\r\n\"2\tcans\"\r\n", Lines{"Milk"}, FileRead::BadLine},
         // No program writes a zero byte into a list: the lines before one are all that is read.
         DamagedList{"zero_bytes", std::string("\"  Milk\"\r\n\"1\"\r\n\"  Mi\0lk\"\r\n\"\0\"\r\n", 31),
-                    Lines{Padded("Milk") + "1"}, basic::FileRead::Damaged},
-        DamagedList{"binary", Binary(), Lines{}, basic::FileRead::Damaged}),
+                    Lines{Padded("Milk") + "1"}, FileRead::Damaged},
+        DamagedList{"binary", Binary(), Lines{}, FileRead::Damaged}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // The items a reader gives for a damaged file in the place of a sound one:
-// those before the damage, or the file's as they stand.
-Lines ExpectedLines(basic::testing::Damage damage, const Lines& sound, const Lines& longLine) {
+// those before the damage.
+Lines ExpectedLines(basic::testing::Damage damage, const Lines& sound, const Lines& beforeCut) {
     using basic::testing::Damage;
     switch (damage) {
-        case Damage::Truncated:
+        case Damage::Truncated: return beforeCut;
         case Damage::OverSizeCap:
         case Damage::NulTail: return sound;
-        case Damage::LongLine: return longLine;
         default: return {};
     }
 }
@@ -114,7 +113,7 @@ TEST_P(EveryDamage, AListFileGivesWhatLiesBeforeTheDamage) {
     ShoppingList list;
     ASSERT_EQ(list.AppendItem("Eggs"), ListEdit::Done);
     EXPECT_EQ(OpenListFile(path, list).result, basic::testing::QuotedFileReadOf(GetParam().damage));
-    EXPECT_EQ(list.EntryLines(), ExpectedLines(GetParam().damage, lines, {std::string(30, 'z')}));
+    EXPECT_EQ(list.EntryLines(), ExpectedLines(GetParam().damage, lines, lines));
     EXPECT_FALSE(list.ListChanged());
 }
 
@@ -126,7 +125,7 @@ TEST_P(EveryDamage, AMasterListGivesWhatLiesBeforeTheDamage) {
     if (rest.ranElsewhere()) return;
     const auto loaded = LoadMasterItems(basic::ProgramFolder(folder.path()));
     EXPECT_EQ(loaded.result, basic::testing::QuotedFileReadOf(GetParam().damage));
-    EXPECT_EQ(loaded.list.Items(), ExpectedLines(GetParam().damage, items, {std::string(100000, 'z')}));
+    EXPECT_EQ(loaded.list.Items(), ExpectedLines(GetParam().damage, items, {"Milk", "Bread"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, EveryDamage, ::testing::ValuesIn(basic::testing::EveryDamage()), CaseName);
@@ -145,17 +144,18 @@ struct DamagedMasterList {
     const char* what;
     std::string bytes;
     Lines items;
+    basic::FileRead result = basic::FileRead::Read;
 };
 
 void PrintTo(const DamagedMasterList& damaged, std::ostream* out) { *out << damaged.what; }
 
 class DamagedMasterListFile : public ::testing::TestWithParam<DamagedMasterList> {};
 
-TEST_P(DamagedMasterListFile, LoadsWhatItCan) {
+TEST_P(DamagedMasterListFile, LoadsWhatLiesBeforeTheDamage) {
     TestFolder folder;
     WriteBytes(folder / "LISTNAME.Fil", GetParam().bytes);
     const auto loaded = LoadMasterItems(basic::ProgramFolder(folder.path()));
-    EXPECT_EQ(loaded.result, basic::FileRead::Read);
+    EXPECT_EQ(loaded.result, GetParam().result);
     EXPECT_EQ(loaded.list.Items(), GetParam().items);
 }
 
@@ -163,12 +163,29 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedMasterListFile,
     ::testing::Values(DamagedMasterList{"empty", "", {}},
                       DamagedMasterList{"no_line_end", "\"Milk\"\r\n\"Bread\"", {"Milk", "Bread"}},
-                      DamagedMasterList{"unclosed_quote", "\"Milk\"\r\n\"Bre", {"Milk", "Bre"}},
-                      DamagedMasterList{"unquoted", "  Milk  \r\nBread,Jam\r\n", {"Milk", "Bread", "Jam"}},
-                      DamagedMasterList{"quotes_inside", "Ice \"cream\"\r\n", {"Ice cream"}},
-                      DamagedMasterList{"blank_lines", "\"Milk\"\r\n\r\n\"  \"\r\n", {"Milk", "", ""}},
-                      DamagedMasterList{"long_line", std::string(100000, 'z'), {std::string(100000, 'z')}}),
+                      DamagedMasterList{"blanks_trimmed", "\"  Milk  \"\r\n\"  \"\r\n", {"Milk", ""}},
+                      DamagedMasterList{"cut_mid_line", "\"Milk\"\r\n\"Bre", {"Milk"}, FileRead::CutShort},
+                      DamagedMasterList{"unquoted", "\"Milk\"\r\nBread,Jam\r\n", {"Milk"}, FileRead::BadLine},
+                      DamagedMasterList{"quotes_inside", "Ice \"cream\"\r\n", {}, FileRead::BadLine},
+                      DamagedMasterList{"long_line", std::string(100000, 'z'), {}, FileRead::BadLine}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Whatever the user can put into an item, the list the program writes reads
+// back whole: a 300-character text typed into the drop-down is kept to the
+// 255 characters a line holds, a pasted tab is written as a blank.
+TEST(DamagedMasterListFile, EveryListTheProgramWritesReadsBackWhole) {
+    TestFolder folder;
+    const basic::ProgramFolder program(folder.path());
+    ItemMasterList list;
+    for (const std::string& typed :
+         Lines{"Caf\xE9 cr\xE8me \x80", std::string(300, 'k'), "Pop\tcorn", "Ice \"cream\"", " "})
+        ASSERT_EQ(list.AppendMasterItem(typed), MasterCheck::Added);
+    ASSERT_TRUE(WriteMasterItems(program, list));
+    const auto loaded = LoadMasterItems(program);
+    EXPECT_EQ(loaded.result, basic::FileRead::Read);
+    EXPECT_EQ(loaded.list.Items(),
+              (Lines{"Caf\xE9 cr\xE8me \x80", std::string(255, 'k'), "Pop corn", "Ice cream", ""}));
+}
 
 TEST(DamagedMasterListFile, ItemsPastTheCapacityAreLeftOutAndCounted) {
     TestFolder folder;

@@ -1,0 +1,104 @@
+// The cookbook's files as the window reads them: a data file or index that
+// is not as the store writes it is said with why, and never written over
+// until the user has it kept aside; recipes that no list names are said.
+#include <string>
+
+#include "recipes/recipe_window.h"
+#include "recipes/store/cookbook_check.h"
+#include "recipes/store/store_messages.h"
+
+namespace recipes {
+
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+namespace {
+
+std::string Quoted(const std::filesystem::path& file) { return "\"" + file.filename().string() + "\""; }
+
+// Up to ten record numbers, "and more" after them.
+std::string RecordNumbers(const std::vector<long>& records) {
+    std::string text;
+    for (std::size_t i = 0; i < records.size() && i < 10; ++i) text += (i ? ", " : "") + std::to_string(records[i]);
+    return records.size() > 10 ? text + " and more" : text;
+}
+
+}  // namespace
+
+void Form5::CheckCookbookFiles() {
+    state_.TypeIndexRead = basic::FileRead::Read;
+    const RecipeStore cookbook = store();
+    const auto path = cookbook.DataFilePath();
+    // An older file is checked once it is converted.
+    const CookbookCheck check = state_.OldFormatPending ? CookbookCheck{} : CheckCookbook(cookbook);
+    state_.DataFile = shell::GuardedFile(path, check.data);
+    if (basic::ReadInPart(check.data)) {
+        state_.DataFile.ReportRead(app_.dialogs(), "Recipe Files", "The recipes that could be read are shown.");
+    } else if (!basic::ReadWhole(check.data)) {
+        app_.dialogs().MessageBox({"Recipe Files",
+                                   "The recipe file " + Quoted(path) +
+                                       " could not be read: " + basic::ReadProblemText(check.data) +
+                                       ".\rIts recipes cannot be shown or saved until it can be read; the file is "
+                                       "kept as it is.",
+                                   MsgIcon::Exclamation, MsgButtons::OK, 1});
+        return;
+    }
+    if (check.unnamed.empty()) return;
+    const std::string count =
+        check.unnamed.size() == 1 ? "a recipe" : std::to_string(check.unnamed.size()) + " recipes";
+    app_.dialogs().MessageBox(
+        {"Recipe Files",
+         Quoted(path) + " holds " + count + " that no recipe list of this cookbook names (record " +
+             RecordNumbers(check.unnamed) +
+             "), so a recipe list lost entries: it was cut short or damaged.\rThe recipes stay in the file and no new "
+             "recipe is saved over them, but they cannot be chosen; restoring the cookbook from a backup lists them "
+             "again.",
+         MsgIcon::Exclamation, MsgButtons::OK, 1});
+}
+
+void Form5::CheckTypeIndex(int type) {
+    const auto path = store().IndexFilePath(type);
+    state_.TypeIndexRead = CheckIndexFile(path);
+    const basic::FileRead read = state_.TypeIndexRead;
+    if (basic::ReadInPart(read) && !basic::ReadWhole(read)) {
+        const int listed = Combo2->ListCount();
+        shell::GuardedFile(path, read)
+            .ReportRead(app_.dialogs(), "Recipe Files",
+                        listed == 0 ? "None of its recipes could be listed."
+                        : listed == 1
+                            ? "The 1 recipe of it that could be read is listed."
+                            : "The " + std::to_string(listed) + " recipes of it that could be read are listed.");
+        return;
+    }
+    SayIndexUnread(type);
+}
+
+bool Form5::SayIndexUnread(int type) { return ReportIndexUnread(app_.dialogs(), "Recipe Files", store(), type); }
+
+StoreOutcome Form5::ChangeCookbook(const std::string& title, bool writesDataFile,
+                                   const std::function<StoreOutcome()>& change) {
+    const auto keep = [this](const std::filesystem::path& file, const std::filesystem::path& aside) {
+        return store().KeepDamagedFileAside(file, aside);
+    };
+    const auto keptAside = [&](shell::GuardedFile& file) {
+        return file.MayReplace(app_.dialogs(), title, keep) == shell::GuardedFile::Replace::Allowed;
+    };
+    StoreOutcome declined;
+    declined.result = StoreResult::NotReplaced;
+    // The data file's records were read when the cookbook was opened.
+    if (writesDataFile && !state_.DataFile.readWhole() && basic::ReadInPart(state_.DataFile.read()) &&
+        !keptAside(state_.DataFile))
+        return declined;
+    StoreOutcome outcome = change();
+    // Each file the change found not whole, kept aside in turn: an index, or another type's that
+    // may name the record a new recipe would take.
+    for (int files = 0; outcome.result == StoreResult::FileDamaged && files <= RecipeTypeCount; ++files) {
+        shell::GuardedFile damaged(app_.folder().Resolve(outcome.fileName), outcome.read);
+        if (!keptAside(damaged)) return declined;
+        if (damaged.path() == state_.DataFile.path()) state_.DataFile = damaged;
+        outcome = change();
+    }
+    return outcome;
+}
+
+}  // namespace recipes

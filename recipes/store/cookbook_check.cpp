@@ -1,0 +1,175 @@
+#include "recipes/store/cookbook_check.h"
+
+#include <algorithm>
+
+#include "platform/basic/file_commands.h"
+#include "platform/basic/random_access_file.h"
+#include "platform/basic/records.h"
+#include "recipes/store/index_entries.h"
+#include "recipes/store/index_file.h"
+#include "recipes/store/recipe_lists.h"
+
+namespace recipes {
+
+namespace {
+
+using basic::FileRead;
+using basic::RecordShape;
+
+// The most records a data file holds: a cookbook with every record in use
+// has always put the next recipe into record 30001.
+constexpr long kMaxDataRecords = MaxRecipeRecords + 1;
+// Records read at once: about 1 MB.
+constexpr long kBlockRecords = 512;
+
+bool AllOf(std::string_view bytes, std::string_view allowed) {
+    return bytes.find_first_not_of(allowed) == std::string_view::npos;
+}
+
+RecordShape ShapeOfEntry(std::string_view record) {
+    const auto text = basic::RecordStringView(record);
+    if (!text) return RecordShape::Foreign;
+    if (text->empty()) return RecordShape::AsWritten;
+    if (text->find('\0') != std::string_view::npos) return RecordShape::ZeroBytes;
+    constexpr std::size_t NumberFrom = EntryNumberFrom;
+    if (text->size() <= NumberFrom || text->size() > NumberFrom + 5) return RecordShape::Foreign;
+    const std::string_view digits = text->substr(NumberFrom);
+    if (!AllOf(text->substr(RecipeNameWidth, NumberFrom - RecipeNameWidth), " ") || digits.front() == '0' ||
+        !AllOf(digits, "0123456789") || std::stol(std::string(digits)) > kMaxDataRecords)
+        return RecordShape::Foreign;
+    return RecordShape::AsWritten;
+}
+
+RecordShape ShapeOfRecipe(std::string_view record) {
+    const std::string_view fields = record.substr(0, field::MarkerAt);
+    const std::string_view marker = record.substr(field::MarkerAt, field::MarkerWidth);
+    if (IsInUseMarker(marker))
+        return fields.find('\0') == std::string_view::npos ? RecordShape::AsWritten : RecordShape::ZeroBytes;
+    const std::string deleted = std::string(DeletedMarker) + " ";
+    if (AllOf(fields, std::string_view(" \0", 2)) && (marker == deleted || AllOf(marker, std::string_view(" \0", 2))))
+        return RecordShape::AsWritten;
+    return RecordShape::Foreign;
+}
+
+// Why a file of records cannot be checked, when it cannot: its length then.
+struct Sized {
+    FileRead problem = FileRead::Read;
+    std::uintmax_t length = 0;
+};
+
+Sized SizeOf(const std::filesystem::path& path, int recordLength, long maxRecords) {
+    const FileRead found = basic::ProbeFile(path);
+    if (found != FileRead::Read) return {found};
+    const auto length = basic::FileLen(path);
+    if (!length) return {FileRead::Unreadable};
+    if (*length > static_cast<std::uintmax_t>(maxRecords) * static_cast<std::uintmax_t>(recordLength))
+        return {FileRead::TooLarge, *length};
+    if (*length % static_cast<std::uintmax_t>(recordLength) != 0) return {FileRead::PartRecord, *length};
+    return {FileRead::Read, *length};
+}
+
+// The data file read once, block by block: how its records read, and those
+// in use that named does not name (when it is given).
+CookbookCheck ScanDataFile(const std::filesystem::path& path, const std::vector<bool>* named) {
+    const Sized sized = SizeOf(path, RecipeRecordLength, kMaxDataRecords);
+    CookbookCheck check{sized.problem, {}};
+    if (!basic::ReadInPart(sized.problem)) return check;
+    const auto file = basic::RandomAccessFile::OpenForReading(path, RecipeRecordLength);
+    if (!file) return {FileRead::Unreadable, {}};
+    const long count = std::min(file->RecordCount(), kMaxDataRecords);
+    std::string block;
+    for (long first = 1; first <= count; first += kBlockRecords) {
+        file->GetBlockInto(first, std::min(kBlockRecords, count - first + 1), block);
+        const FileRead read =
+            basic::StateOfRecords(block, RecipeRecordLength, first, [&](std::string_view record, long k) {
+                if (named && !(*named)[static_cast<std::size_t>(k)] && IsInUseMarker(MarkerOf(record)))
+                    check.unnamed.push_back(k);
+                return ShapeOfRecipe(record);
+            });
+        // The size's own damage is said first; of the records', the worst.
+        if (check.data == FileRead::Read || (check.data == FileRead::Damaged && read == FileRead::BadRecord))
+            check.data = read;
+    }
+    return check;
+}
+
+// The records 1-30001 that an entry of the cookbook's indexes names; nullopt
+// when an index cannot be read, since its entries may name any.
+std::optional<std::vector<bool>> NamedRecords(const CookbookReader& cookbook) {
+    std::vector<bool> named(static_cast<std::size_t>(kMaxDataRecords) + 1);
+    for (int type = 1; type <= RecipeTypeCount; ++type) {
+        auto reader = IndexEntryReader::Existing(cookbook.IndexFilePath(type));
+        if (reader.failed()) return std::nullopt;
+        for (IndexEntryView entry; reader.Next(entry);) named[static_cast<std::size_t>(entry.recordNumber)] = true;
+    }
+    return named;
+}
+
+}  // namespace
+
+FileRead CheckIndexFile(const std::filesystem::path& path) {
+    const Sized sized = SizeOf(path, IndexRecordLength, index_file::MaxRecords);
+    if (sized.problem != FileRead::Read) return sized.problem;
+    const auto bytes = basic::ReadWholeFile(path, sized.length);
+    if (!bytes) return FileRead::Unreadable;
+    return basic::StateOfRecords(*bytes, IndexRecordLength, 1,
+                                 [](std::string_view record, long) { return ShapeOfEntry(record); });
+}
+
+std::optional<std::string> MendedIndex(const std::filesystem::path& path) {
+    auto read = index_file::ReadExistingRecords(path);
+    if (!read) {
+        // Too large to be read whole: its first 30000 records.
+        const auto file = basic::RandomAccessFile::OpenForReading(path, IndexRecordLength);
+        if (!file) return std::nullopt;
+        read = std::vector<std::string>();
+        const std::string bytes = file->GetBlock(1, index_file::MaxRecords);
+        for (std::size_t at = 0; at < bytes.size(); at += IndexRecordLength)
+            read->push_back(bytes.substr(at, IndexRecordLength));
+    }
+    std::string mended;
+    for (const std::string& record : *read) {
+        const auto text = index_file::EntryText(record);
+        const auto number = text ? EntryRecordNumber(*text) : std::nullopt;
+        if (!number) continue;
+        if (const auto entry = index_file::RecordOf(MakeIndexEntry(EntryName(*text), *number))) mended += *entry;
+    }
+    return mended;
+}
+
+FileRead CheckDataFileSize(const std::filesystem::path& path) {
+    return SizeOf(path, RecipeRecordLength, kMaxDataRecords).problem;
+}
+
+FileRead CheckDataFile(const std::filesystem::path& path) { return ScanDataFile(path, nullptr).data; }
+
+CookbookCheck CheckCookbook(const CookbookReader& cookbook) {
+    const auto named = NamedRecords(cookbook);
+    return ScanDataFile(cookbook.DataFilePath(), named ? &*named : nullptr);
+}
+
+std::optional<std::string> MendedDataFile(const std::filesystem::path& path, const std::function<bool(long)>& named) {
+    const auto file = basic::RandomAccessFile::OpenForReading(path, RecipeRecordLength);
+    if (!file) return std::nullopt;
+    const long count = std::min(file->RecordCount(), kMaxDataRecords);
+    std::string bytes = file->GetBlock(1, count);
+    for (long k = 1; k <= count; ++k) {
+        const auto at = bytes.begin() + (k - 1) * RecipeRecordLength;
+        const auto marker = at + field::MarkerAt;
+        switch (ShapeOfRecipe(std::string_view(&*at, RecipeRecordLength))) {
+            case RecordShape::AsWritten: break;
+            case RecordShape::ZeroBytes: std::replace(at, marker, '\0', ' '); break;
+            case RecordShape::Foreign:
+                if (named(k)) {
+                    std::replace(at, marker, '\0', ' ');
+                    std::copy(InUseMarker.begin(), InUseMarker.end(), marker);
+                } else {
+                    std::fill(at, at + RecipeRecordLength, '\0');
+                }
+                break;
+        }
+    }
+    return bytes;
+}
+
+}  // namespace recipes

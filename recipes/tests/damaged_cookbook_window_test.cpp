@@ -1,0 +1,180 @@
+// The recipe window with a cookbook whose files are not as the store writes
+// them: each is named with why, what can be read is shown, and no save
+// writes over one until the user has it kept aside; an index that cannot be
+// read is said so, never shown as a type without recipes.
+#include <filesystem>
+#include <string>
+
+#include "platform/testing/damaged_files.h"
+#include "platform/testing/other_user.h"
+#include "recipes/store/cookbook_check.h"
+#include "recipes/store/tests/cookbook_bytes.h"
+#include "recipes/tests/recipe_window_fixture.h"
+
+namespace recipes {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::answer::No;
+using platform::answer::Yes;
+using testing::EntryText;
+using testing::IndexFileBytes;
+using testing::IndexRecordBytes;
+using testing::RecordBytes;
+
+class DamagedCookbookWindowTest : public testing::RecipeWindowFixture {
+protected:
+    // Cookbook 1 with two breads: Rolls (record 1) and Rye (record 2).
+    const std::string breads = std::string(RecordBytes().line(1, "1", "cup", "flour")) +
+                               std::string(RecordBytes().line(1, "2", "cups", "rye flour"));
+    const std::string& lastMessage() const { return desktop.dialogs.messages().back().text; }
+
+    // Create mode on Breads, a recipe typed, then Save.
+    void createBread(Form5& w, const std::string& name) {
+        desktop.dialogs.expectMessage("Recipe Files");  // no appetizers
+        runtime().userClick(*w.Command1);
+        chooseType(w, "Breads");
+        runtime().userFocused(*w.Text8);
+        w.Text8->userEdited(name);
+        runtime().userFocused(*w.Text5[0]);
+        w.Text5[0]->userEdited("flour");
+    }
+    void save(Form5& w) { runtime().userClick(*w.Command6); }
+};
+
+// An index cut part way through its second entry: the cut recipe stays in
+// the data file unlisted, which opening the cookbook says; choosing the
+// type names the index with why; a new recipe's save asks to keep it
+// aside first: No leaves both files as they were.
+TEST_F(DamagedCookbookWindowTest, AnIndexCutShortIsNamedAndNotRewrittenUntilKeptAside) {
+    writeFile("Recipe2.db1", breads);
+    const std::string index =
+        IndexRecordBytes(EntryText("Rolls", 1)) + IndexRecordBytes(EntryText("Rye", 2)).substr(0, 30);
+    writeFile("Breanfil.db1", index);
+
+    desktop.dialogs.expectMessage("Recipe Files");
+    Form5& w = open();
+    EXPECT_TRUE(
+        lastMessage().starts_with("\"Recipe2.db1\" holds a recipe that no recipe list of this cookbook names "
+                                  "(record 2)"))
+        << lastMessage();
+
+    desktop.dialogs.expectMessage("Recipe Files");
+    createBread(w, "Bagels");
+    EXPECT_EQ(lastMessage(),
+              "\"Breanfil.db1\" could not be read whole: it ends part way through a record, so it is damaged.\r"
+              "The 1 recipe of it that could be read is listed.\r"
+              "The file is kept as it is: before anything is saved in its place, you will be asked to keep it under "
+              "another name.");
+    EXPECT_EQ(w.Combo2->ListCount(), 1);
+
+    desktop.dialogs.expectMessage("Save", No);
+    save(w);
+    EXPECT_NE(lastMessage().find("\"Breanfil.db1.damaged\""), std::string::npos) << lastMessage();
+    EXPECT_EQ(bytesOf("Breanfil.db1"), index);
+    EXPECT_EQ(bytesOf("Recipe2.db1"), breads);
+    EXPECT_TRUE(w.state().RecipeChanged) << "the recipe is still to be saved";
+
+    desktop.dialogs.expectMessage("Save", Yes);
+    save(w);
+    EXPECT_EQ(bytesOf("Breanfil.db1.damaged"), index);
+    EXPECT_EQ(CheckIndexFile(folder / "Breanfil.db1"), basic::FileRead::Read);
+    EXPECT_EQ(bytesOf("Breanfil.db1"), IndexFileBytes({EntryText("Rolls", 1), EntryText("Bagels", 3)}))
+        << "the recipe it listed, and the new one in the first free record";
+    EXPECT_FALSE(w.state().RecipeChanged);
+    EXPECT_TRUE(desktop.dialogs.scriptDone());
+}
+
+// A data file with a zero tail: opening names it with why; a change to a
+// recipe is saved only once the user has the file kept aside.
+TEST_F(DamagedCookbookWindowTest, ADataFileWithAZeroTailIsNamedAndNotWrittenIntoUntilKeptAside) {
+    const std::string damaged = breads + std::string(4096, '\0');
+    writeFile("Recipe2.db1", damaged);
+    writeFile("Breanfil.db1", IndexFileBytes({EntryText("Rolls", 1), EntryText("Rye", 2)}));
+
+    desktop.dialogs.expectMessage("Recipe Files");
+    Form5& w = open();
+    EXPECT_TRUE(
+        lastMessage().starts_with("\"Recipe2.db1\" could not be read whole: it ends part way through a "
+                                  "record, so it is damaged.\rThe recipes that could be read are shown."))
+        << lastMessage();
+    view(w);
+    chooseType(w, "Breads");
+    choose(*w.Combo2, EntryText("Rye", 2));
+    EXPECT_EQ(w.Text5[0]->Text(), "rye flour");
+    runtime().userClick(*w.Command5);  // Modify
+    runtime().userFocused(*w.Text5[0]);
+    w.Text5[0]->userEdited("dark rye flour");
+
+    desktop.dialogs.expectMessage("Save", No);
+    save(w);
+    EXPECT_EQ(bytesOf("Recipe2.db1"), damaged);
+    desktop.dialogs.expectMessage("Save", Yes);
+    save(w);
+    EXPECT_EQ(bytesOf("Recipe2.db1.damaged"), damaged);
+    EXPECT_EQ(CheckDataFile(folder / "Recipe2.db1"), basic::FileRead::Read);
+    EXPECT_EQ(record("Recipe2.db1", 2045, 2), std::string(RecordBytes().line(1, "2", "cups", "dark rye flour")));
+    EXPECT_EQ(record("Recipe2.db1", 2045, 1), breads.substr(0, 2045));
+    EXPECT_TRUE(desktop.dialogs.scriptDone());
+}
+
+// The index of Breads cannot be opened: choosing the type says so, naming
+// the file, instead of "No Recipes for Breads were found!"; a save says the
+// list could not be read, not that the disk may be full, and writes nothing.
+// As another user where the file may not be read, since root reads any.
+TEST_F(DamagedCookbookWindowTest, AnIndexThatCannotBeOpenedIsSaidSoAndNothingIsSaved) {
+    using basic::testing::Damage;
+    for (const Damage damage : {Damage::FolderInPlace, Damage::NoPermission}) {
+        SCOPED_TRACE(static_cast<int>(damage));
+        restart();
+        RegisterRecipeFile(app());
+        fs::remove_all(folder / "Breanfil.db1");
+        writeFile("Recipe2.db1", breads);
+        const std::string index = IndexFileBytes({EntryText("Rolls", 1), EntryText("Rye", 2)});
+        basic::testing::PutDamagedFile(folder / "Breanfil.db1", damage, index, 0);
+        const std::string why = damage == Damage::FolderInPlace ? "a folder, not a file, is in its place"
+                                                                : "you have no permission to read it";
+
+        const auto saidAndRefused = [&] {
+            const int said = desktop.dialogs.messageCount("Recipe Files");
+            Form5& w = open();
+            desktop.dialogs.expectMessage("Recipe Files");
+            createBread(w, "Bagels");
+            bool held = lastMessage() == "The recipe list \"Breanfil.db1\" of Breads could not be read: " + why +
+                                             ".\rIts recipes cannot be listed or saved until it can be read; the "
+                                             "file is kept as it is.";
+            desktop.dialogs.expectMessage("Save");
+            save(w);
+            held = held && lastMessage() == "The recipe list \"Breanfil.db1\" could not be read: " + why +
+                                                ".\rNothing was changed, and nothing is written into it until it can "
+                                                "be read.";
+            held = held && desktop.dialogs.messageCount("Recipe Files") == said + 2 && bytesOf("Recipe2.db1") == breads;
+            return held && desktop.dialogs.scriptDone();
+        };
+        if (damage == Damage::FolderInPlace) {
+            EXPECT_TRUE(saidAndRefused());
+        } else {
+            fs::permissions(folder.path(), fs::perms::all);
+            EXPECT_EQ(basic::testing::RunAsOtherUser(saidAndRefused), std::optional<bool>(true));
+        }
+        EXPECT_TRUE(basic::testing::LeftAsItWas(folder / "Breanfil.db1", damage, index, 0));
+    }
+}
+
+TEST_F(DamagedCookbookWindowTest, AnIngredientSearchOfATypeWhoseIndexCannotBeOpenedSaysSo) {
+    writeFile("Recipe2.db1", breads);
+    fs::create_directory(folder / "Breanfil.db1");
+    Form5& w = open();
+    runtime().userClick(*w.Command16);
+    runtime().userClick(*w.Command12);
+    runtime().userFocused(*w.Text12);
+    w.Text12->userEdited("flour");
+    w.Combo7->setText("Breads");
+    desktop.dialogs.expectMessage("Recipe Files");
+    runtime().userClick(*w.Command19);
+    EXPECT_TRUE(lastMessage().starts_with("The recipe list \"Breanfil.db1\" of Breads could not be read: a folder"))
+        << lastMessage();
+}
+
+}  // namespace
+}  // namespace recipes
