@@ -222,7 +222,7 @@ TEST(CookbookCheckTest, EveryFileTheStoreWritesReadsWhole) {
     basic::testing::TestFolder folder;
     RecipeStore store(basic::ProgramFolder(folder.path()), 1);
     RecipeRecord record;
-    record.directions = std::string("Mix\0.\r\n\tBake.", 15);
+    record.directions = std::string("Mix\0.\r\n\tBake.", 13);  // a zero byte and line breaks typed in
     record.ingredients[19] = std::string(40, 'i');
     for (const std::string& name : std::vector<std::string>{"Rolls", std::string(60, 'n'), "  Caf\xE9 \x01", " "})
         ASSERT_TRUE(store.SaveNew(kSalads, name, record).ok()) << name;
