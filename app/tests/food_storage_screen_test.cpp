@@ -19,6 +19,7 @@
 
 #include "app/tests/message_boxes.h"
 #include "app/tests/program_on_screen.h"
+#include "backup/backup1.h"
 #include "food_storage/storage_window.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
@@ -314,6 +315,48 @@ TEST_F(EmergencyStorageOnScreen, ANumberInFamilyTypedButNotEnteredIsAskedAboutOn
     ASSERT_EQ(answers.texts().size(), 1);
     EXPECT_FALSE(storage->isLoaded());
     EXPECT_EQ(basic::testing::ReadBytes(folder / "FdsB2.Fil"), "\"3\"\r\n");
+}
+
+// Restore chosen by the Utilities menu's keys with a number typed and not
+// entered, No to saving it, and the backup window left by a click without
+// restoring: the table is not read again, the number stays, and Exit asks
+// about it.
+TEST_F(EmergencyStorageOnScreen, ARestoreThatRestoredNothingKeepsTheNumberTyped) {
+    backup::RegisterBackup(app);
+    food_storage::Form24* storage = openEmergency();
+    ASSERT_NE(storage, nullptr);
+    typeFamily("3");
+    auto* family = window->findChild<QLineEdit*>("Text2");
+
+    int backupWindowsLeft = 0;
+    QTimer leave;
+    QObject::connect(&leave, &QTimer::timeout, [&] {
+        auto* backupWindow = app.loadedWindow<backup::Backup1>();
+        QWidget* shown = backupWindow ? windows.windowOf(*backupWindow) : nullptr;
+        if (!shown || !shown->isVisible() || QApplication::activeModalWidget() != shown) return;
+        ++backupWindowsLeft;
+        QTest::mouseClick(shown->findChild<QWidget*>("SSCommand1"), Qt::LeftButton);
+    });
+    leave.start(10);
+    {
+        const app_testing::MessageBoxAnswers answers({QMessageBox::No});
+        QTest::keyClick(family, Qt::Key_U, Qt::AltModifier);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the Utilities menu opened";
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_R);
+        QApplication::processEvents();
+        ASSERT_EQ(answers.texts(), QStringList({"Save changes made to Food Storage data before restoring files?"}));
+    }
+    leave.stop();
+    EXPECT_EQ(backupWindowsLeft, 1);
+    EXPECT_EQ(storage->Text2->Text(), "3");
+    EXPECT_TRUE(storage->state().document.changed);
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const app_testing::MessageBoxAnswers answers({QMessageBox::Cancel});
+    click("Command2");  // Exit
+    EXPECT_EQ(answers.texts(), QStringList({"Save changes made to Food Storage data before exiting?"}));
+    EXPECT_TRUE(storage->isLoaded());
 }
 
 // A total a large family reaches, too long for its column, shows whole

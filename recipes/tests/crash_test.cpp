@@ -151,6 +151,18 @@ TEST(CrashTest, EveryStoreOperationLeavesTheOldStateOrTheNewAtEveryStopPoint) {
          [](const basic::ProgramFolder& f) {
              EXPECT_TRUE(RecipeStore(f, kCookbook).Rename(2, 4, "Sea Salt Soup").ok());
          }},
+        {"a damaged data file kept aside", kCookbook,
+         [](const std::filesystem::path& folder) {
+             WriteCookbook(folder);
+             // Butter Cake's directions hold zero bytes, as a disk that lost a block leaves them.
+             std::string data = ReadBytes(folder / RecipeDataFileName(kCookbook));
+             data.replace(2045 + field::DirectionsAt + 10, 4, std::string(4, '\0'));
+             WriteBytes(folder / RecipeDataFileName(kCookbook), data);
+         },
+         [](const basic::ProgramFolder& f) {
+             RecipeStore store(f, kCookbook);
+             EXPECT_TRUE(store.KeepDamagedFileAside(store.DataFilePath(), store.DataFilePath().string() + ".damaged"));
+         }},
         {"older format conversion", 1,
          [](const std::filesystem::path& folder) {
              std::string data = OldRecordBytes().line(1, "1", "cup", "Rice");

@@ -57,6 +57,36 @@ TEST(MenuPlannerCrashTest, ADaySaveLosesNoOtherDayAtAnyStopPoint) {
     EXPECT_GT(stops, 0);
 }
 
+// A year file cut part way through a record, kept aside before a save: at
+// every kill its bytes stay on the disk, as the year file or beside it, and
+// every day it held reads as before.
+TEST(MenuPlannerCrashTest, KeepingADamagedYearAsideLosesNoDayAtAnyStopPoint) {
+    TestFolder dir;
+    const basic::ProgramFolder folder(dir.path());
+    const auto target = dir / " 2004.Mnu";
+    const auto aside = dir / " 2004.Mnu.damaged";
+    ASSERT_TRUE(SaveDayMenu(folder, 2004, 11, Menu("Toast")));
+    ASSERT_TRUE(SaveDayMenu(folder, 2004, 53, Menu("Eggs")));
+    const std::string damaged = ReadBytes(target) + "cut";
+    int stops = 0;
+    for (int stopAt = 1; stopAt < 50 && stops == 0; ++stopAt) {
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove(entry.path());
+        WriteBytes(target, damaged);
+        const bool finished =
+            RunUntilKilled([&] { EXPECT_TRUE(KeepDamagedYearAside(folder, 2004, aside)); }, stopAt);
+        const bool kept = ReadBytes(target) != damaged;
+        if (kept) {
+            EXPECT_EQ(ReadBytes(aside), damaged) << "after step " << stopAt;
+        }
+        EXPECT_EQ(CheckYearMenuFile(folder, 2004), kept ? basic::FileRead::Read : basic::FileRead::PartRecord)
+            << "after step " << stopAt;
+        EXPECT_EQ(ReadDayMenu(folder, 2004, 11).record, Menu("Toast")) << "after step " << stopAt;
+        EXPECT_EQ(ReadDayMenu(folder, 2004, 53).record, Menu("Eggs")) << "after step " << stopAt;
+        if (finished) stops = stopAt - 1;
+    }
+    EXPECT_GT(stops, 0);
+}
+
 TEST(MenuPlannerCrashTest, AMealListSaveLeavesTheOldListOrTheNewAtEveryStopPoint) {
     TestFolder dir;
     const basic::ProgramFolder folder(dir.path());
