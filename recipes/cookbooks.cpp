@@ -29,11 +29,7 @@ void Form5::LoadCookbookTitles() {
 
 void Form5::mOCB1_Click(int index) {
     // Unsaved edits are asked about first; Cancel keeps the cookbook and the edits.
-    state_.SaveAnswer = 0;
-    if (hasUnsavedEdits()) {
-        AskSaveRecipe();
-        if (state_.SaveAnswer == platform::answer::Cancel || state_.SaveRefused) return;
-    }
+    if (!AskSaveBeforeGoingOn()) return;
     ResetRecipeEditor();
     shell::KeepSetting(app_, CurrentCookbookRecord, basic::Str(index));
     file().CookbookNumber = static_cast<std::int16_t>(index);

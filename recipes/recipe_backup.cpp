@@ -24,13 +24,9 @@ bool HasRecipes(const CookbookReader& cookbook) {
 void Form5::mU_Click() { mUB->setEnabled(HasRecipes(store())); }
 
 void Form5::mUB_Click() {
-    state_.SaveAnswer = 0;
-    if (hasUnsavedEdits()) {
-        AskSaveRecipe();
-        // A Yes whose save did not happen stops as Cancel does: the backup
-        // would lack what the user meant to save into it.
-        if (state_.SaveAnswer == platform::answer::Cancel || state_.SaveRefused) return;
-    }
+    // A Yes whose save did not happen stops as Cancel does: the backup
+    // would lack what the user meant to save into it.
+    if (!AskSaveBeforeGoingOn()) return;
     // Without a backup window there is nothing to show, and nothing changed.
     static_cast<void>(shell::ShowBackupWindow(app_, shell::backup_family::CookbookBackup));
     shell::EndWait(app_);
@@ -38,11 +34,7 @@ void Form5::mUB_Click() {
 
 void Form5::mUR_Click() {
     // The restored cookbook replaces what the editor holds: its edits are asked about first.
-    state_.SaveAnswer = 0;
-    if (hasUnsavedEdits()) {
-        AskSaveRecipe();
-        if (state_.SaveAnswer == platform::answer::Cancel || state_.SaveRefused) return;
-    }
+    if (!AskSaveBeforeGoingOn()) return;
     // A restore that restored nothing leaves the editor and its edits as they are.
     if (shell::ShowBackupWindow(app_, shell::backup_family::CookbookRestore) != shell::BackupWindowClosed::Restored) {
         shell::EndWait(app_);

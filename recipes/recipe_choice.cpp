@@ -151,15 +151,11 @@ void Form5::Combo2_LostFocus() {
 void Form5::Combo2_Click() {
     if (!OldFileConverted()) return;
     if (!state_.SearchHitPending) {
-        state_.SaveAnswer = 0;
-        if (hasUnsavedEdits()) {
-            AskSaveRecipe();
-            // Cancel, or a Yes whose save did not happen: the edited recipe
-            // stays, and the list's text line names it again.
-            if (state_.SaveAnswer == platform::answer::Cancel || state_.SaveRefused) {
-                Combo2->setText(state_.ChosenRecipeEntry);
-                return;
-            }
+        // Cancel, or a Yes whose save did not happen: the edited recipe
+        // stays, and the list's text line names it again.
+        if (!AskSaveBeforeGoingOn()) {
+            Combo2->setText(state_.ChosenRecipeEntry);
+            return;
         }
         Command25->setEnabled(false);
         mOSpell->setEnabled(false);

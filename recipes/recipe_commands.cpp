@@ -208,10 +208,14 @@ void Form5::mOe_Click() { ExitWindow(); }
 
 bool Form5::AskBeforeLeaving() {
     if (SSPanel10->Visible()) return rename_.AskBeforeLeaving();
+    return AskSaveBeforeGoingOn();
+}
+
+bool Form5::AskSaveBeforeGoingOn() {
     state_.SaveAnswer = 0;
-    const bool asked = hasUnsavedEdits();
-    if (asked) AskSaveRecipe();
-    return state_.SaveAnswer != platform::answer::Cancel && !(asked && state_.SaveRefused);
+    if (!hasUnsavedEdits()) return true;
+    AskSaveRecipe();
+    return state_.SaveAnswer != platform::answer::Cancel && !state_.SaveRefused;
 }
 
 void Form5::AskSaveRecipe() {

@@ -79,6 +79,10 @@ public:
     void Command3_Click();
     void Command6_Click();
     void AskSaveRecipe();
+    // Before an action that would drop unsaved edits: they are asked about.
+    // False when the action stops: Cancel, or a Yes whose save did not
+    // happen, the edits staying on screen, still to be saved.
+    bool AskSaveBeforeGoingOn();
     void ResetRecipeEditor();
     // False when nothing could be written; the user was told.
     bool SaveNewRecipe();

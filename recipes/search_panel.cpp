@@ -371,11 +371,7 @@ void SearchPanel::ViewSearchHit(ui::Grid& grid, ui::Panel& panel) {
     if (row < 1 || row >= grid.Rows() || grid.RowData(row) < 1) return;
     // Edits answered No when the search opened are still on screen, unsaved:
     // the hit replaces them only after the question, which may keep them.
-    state_.SaveAnswer = 0;
-    if (w_.hasUnsavedEdits()) {
-        w_.AskSaveRecipe();
-        if (state_.SaveAnswer == platform::answer::Cancel || state_.SaveRefused) return;
-    }
+    if (!w_.AskSaveBeforeGoingOn()) return;
     w_.EnableCookbookMenus();
     w_.RestoreRecipeMenus();
     state_.ChosenResultRow = row;

@@ -32,11 +32,7 @@ void TitlesPanel::SSCommand3_Click() {
 
 void TitlesPanel::SSCommand4_Click() {
     // The window loads afresh, which empties the editor: unsaved edits are asked about first.
-    state_.SaveAnswer = 0;
-    if (w_.hasUnsavedEdits()) {
-        w_.AskSaveRecipe();
-        if (state_.SaveAnswer == platform::answer::Cancel || state_.SaveRefused) return;
-    }
+    if (!w_.AskSaveBeforeGoingOn()) return;
     w_.EnableCookbookMenus();
     for (int n = 1; n <= TitlesControls::TitleCount; ++n)
         shell::KeepSetting(w_.app_, CookbookTitleRecord(n), c_.Text17[static_cast<std::size_t>(n - 1)]->Text());
