@@ -90,6 +90,19 @@ void ReadEverything(const recipes::CookbookReader& reader, int typeA, int typeB)
     static_cast<void>(reader.ReadRecord(0));
 }
 
+// What opening the window checks: the data file as CheckDataFile reads it,
+// and each recipe said to be named by no list in use and named by none.
+void CheckOpened(const recipes::RecipeStore& store) {
+    const recipes::CookbookCheck check = recipes::CheckCookbook(store);
+    fuzz::Expect(check.data == recipes::CheckDataFile(store.DataFilePath()), "the cookbook's data file reads alike");
+    const auto named = fuzz::NamedRecords(store);
+    for (const long k : check.unnamed) {
+        fuzz::Expect(InUseInFile(store, k), "a recipe no list names is in use");
+        if (named && static_cast<std::size_t>(k) < named->size())
+            fuzz::Expect(!(*named)[static_cast<std::size_t>(k)], "a recipe no list names is named by none");
+    }
+}
+
 // The lowest record that is not in use and that no entry names; every one
 // below it is in use or named.
 void CheckFreeRecord(const recipes::RecipeStore& store) {
@@ -161,6 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      "opening a cookbook without a journal leaves its data file");
 
     ReadEverything(store, typeA, typeB);
+    if (!recipes::DetectOldRecipeFile(store.folder(), cookbook)) CheckOpened(store);
     static_cast<void>(store.ReadSortedIndex(typeB));
     const RecipeRecord record = store.ReadRecord(1);
     CheckFreeRecord(store);
