@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (const auto text = recipes::index_file::EntryText(record))
             static_cast<void>(recipes::EntryRecordNumber(*text));
     }
-    fuzz::Expect(recipes::index_file::Rewrite(path, *records), "an index file is rewritten");
+    fuzz::Expect(static_cast<bool>(recipes::index_file::Rewrite(path, *records)), "an index file is rewritten");
     fuzz::Expect(recipes::index_file::ReadRecords(path) == records, "a rewritten index reads back the same");
     return 0;
 }

@@ -1,6 +1,7 @@
 // The cookbook's files as the window reads them: a data file or index that
 // is not as the store writes it is said with why, and never written over
-// until the user has it kept aside; recipes that no list names are said.
+// until the user has it kept aside; recipes that no list names, or that
+// lists name more than once, are said.
 #include <string>
 
 #include "recipes/recipe_window.h"
@@ -16,11 +17,49 @@ namespace {
 
 std::string Quoted(const std::filesystem::path& file) { return "\"" + file.filename().string() + "\""; }
 
+// How many records a message names, at most.
+constexpr std::size_t kRecordsNamed = 10;
+
 // Up to ten record numbers, "and more" after them.
 std::string RecordNumbers(const std::vector<long>& records) {
     std::string text;
-    for (std::size_t i = 0; i < records.size() && i < 10; ++i) text += (i ? ", " : "") + std::to_string(records[i]);
-    return records.size() > 10 ? text + " and more" : text;
+    for (std::size_t i = 0; i < records.size() && i < kRecordsNamed; ++i)
+        text += (i ? ", " : "") + std::to_string(records[i]);
+    return records.size() > kRecordsNamed ? text + " and more" : text;
+}
+
+
+void SayUnnamedRecipes(platform::Dialogs& dialogs, const std::filesystem::path& path, const std::vector<long>& unnamed) {
+    if (unnamed.empty()) return;
+    const std::string count = unnamed.size() == 1 ? "a recipe" : std::to_string(unnamed.size()) + " recipes";
+    dialogs.MessageBox(
+        {"Recipe Files",
+         Quoted(path) + " holds " + count + " that no recipe list of this cookbook names (record " +
+             RecordNumbers(unnamed) +
+             "), so a recipe list lost entries: it was cut short or damaged.\rThe recipes stay in the file and no new "
+             "recipe is saved over them, but they cannot be chosen; restoring the cookbook from a backup lists them "
+             "again.",
+         MsgIcon::Exclamation, MsgButtons::OK, 1});
+}
+
+void SaySharedRecipes(platform::Dialogs& dialogs, const std::vector<SharedRecord>& shared) {
+    if (shared.empty()) return;
+    std::string which;
+    for (std::size_t i = 0; i < shared.size() && i < kRecordsNamed; ++i) {
+        which += "\rRecord " + std::to_string(shared[i].record) + ":";
+        for (std::size_t n = 0; n < shared[i].names.size(); ++n)
+            which += std::string(n ? ", " : " ") + "\"" + shared[i].names[n].name + "\" in " +
+                     std::string(RecipeTypeName(shared[i].names[n].type));
+    }
+    if (shared.size() > kRecordsNamed) which += "\rand " + std::to_string(shared.size() - kRecordsNamed) + " more.";
+    dialogs.MessageBox(
+        {"Recipe Files",
+         "The recipe lists of this cookbook give one recipe more than one name, which this program never does: a "
+         "list was changed outside it or damaged." +
+             which +
+             "\rEach of these names shows the same recipe, and a change saved through one shows under the others. "
+             "Deleting the recipe through one name keeps it for the other lists that name it.",
+         MsgIcon::Exclamation, MsgButtons::OK, 1});
 }
 
 }  // namespace
@@ -43,17 +82,8 @@ void Form5::CheckCookbookFiles() {
                                    MsgIcon::Exclamation, MsgButtons::OK, 1});
         return;
     }
-    if (check.unnamed.empty()) return;
-    const std::string count =
-        check.unnamed.size() == 1 ? "a recipe" : std::to_string(check.unnamed.size()) + " recipes";
-    app_.dialogs().MessageBox(
-        {"Recipe Files",
-         Quoted(path) + " holds " + count + " that no recipe list of this cookbook names (record " +
-             RecordNumbers(check.unnamed) +
-             "), so a recipe list lost entries: it was cut short or damaged.\rThe recipes stay in the file and no new "
-             "recipe is saved over them, but they cannot be chosen; restoring the cookbook from a backup lists them "
-             "again.",
-         MsgIcon::Exclamation, MsgButtons::OK, 1});
+    SayUnnamedRecipes(app_.dialogs(), path, check.unnamed);
+    SaySharedRecipes(app_.dialogs(), check.shared);
 }
 
 void Form5::CheckTypeIndex(int type) {

@@ -92,6 +92,13 @@ void Form5::Combo1_KeyUp(int&, int) {
 void Form5::Combo2_GotFocus() {
     CloseSearchOptions();
     if (Combo2->ListCount() == 0) {
+        // No type chosen (the window loaded afresh): there is no type to have no recipes.
+        if (Combo1->Text().empty()) {
+            collapseRecipeList();
+            if (state_.mode == RecipeMode::NoCommand) RecipeFunctionPrompt();
+            else RequireRecipeType();
+            return;
+        }
         // An index that could not be read was said to be so, not to be empty.
         if (basic::ReadWhole(state_.TypeIndexRead)) {
             ShowNoRecipesFound(Combo1->Text());

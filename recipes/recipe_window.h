@@ -194,6 +194,10 @@ private:
     void afterPopUp() override;
     // Rename is offered for a recipe viewed from the list.
     bool renameOffered() const;
+    // A recipe of the type and cookbook shown is chosen: the editor shows it
+    // and the recipe list holds its entry where it was chosen. Commands on
+    // the chosen record act only then.
+    bool recipeChosen() const;
 
     void design();
     void wireEvents();

@@ -1,6 +1,7 @@
 // The side toolbar, the panel colour, help and the Options popup.
 #include "recipes/recipe_help.h"
 #include "recipes/recipe_window.h"
+#include "recipes/store/recipe_index_entry.h"
 #include "shell/help_menu.h"
 
 namespace recipes {
@@ -38,7 +39,15 @@ int Form5::helpTopic() const {
     return help::RecipeFile;
 }
 
-bool Form5::renameOffered() const { return state_.modeTitle == "View Recipe" && !Combo2->Text().empty(); }
+bool Form5::renameOffered() const {
+    return state_.modeTitle == "View Recipe" && !Combo2->Text().empty() && recipeChosen();
+}
+
+bool Form5::recipeChosen() const {
+    const int at = state_.CurrentListIndex;
+    return state_.recipeShown && at >= 0 && at < Combo2->ListCount() &&
+           EntryRecordNumber(Combo2->List(at)) == state_.CurrentRecordNumber;
+}
 
 // Copy is offered only while the menu pops up at the pointer.
 void Form5::beforePopUp() {

@@ -98,7 +98,10 @@ void RenamePanel::Command23_Click() {
     // The store rebuilds the index from its file, whatever the list shows.
     const auto type = w_.typeNumber();
     StoreOutcome outcome;
-    if (type)
+    if (!w_.recipeChosen())
+        // The list shown no longer holds the recipe the panel was opened for.
+        outcome = {StoreResult::NotListed, 0, {}, type ? w_.store().IndexFilePath(*type).filename().string() : ""};
+    else if (type)
         outcome = w_.ChangeCookbook(RenameTitle, false, [&] {
             return w_.store().Rename(*type, state_.CurrentRecordNumber, c_.Text16->Text());
         });

@@ -370,9 +370,11 @@ TEST_F(RecipeWindowOnScreen, NamesShowWithoutTheirRecordNumbersAndAResultOpensBy
 // line, which shows the chosen name at the box's full height, and no other
 // name shows under it.
 TEST_F(RecipeWindowOnScreen, TheRecipeChosenShowsAloneInTheClosedList) {
+    const std::string rolls = basic::testing::ReadBytes(folder / "Recipe2.db1");
+    basic::testing::WriteBytes(folder / "Recipe2.db1", rolls + rolls + rolls);
     basic::testing::WriteBytes(folder / "Breanfil.db1",
-                               IndexFileBytes({EntryText("Dinner Rolls", 1), EntryText("Garlic Bread", 1),
-                                               EntryText("Honey Wheat Bread", 1)}));
+                               IndexFileBytes({EntryText("Dinner Rolls", 1), EntryText("Garlic Bread", 2),
+                                               EntryText("Honey Wheat Bread", 3)}));
     recipes::Form5* recipe = openOnBreads();
     ASSERT_NE(recipe, nullptr);
     QWidget* window = windows.windowOf(*recipe);
@@ -388,7 +390,7 @@ TEST_F(RecipeWindowOnScreen, TheRecipeChosenShowsAloneInTheClosedList) {
     QTest::mouseClick(names->viewport(), Qt::LeftButton, Qt::NoModifier,
                       names->visualItemRect(names->item(2)).center());
     QApplication::processEvents();
-    EXPECT_EQ(recipe->Combo2->Text(), EntryText("Honey Wheat Bread", 1));
+    EXPECT_EQ(recipe->Combo2->Text(), EntryText("Honey Wheat Bread", 3));
     EXPECT_EQ(line->text(), "Honey Wheat Bread");
     EXPECT_EQ(line->geometry(), box->rect()) << "the name line fills the closed list";
     EXPECT_FALSE(names->isVisible()) << "no other name shows under it";

@@ -15,8 +15,14 @@
 namespace basic {
 
 bool AtomicWriteFile(const std::filesystem::path& path, std::string_view bytes) {
+    return static_cast<bool>(AtomicWriteFileSaying(path, bytes));
+}
+
+WriteResult AtomicWriteFileSaying(const std::filesystem::path& path, std::string_view bytes) {
     auto file = detail::ReplacementFile::Create(path);
-    return file && file->Write(bytes) && file->Commit();
+    if (!file) return {LastWriteError()};
+    if (file->Write(bytes) && file->Commit()) return {};
+    return {file->error() != 0 ? file->error() : EIO};
 }
 
 bool WriteSyncedFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/basic/file_write.h"
+
 namespace basic {
 
 // Replaces the whole file with bytes through a temporary file beside it
@@ -11,6 +13,8 @@ namespace basic {
 // old content or the new one. Where the file system allows, the temporary
 // file has no name until it is complete, so a kill leaves nothing behind.
 [[nodiscard]] bool AtomicWriteFile(const std::filesystem::path& path, std::string_view bytes);
+// The same, saying why it failed.
+[[nodiscard]] WriteResult AtomicWriteFileSaying(const std::filesystem::path& path, std::string_view bytes);
 
 // Writes bytes as the whole of a new or emptied file in one write and syncs
 // it and its folder entry. Not atomic: whoever reads it must recognise a

@@ -12,6 +12,7 @@
 #include "platform/basic/atomic_write.h"
 #include "platform/basic/disk_sync.h"
 #include "platform/basic/durable_step.h"
+#include "platform/basic/file_write.h"
 
 namespace basic {
 
@@ -42,7 +43,10 @@ bool LinkUnnamed(int fd, const std::filesystem::path& path) {
 }  // namespace
 
 std::optional<ReplacementFile> ReplacementFile::Create(const std::filesystem::path& target) {
-    if (target.filename().empty()) return std::nullopt;
+    if (target.filename().empty()) {
+        errno = EISDIR;
+        return std::nullopt;
+    }
     // The new file keeps the permissions of the one it replaces.
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
@@ -74,7 +78,8 @@ ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
       target_(std::move(other.target_)),
       temp_(std::move(other.temp_)),
       pending_(std::move(other.pending_)),
-      failed_(other.failed_) {}
+      failed_(other.failed_),
+      error_(other.error_) {}
 
 ReplacementFile& ReplacementFile::operator=(ReplacementFile&& other) noexcept {
     if (this != &other) {
@@ -84,6 +89,7 @@ ReplacementFile& ReplacementFile::operator=(ReplacementFile&& other) noexcept {
         temp_ = std::move(other.temp_);
         pending_ = std::move(other.pending_);
         failed_ = other.failed_;
+        error_ = other.error_;
     }
     return *this;
 }
@@ -109,8 +115,12 @@ bool ReplacementFile::Flush() {
     while (!failed_ && done < pending_.size()) {
         const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) failed_ = true;
-        else done += static_cast<std::size_t>(n);
+        if (n <= 0) {
+            failed_ = true;
+            error_ = n < 0 ? LastWriteError() : EIO;
+        } else {
+            done += static_cast<std::size_t>(n);
+        }
     }
     if (done > 0 && !failed_) durable_step::Done();
     pending_.clear();
@@ -119,10 +129,18 @@ bool ReplacementFile::Flush() {
 
 bool ReplacementFile::Commit() {
     if (fd_ < 0) return false;
-    const bool written = Flush() && disk_sync::File(fd_);
+    bool written = Flush();
+    if (written && !disk_sync::File(fd_)) {
+        written = false;
+        error_ = LastWriteError();
+    }
     if (written) durable_step::Done();
     bool placed = written && PutInPlace();
-    if (::close(fd_) != 0) placed = false;
+    if (written && !placed) error_ = LastWriteError();
+    if (::close(fd_) != 0 && placed) {
+        placed = false;
+        error_ = LastWriteError();
+    }
     fd_ = -1;
     if (!temp_.empty()) ::unlink(temp_.c_str());  // nothing once renamed
     if (placed) basic::SyncFolderOf(target_);

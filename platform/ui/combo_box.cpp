@@ -30,9 +30,12 @@ void ComboBox::RemoveItem(int at) {
 
 void ComboBox::Clear() {
     items_.clear();
-    // Only a drop-down list shows nothing but its entries.
-    if (style_ == ComboStyle::DropDownList) text_.clear();
     changed(Property::Items);
+    // The text line empties with the list, in every style, as the native box
+    // does: what it named is gone. No Change is raised: nobody typed.
+    if (text_.empty()) return;
+    text_.clear();
+    changed(Property::Text);
 }
 
 void ComboBox::setListIndex(int at) {

@@ -50,6 +50,7 @@ public:
     // Entries, counted from 0. AddItem's at is ignored by a sorted box.
     void AddItem(std::string item, int at = -1);
     void RemoveItem(int at);
+    // Empties the list and the text line.
     void Clear();
     int ListCount() const { return items_.count(); }
     const std::string& List(int at) const { return items_.at(at); }

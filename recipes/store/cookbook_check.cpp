@@ -72,10 +72,10 @@ Sized SizeOf(const std::filesystem::path& path, int recordLength, long maxRecord
 // in use that named does not name (when it is given).
 CookbookCheck ScanDataFile(const std::filesystem::path& path, const std::vector<bool>* named) {
     const Sized sized = SizeOf(path, RecipeRecordLength, kMaxDataRecords);
-    CookbookCheck check{sized.problem, {}};
+    CookbookCheck check{sized.problem, {}, {}};
     if (!basic::ReadInPart(sized.problem)) return check;
     const auto file = basic::RandomAccessFile::OpenForReading(path, RecipeRecordLength);
-    if (!file) return {FileRead::Unreadable, {}};
+    if (!file) return {FileRead::Unreadable, {}, {}};
     const long count = std::min(file->RecordCount(), kMaxDataRecords);
     std::string block;
     for (long first = 1; first <= count; first += kBlockRecords) {
@@ -93,16 +93,45 @@ CookbookCheck ScanDataFile(const std::filesystem::path& path, const std::vector<
     return check;
 }
 
-// The records 1-30001 that an entry of the cookbook's indexes names; nullopt
-// when an index cannot be read, since its entries may name any.
-std::optional<std::vector<bool>> NamedRecords(const CookbookReader& cookbook) {
-    std::vector<bool> named(static_cast<std::size_t>(kMaxDataRecords) + 1);
+// The records 1-30001 that an entry of the cookbook's indexes names, and
+// those named more than once; nullopt when an index cannot be read, since
+// its entries may name any.
+struct Naming {
+    std::vector<bool> named;
+    std::vector<long> doubled;  // ascending
+};
+
+std::optional<Naming> NamedRecords(const CookbookReader& cookbook) {
+    Naming naming{std::vector<bool>(static_cast<std::size_t>(kMaxDataRecords) + 1), {}};
     for (int type = 1; type <= RecipeTypeCount; ++type) {
         auto reader = IndexEntryReader::Existing(cookbook.IndexFilePath(type));
         if (reader.failed()) return std::nullopt;
-        for (IndexEntryView entry; reader.Next(entry);) named[static_cast<std::size_t>(entry.recordNumber)] = true;
+        for (IndexEntryView entry; reader.Next(entry);) {
+            const auto k = static_cast<std::size_t>(entry.recordNumber);
+            if (naming.named[k]) naming.doubled.push_back(entry.recordNumber);
+            naming.named[k] = true;
+        }
     }
-    return named;
+    std::sort(naming.doubled.begin(), naming.doubled.end());
+    naming.doubled.erase(std::unique(naming.doubled.begin(), naming.doubled.end()), naming.doubled.end());
+    return naming;
+}
+
+// Every entry naming one of the records doubled, read again: only a cookbook
+// whose lists went wrong gets here.
+std::vector<SharedRecord> SharedRecords(const CookbookReader& cookbook, const std::vector<long>& doubled) {
+    std::vector<SharedRecord> shared(doubled.size());
+    for (std::size_t i = 0; i < doubled.size(); ++i) shared[i].record = doubled[i];
+    for (int type = 1; type <= RecipeTypeCount; ++type) {
+        auto reader = IndexEntryReader::Existing(cookbook.IndexFilePath(type));
+        for (IndexEntryView entry; reader.Next(entry);) {
+            const auto at = std::lower_bound(doubled.begin(), doubled.end(), entry.recordNumber);
+            if (at == doubled.end() || *at != entry.recordNumber) continue;
+            shared[static_cast<std::size_t>(at - doubled.begin())].names.push_back(
+                {type, EntryName(entry.text)});
+        }
+    }
+    return shared;
 }
 
 }  // namespace
@@ -144,8 +173,10 @@ FileRead CheckDataFileSize(const std::filesystem::path& path) {
 FileRead CheckDataFile(const std::filesystem::path& path) { return ScanDataFile(path, nullptr).data; }
 
 CookbookCheck CheckCookbook(const CookbookReader& cookbook) {
-    const auto named = NamedRecords(cookbook);
-    return ScanDataFile(cookbook.DataFilePath(), named ? &*named : nullptr);
+    const auto naming = NamedRecords(cookbook);
+    CookbookCheck check = ScanDataFile(cookbook.DataFilePath(), naming ? &naming->named : nullptr);
+    if (naming && !naming->doubled.empty()) check.shared = SharedRecords(cookbook, naming->doubled);
+    return check;
 }
 
 std::optional<std::string> MendedDataFile(const std::filesystem::path& path, const std::function<bool(long)>& named) {

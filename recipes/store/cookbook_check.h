@@ -48,6 +48,18 @@ basic::FileRead CheckDataFileSize(const std::filesystem::path& path);
 // read.
 std::optional<std::string> MendedDataFile(const std::filesystem::path& path, const std::function<bool(long)>& named);
 
+// A record that more than one entry of the cookbook's indexes names, under
+// two types or twice in one: the store never writes that, so a list was
+// changed by something else.
+struct SharedRecord {
+    struct Name {
+        int type = 0;      // 1-22
+        std::string name;  // as the recipe list shows it
+    };
+    long record = 0;
+    std::vector<Name> names;  // every entry naming it, by type, then in file order
+};
+
 // A cookbook as it is opened, its data file read once.
 struct CookbookCheck {
     basic::FileRead data = basic::FileRead::Read;  // as CheckDataFile says
@@ -55,6 +67,9 @@ struct CookbookCheck {
     // recipes no list shows, as an index that lost entries leaves them.
     // None when an index cannot be read, since its entries may name them.
     std::vector<long> unnamed;
+    // Records named more than once, by record number; none when an index
+    // cannot be read.
+    std::vector<SharedRecord> shared;
 };
 CookbookCheck CheckCookbook(const CookbookReader& cookbook);
 

@@ -51,11 +51,11 @@ std::optional<std::string> RecordOf(const std::string& entry) {
     return record;
 }
 
-bool Rewrite(const std::filesystem::path& path, const std::vector<std::string>& records) {
+basic::WriteResult Rewrite(const std::filesystem::path& path, const std::vector<std::string>& records) {
     std::string bytes;
     bytes.reserve(records.size() * IndexRecordLength);
     for (const auto& record : records) bytes += record;
-    return basic::AtomicWriteFile(path, bytes);
+    return basic::AtomicWriteFileSaying(path, bytes);
 }
 
 }  // namespace recipes::index_file

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/basic/file_write.h"
 #include "recipes/store/recipe_index_entry.h"
 
 // The records of a type's index file, raw: 60 bytes each, a record string of
@@ -31,6 +32,6 @@ std::optional<std::string> RecordOf(const std::string& entry);
 
 // Replaces the file by these records through a temporary file beside it, so
 // a failure at any point leaves the old index or the new one, whole.
-[[nodiscard]] bool Rewrite(const std::filesystem::path& path, const std::vector<std::string>& records);
+[[nodiscard]] basic::WriteResult Rewrite(const std::filesystem::path& path, const std::vector<std::string>& records);
 
 }  // namespace recipes::index_file

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/basic/atomic_write.h"
+#include "platform/basic/file_write.h"
 #include "platform/basic/parallel_record_scan.h"
 #include "platform/basic/random_access_file.h"
 #include "platform/basic/text.h"
@@ -30,6 +31,13 @@ StoreOutcome Failed(StoreResult result, const std::filesystem::path& file,
     outcome.result = result;
     outcome.fileName = file.filename().string();
     outcome.read = read;
+    return outcome;
+}
+
+// A file that could not be written, and the system's reason.
+StoreOutcome NotWritten(StoreResult result, const std::filesystem::path& file, int error) {
+    StoreOutcome outcome = Failed(result, file);
+    outcome.writeError = error;
     return outcome;
 }
 
@@ -178,18 +186,21 @@ StoreOutcome RecipeStore::WriteInPlace(long n, const RecipeRecord& record) {
     if (StillOlderFormat(*this)) return Failed(StoreResult::OlderFormat, DataFilePath());
     if (auto failed = DataFileNotWhole(*this); !failed.ok()) return failed;
     if (!FinishInterruptedChange()) return Failed(StoreResult::DataFileNotWritten, DataFilePath());
+    if (!ValidRecordNumber(n)) return Failed(StoreResult::DataFileNotWritten, DataFilePath());
     auto file = basic::RandomAccessFile::Open(DataFilePath(), RecipeRecordLength);
-    if (!ValidRecordNumber(n) || !file) return Failed(StoreResult::DataFileNotWritten, DataFilePath());
+    if (!file) return NotWritten(StoreResult::DataFileNotWritten, DataFilePath(), basic::LastWriteError());
     RecipeRecord inUse = record;
     inUse.marker = InUseMarker;
     const RecordJournal journal{RecordJournal::Change::WriteInPlace, 0, n, file->Get(n), EncodeRecipeRecord(inUse)};
     if (!WriteRecordJournal(JournalPath(), journal)) {
+        const int error = basic::LastWriteError();
         static_cast<void>(basic::RemoveSyncedFile(JournalPath()));
-        return Failed(StoreResult::DataFileNotWritten, DataFilePath());
+        return NotWritten(StoreResult::DataFileNotWritten, DataFilePath(), error);
     }
     if (!file->Put(n, journal.after) || !file->Flush()) {
+        const int error = basic::LastWriteError();
         Undo(*file, journal, JournalPath());
-        return Failed(StoreResult::DataFileNotWritten, DataFilePath());
+        return NotWritten(StoreResult::DataFileNotWritten, DataFilePath(), error);
     }
     static_cast<void>(basic::RemoveSyncedFile(JournalPath()));  // done; one left over is rolled back harmlessly
     StoreOutcome outcome;
@@ -220,26 +231,29 @@ StoreOutcome RecipeStore::SaveNew(int type, std::string_view name, const RecipeR
 
     const std::string entry = MakeIndexEntry(name, k);
     const auto entryRecord = index_file::RecordOf(entry);
+    if (!entryRecord) return Failed(StoreResult::DataFileNotWritten, DataFilePath());
     auto file = basic::RandomAccessFile::Open(DataFilePath(), RecipeRecordLength);
-    if (!file || !entryRecord) return Failed(StoreResult::DataFileNotWritten, DataFilePath());
+    if (!file) return NotWritten(StoreResult::DataFileNotWritten, DataFilePath(), basic::LastWriteError());
 
     RecipeRecord inUse = record;
     inUse.marker = InUseMarker;
     const RecordJournal journal{RecordJournal::Change::SaveNew, type, k, file->Get(k), EncodeRecipeRecord(inUse)};
     if (!WriteRecordJournal(JournalPath(), journal)) {
+        const int error = basic::LastWriteError();
         static_cast<void>(basic::RemoveSyncedFile(JournalPath()));
-        return Failed(StoreResult::DataFileNotWritten, DataFilePath());
+        return NotWritten(StoreResult::DataFileNotWritten, DataFilePath(), error);
     }
     // The record is in use, and on the disk, before any entry points at it.
     if (!file->Put(k, journal.after) || !file->Flush()) {
+        const int error = basic::LastWriteError();
         Undo(*file, journal, JournalPath());
-        return Failed(StoreResult::DataFileNotWritten, DataFilePath());
+        return NotWritten(StoreResult::DataFileNotWritten, DataFilePath(), error);
     }
     entries.push_back(*entryRecord);
-    if (!index_file::Rewrite(indexPath, entries)) {
+    if (const basic::WriteResult written = index_file::Rewrite(indexPath, entries); !written) {
         // Free again, so the record is not lost to every later save.
         Undo(*file, journal, JournalPath());
-        return Failed(StoreResult::IndexFileNotWritten, indexPath);
+        return NotWritten(StoreResult::IndexFileNotWritten, indexPath, written.error);
     }
     static_cast<void>(basic::RemoveSyncedFile(JournalPath()));  // done; the entry keeps the record if it stays
     StoreOutcome outcome;
@@ -255,21 +269,25 @@ StoreOutcome RecipeStore::Delete(int type, long n) {
     const auto indexPath = IndexFilePath(type);
     std::vector<std::string> entries;
     if (auto failed = ReadTypeIndex(type, indexPath, entries); !failed.ok()) return failed;
+    // Only a recipe of this type's list is deleted through it.
+    if (!ValidRecordNumber(n) || std::none_of(entries.begin(), entries.end(), [n](const auto& r) { return Names(r, n); }))
+        return Failed(StoreResult::NotListed, indexPath);
     auto file = basic::RandomAccessFile::Open(DataFilePath(), RecipeRecordLength);
-    if (!ValidRecordNumber(n) || !file) return Failed(StoreResult::DataFileNotWritten, DataFilePath());
+    if (!file) return NotWritten(StoreResult::DataFileNotWritten, DataFilePath(), basic::LastWriteError());
 
     const RecordJournal journal{RecordJournal::Change::Delete, type, n, file->Get(n),
                                 EncodeRecipeRecord(DeletedRecipeRecord())};
     if (!WriteRecordJournal(JournalPath(), journal)) {
+        const int error = basic::LastWriteError();
         static_cast<void>(basic::RemoveSyncedFile(JournalPath()));
-        return Failed(StoreResult::DataFileNotWritten, DataFilePath());
+        return NotWritten(StoreResult::DataFileNotWritten, DataFilePath(), error);
     }
     // No entry names the record by the time it is blanked.
     std::erase_if(entries, [n](const std::string& record) { return Names(record, n); });
     DropEmptyEntries(entries);
-    if (!index_file::Rewrite(indexPath, entries)) {
+    if (const basic::WriteResult written = index_file::Rewrite(indexPath, entries); !written) {
         static_cast<void>(basic::RemoveSyncedFile(JournalPath()));  // the record was not touched
-        return Failed(StoreResult::IndexFileNotWritten, indexPath);
+        return NotWritten(StoreResult::IndexFileNotWritten, indexPath, written.error);
     }
     // A record that another type's entry also names keeps its recipe for it.
     NamedRecords named;
@@ -288,17 +306,19 @@ StoreOutcome RecipeStore::Rename(int type, long n, std::string_view newName) {
     const auto indexPath = IndexFilePath(type);
     std::vector<std::string> entries;
     if (auto failed = ReadTypeIndex(type, indexPath, entries); !failed.ok()) return failed;
-    if (!ValidRecordNumber(n)) return Failed(StoreResult::IndexFileNotWritten, indexPath);
+    // A name is changed only where the list has one: an entry added here
+    // would list another type's recipe under this type as well.
+    const auto position = std::find_if(entries.begin(), entries.end(), [n](const auto& r) { return Names(r, n); });
+    if (!ValidRecordNumber(n) || position == entries.end()) return Failed(StoreResult::NotListed, indexPath);
 
     const std::string entry = MakeIndexEntry(newName, n);
     const auto entryRecord = index_file::RecordOf(entry);
     if (!entryRecord) return Failed(StoreResult::IndexFileNotWritten, indexPath);
-    const auto position = std::find_if(entries.begin(), entries.end(), [n](const auto& r) { return Names(r, n); });
-    if (position != entries.end()) *position = *entryRecord;
-    else entries.push_back(*entryRecord);
+    *position = *entryRecord;
     DropEmptyEntries(entries);
     SortAsListed(entries);
-    if (!index_file::Rewrite(indexPath, entries)) return Failed(StoreResult::IndexFileNotWritten, indexPath);
+    if (const basic::WriteResult written = index_file::Rewrite(indexPath, entries); !written)
+        return NotWritten(StoreResult::IndexFileNotWritten, indexPath, written.error);
 
     StoreOutcome outcome;
     outcome.recordNumber = n;

@@ -21,6 +21,7 @@ enum class StoreResult {
     FileDamaged,          // a file the change writes is not whole: nothing written until it is kept aside
     NotReplaced,          // the user did not have a damaged file kept aside (or that failed, and was said)
     OlderFormat,          // the data file is still in the older layout: nothing written
+    NotListed,            // the type's index names no such recipe: nothing written
 };
 
 struct StoreOutcome {
@@ -32,6 +33,9 @@ struct StoreOutcome {
     std::string fileName;
     // Why it could not be read (whole), for FileNotRead and FileDamaged.
     basic::FileRead read = basic::FileRead::Read;
+    // Why it could not be written, for DataFileNotWritten and
+    // IndexFileNotWritten: the system's error number, 0 when not known.
+    int writeError = 0;
 
     bool ok() const { return result == StoreResult::Done; }
 };

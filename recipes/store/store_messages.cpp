@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/basic/file_write.h"
 #include "recipes/store/recipe_lists.h"
 
 namespace recipes {
@@ -21,13 +22,23 @@ void ReportStoreFailure(platform::Dialogs& dialogs, const StoreOutcome& outcome,
                 "Delete recipes you no longer need, or save this one in another cookbook.";
             break;
         case StoreResult::DataFileNotWritten:
-        case StoreResult::IndexFileNotWritten:
+        case StoreResult::IndexFileNotWritten: {
             request.icon = platform::MsgIcon::Exclamation;
+            const int error = outcome.writeError;
             request.text = std::string(outcome.result == StoreResult::DataFileNotWritten ? "The recipe file "
                                                                                          : "The recipe list ") +
-                           file +
-                           " could not be written, so nothing was changed.\r"
-                           "Check that the disk has room and that the file may be changed.";
+                           file + " could not be written" +
+                           (error != 0 ? ": " + basic::WriteProblemText(error) : std::string()) +
+                           ", so nothing was changed.";
+            // Advice only where the cause is known: room where room ran out.
+            if (basic::NoRoom(error)) request.text += "\rMake room on the disk, then try again.";
+            break;
+        }
+        case StoreResult::NotListed:
+            request.icon = platform::MsgIcon::Exclamation;
+            request.text = "The recipe list " + (outcome.fileName.empty() ? std::string() : file + " ") +
+                           "does not hold the recipe chosen, so nothing was changed.\rChoose the recipe again "
+                           "from the list of its own type.";
             break;
         case StoreResult::FileNotRead:
         case StoreResult::FileDamaged:

@@ -173,7 +173,13 @@ TEST_F(RecipeBackupTest, ARestoreShowsTheRestoredCookbookWithViewOffered) {
     EXPECT_EQ(w.Combo1->ListCount(), 22);
     EXPECT_FALSE(desktop.display.busy());
 
-    runtime().userClick(*w.Command2);  // View, on the breads still in the type box
+    EXPECT_EQ(w.Combo1->Text(), "") << "no type is chosen, as after a change of cookbook";
+    EXPECT_EQ(w.Combo2->Text(), "") << "nor a recipe";
+    // View takes the first type, which holds no recipes.
+    desktop.dialogs.expectMessage("Recipe Files");
+    runtime().userClick(*w.Command2);
+    ASSERT_FALSE(desktop.dialogs.messages().empty());
+    EXPECT_EQ(desktop.dialogs.messages().back().text, "No Recipes for Appetizers and beverages were found!");
     chooseType(w, "Breads");
     ASSERT_EQ(w.Combo2->ListCount(), 1);
     w.Combo2->userChose(0);

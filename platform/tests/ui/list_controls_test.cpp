@@ -96,7 +96,7 @@ TEST_F(ListControlsTest, RemovingAnEntryKeepsTheChosenOneOrChoosesNone) {
     }
 }
 
-TEST_F(ListControlsTest, RemovingTheChosenEntryEmptiesOnlyADropDownListsText) {
+TEST_F(ListControlsTest, RemovingTheChosenEntryEmptiesOnlyADropDownListsTextButClearEmptiesEvery) {
     for (const ComboStyle style : {ComboStyle::DropDownCombo, ComboStyle::SimpleCombo, ComboStyle::DropDownList}) {
         ComboBox& box = form.add<ComboBox>("cboRemove");
         box.setStyle(style);
@@ -106,9 +106,20 @@ TEST_F(ListControlsTest, RemovingTheChosenEntryEmptiesOnlyADropDownListsText) {
         EXPECT_EQ(box.ListIndex(), -1);
         EXPECT_EQ(box.Text(), style == ComboStyle::DropDownList ? "" : "sage") << static_cast<int>(style);
         box.setListIndex(0);
+        box.onChange = [&form = form] { form.log.push_back("cboRemove.Change"); };
+        form.log.clear();
         box.Clear();
         EXPECT_EQ(box.ListCount(), 0);
-        EXPECT_EQ(box.Text(), style == ComboStyle::DropDownList ? "" : "dill") << static_cast<int>(style);
+        EXPECT_EQ(box.ListIndex(), -1);
+        // What the text line named is gone with the list; the program's own clear is no typing.
+        EXPECT_EQ(box.Text(), "") << static_cast<int>(style);
+        EXPECT_TRUE(form.log.empty()) << static_cast<int>(style);
+        // Typed text that names no entry goes as well.
+        if (style != ComboStyle::DropDownList) {
+            box.setText("basil");
+            box.Clear();
+            EXPECT_EQ(box.Text(), "") << static_cast<int>(style);
+        }
     }
 }
 
