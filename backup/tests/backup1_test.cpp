@@ -74,7 +74,7 @@ protected:
         }
         return all;
     }
-    const platform::MessageBoxRequest& lastMessage() const { return desktop.dialogs.messages().back(); }
+    const platform::MessageBoxRequest& lastMessage() const { return desktop.dialogs.lastMessage(); }
 
     basic::testing::TestFolder drives;  // where the other volumes lie
     fs::path stick = drives.path() / "stick";
@@ -176,7 +176,7 @@ TEST_F(BackupWindowTest, ACookbookBacksUpToTheChosenFolderOnceTheUserAgrees) {
         chooseBackupFolder(w);
         desktop.dialogs.expectMessage("Delete Files", Yes);
         runtime().userClick(*w.SSCommand2);
-        const auto& question = desktop.dialogs.messages().at(0);
+        const auto& question = desktop.dialogs.message(0);
         EXPECT_EQ(question.text, "This utility will first Delete all existing Recipe files\rlocated in Path: " +
                                      (stick / "backups").string() + "\r\rProceed?");
         EXPECT_EQ(question.buttons, platform::MsgButtons::YesNoCancel);

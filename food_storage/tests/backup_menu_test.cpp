@@ -77,7 +77,7 @@ TEST_F(StorageBackupTest, ChangesAreAskedAboutBeforeTheBackup) {
 
     desktop.dialogs.expectMessage("Food Storage", Cancel);
     chooseMenu(w, "mUB");
-    const auto& asked = desktop.dialogs.messages().back();
+    const auto& asked = desktop.dialogs.lastMessage();
     EXPECT_EQ(asked.text, "Save changes made to Food Storage data before making backup?");
     EXPECT_EQ(asked.buttons, platform::MsgButtons::YesNoCancel);
     EXPECT_EQ(asked.defaultButton, 1);
@@ -91,7 +91,7 @@ TEST_F(StorageBackupTest, ChangesAreAskedAboutBeforeTheBackup) {
     // So leaving still asks about them.
     desktop.dialogs.expectMessage("Food Storage", Cancel);
     runtime().userClick(*w.Command2);
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "Save changes made to Food Storage data before exiting?");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Save changes made to Food Storage data before exiting?");
 
     desktop.dialogs.expectMessage("Food Storage", Yes);
     chooseMenu(w, "mUB");
@@ -120,7 +120,7 @@ TEST_F(StorageBackupTest, DefaultFilesThatCannotBePutInTheDataFolderStopTheBacku
     Form24& w = open(StorageKind::Additional);
     desktop.dialogs.expectMessage("Food Storage");
     chooseMenu(w, "mUB");
-    EXPECT_EQ(desktop.dialogs.messages().back().text,
+    EXPECT_EQ(desktop.dialogs.lastMessage().text,
               "The default titles and amounts that come with Pantrivo could not be copied into\r" +
                   folder.path().string() + "\rfor the backup, which would lack them. Nothing was backed up.");
     EXPECT_TRUE(backup.shown.empty());
@@ -163,7 +163,7 @@ TEST_F(StorageBackupTest, ChangesAreAskedAboutBeforeARestore) {
     enterCell(w, 2, 0, "Beans");
     desktop.dialogs.expectMessage("Food Storage", Cancel);
     chooseMenu(w, "mUR");
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "Save changes made to Food Storage data before restoring files?");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Save changes made to Food Storage data before restoring files?");
     EXPECT_TRUE(backup.shown.empty()) << "Cancel keeps the table and restores nothing";
     EXPECT_EQ(w.Grid1->TextMatrix(2, 0), "Beans");
 

@@ -56,18 +56,18 @@ TEST_F(StorageDefaultsWindowTest, ADefaultFileThatCannotBeReadIsNamedAndChangesN
     runtime().setBundledFolder("");
     Form24& w = open();
     chooseDefaults(w.Command4, Yes, true);
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "The default titles could not be read from \"" +
-                                                          (folder / "EmerE3.Fil").string() +
-                                                          "\": it is not there.\rThe item titles were not changed.");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "The default titles could not be read from \"" +
+                                                      (folder / "EmerE3.Fil").string() +
+                                                      "\": it is not there.\rThe item titles were not changed.");
     EXPECT_FALSE(w.state().document.changed);
 
     // A copy in the data folder, damaged, is the one read.
     writeFile("EmerE4.Fil", std::string("\"7 cans\"\r\n\0\0\0", 13));
     runtime().setBundledFolder(testing::BuildProgramFolder());
     chooseDefaults(w.Command5, Yes, true);
-    EXPECT_EQ(desktop.dialogs.messages().back().text,
-              "The default amounts could not be read from \"" + (folder / "EmerE4.Fil").string() +
-                  "\": it is damaged.\rThe amounts per person were not changed.");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "The default amounts could not be read from \"" +
+                                                      (folder / "EmerE4.Fil").string() +
+                                                      "\": it is damaged.\rThe amounts per person were not changed.");
     EXPECT_EQ(w.Grid1->TextMatrix(2, 2), "");
     EXPECT_FALSE(w.state().document.changed);
 }

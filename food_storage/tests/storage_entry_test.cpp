@@ -47,7 +47,7 @@ TEST_F(StorageEntryTest, UsingFromARowWithNothingOnHandIsRefused) {
     enterCell(w, 3, 0, "Rice");
     desktop.dialogs.expectMessage("Food Storage Entry");
     w.Grid1->userChoseCell(3, 7);
-    EXPECT_EQ(desktop.dialogs.messages().back().text,
+    EXPECT_EQ(desktop.dialogs.lastMessage().text,
               "There is No Amount On Hand Total for this Storage Item\rfrom which to Remove Amount Used!");
     EXPECT_FALSE(w.state().InputArmed);
     EXPECT_EQ(w.Grid1->TextMatrix(3, 7), "");
@@ -59,7 +59,7 @@ TEST_F(StorageEntryTest, ACellOfAnUnnamedRowAsksForTheNameAndArmsTheTitle) {
     for (int col : {2, 5, 6}) {
         desktop.dialogs.expectMessage("Food Storage Entry");
         w.Grid1->userChoseCell(4, col);
-        EXPECT_EQ(desktop.dialogs.messages().back().text, "Please enter Storage Item Name First!");
+        EXPECT_EQ(desktop.dialogs.lastMessage().text, "Please enter Storage Item Name First!");
         EXPECT_TRUE(w.state().InputArmed);
         EXPECT_EQ(w.Grid1->Col(), 0) << col;
         w.Grid1->userChoseCell(4, 0);  // clears the guard the title's arming left
@@ -95,7 +95,7 @@ TEST_F(StorageEntryTest, ACellTheRowDoesNotUseIsRefusedBeforeItIsMarked) {
         w.Grid1->userChoseCell(c.row, 0);  // clears the guard the title left
         desktop.dialogs.expectMessage("Food Storage Entry");
         w.Grid1->userChoseCell(c.row, c.col);
-        EXPECT_EQ(desktop.dialogs.messages().back().text,
+        EXPECT_EQ(desktop.dialogs.lastMessage().text,
                   "This row does not use this column, so it takes no entry here.\rSave marks such cells with *.")
             << c.row << ", " << c.col;
         EXPECT_FALSE(w.state().InputArmed) << c.row << ", " << c.col;
@@ -211,8 +211,8 @@ TEST_F(StorageEntryTest, ClearingTheLastActionColumnsLeavesTheMarks) {
     enterCell(w, 2, 6, "5");
     desktop.dialogs.expectMessage("Delete Data", platform::answer::Yes);
     runtime().userMenu(*w.mOClr);
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "Delete All Last Action Data,\r(Last 3 Columns of Data)?");
-    EXPECT_EQ(desktop.dialogs.messages().back().icon, platform::MsgIcon::None);
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Delete All Last Action Data,\r(Last 3 Columns of Data)?");
+    EXPECT_EQ(desktop.dialogs.lastMessage().icon, platform::MsgIcon::None);
     EXPECT_EQ(w.Grid1->TextMatrix(2, 6), "");
     EXPECT_EQ(w.Grid1->TextMatrix(2, 4), "5 cans");
     EXPECT_EQ(w.Grid1->TextMatrix(1, 5), "*");

@@ -84,7 +84,7 @@ TEST_F(StoragePrintTest, CopyPutsTheTableOnTheClipboard) {
     desktop.clipboard.text.clear();
     desktop.dialogs.expectMessage("Copy Option");
     w.Toolbar2->userPressed(5);
-    EXPECT_NE(desktop.dialogs.messages().back().text.find("could not be copied"), std::string::npos);
+    EXPECT_NE(desktop.dialogs.lastMessage().text.find("could not be copied"), std::string::npos);
 }
 
 }  // namespace

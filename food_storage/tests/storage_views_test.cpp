@@ -47,7 +47,7 @@ TEST_F(StorageViewsTest, ACategoryViewIsForReviewOnly) {
     runtime().userClick(*w.Command3D1[1]);
     desktop.dialogs.expectMessage("Grid Entry");
     w.Grid1->userChoseCell(2, 0);
-    EXPECT_EQ(desktop.dialogs.messages().back().text,
+    EXPECT_EQ(desktop.dialogs.lastMessage().text,
               "These entries can only be entered or changed when All data is selected!");
     EXPECT_FALSE(w.state().InputArmed);
     runtime().userClick(*w.Command3D1[0]);
@@ -60,7 +60,7 @@ TEST_F(StorageViewsTest, SwitchingWithChangesAsksAndNoDropsThem) {
     enterCell(w, 2, 0, "Beans");
     desktop.dialogs.expectMessage("Food Storage", Cancel);
     runtime().userClick(*w.Command3D1[1]);
-    EXPECT_EQ(desktop.dialogs.messages().back().text,
+    EXPECT_EQ(desktop.dialogs.lastMessage().text,
               "These button are for review only!\rSave changes made to Food Storage data before this action?");
     EXPECT_EQ(w.state().CurrentCategory, 0);
     EXPECT_EQ(w.Grid1->TextMatrix(2, 0), "Beans");

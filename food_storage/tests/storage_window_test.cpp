@@ -86,7 +86,7 @@ TEST_F(StorageWindowTest, ASaveThatFailsIsReportedAndStillAskedForOnLeaving) {
     const basic::testing::FileSizeLimit full(1000);  // the table file is far larger
     desktop.dialogs.expectMessage("Food Storage");
     runtime().userClick(*w.Command6);
-    const auto& said = desktop.dialogs.messages().back();
+    const auto& said = desktop.dialogs.lastMessage();
     EXPECT_EQ(said.icon, platform::MsgIcon::Exclamation);
     EXPECT_EQ(said.text, "The Food Storage data could not be saved.\rThe files on disk are as they were before.");
     EXPECT_TRUE(w.state().document.changed);
@@ -117,7 +117,7 @@ TEST_F(StorageWindowTest, WhenTheTableCannotBeWrittenTheNumberInFamilyStaysToo) 
     std::filesystem::create_directories(folder / "EmerE1.Fil" / "photos");  // something put there meanwhile
     desktop.dialogs.expectMessage("Food Storage");
     runtime().userClick(*w.Command6);
-    EXPECT_EQ(desktop.dialogs.messages().back().text,
+    EXPECT_EQ(desktop.dialogs.lastMessage().text,
               "The Food Storage data could not be saved.\rThe files on disk are as they were before.");
     EXPECT_EQ(bytesOf("FdsB2.Fil"), number);
     EXPECT_TRUE(std::filesystem::exists(folder / "EmerE1.Fil" / "photos"));
@@ -134,7 +134,7 @@ TEST_F(StorageWindowTest, ADamagedTableIsSaidAndKeptUntilTheUserAgrees) {
     writeFile("EmerE1.Fil", damaged);
     desktop.dialogs.expectMessage("Food Storage");
     Form24& w = open();
-    const auto& said = desktop.dialogs.messages().back();
+    const auto& said = desktop.dialogs.lastMessage();
     EXPECT_EQ(said.icon, platform::MsgIcon::Exclamation);
     EXPECT_NE(said.text.find("\"EmerE1.Fil\" could not be read whole: it is far larger than such a file can be"),
               std::string::npos)
@@ -145,7 +145,7 @@ TEST_F(StorageWindowTest, ADamagedTableIsSaidAndKeptUntilTheUserAgrees) {
     enterCell(w, 60, 0, "Lamp oil");
     desktop.dialogs.expectMessage("Food Storage", No);
     runtime().userClick(*w.Command6);
-    EXPECT_EQ(desktop.dialogs.messages().back().text,
+    EXPECT_EQ(desktop.dialogs.lastMessage().text,
               "\"EmerE1.Fil\" could not be read whole when this window opened; saving would write over it.\r"
               "Save anyway, keeping \"EmerE1.Fil\" as \"EmerE1.Fil.damaged\" beside the new files?");
     EXPECT_EQ(bytesOf("EmerE1.Fil"), damaged);
@@ -191,7 +191,7 @@ TEST_F(StorageWindowTest, ATableCutShortOrEndingInZeroBytesIsKeptUntilTheUserAgr
         desktop.dialogs.expectMessage("Food Storage");
         Form24& w = open();
         ASSERT_TRUE(desktop.dialogs.scriptDone()) << "the damage is said";
-        const std::string said = desktop.dialogs.messages().back().text;
+        const std::string said = desktop.dialogs.lastMessage().text;
         EXPECT_NE(said.find("\"EmerE1.Fil\" could not be read whole: it is damaged."), std::string::npos) << said;
         EXPECT_EQ(w.Grid1->TextMatrix(60, 0), "Item 60");
 
@@ -215,7 +215,7 @@ TEST_F(StorageWindowTest, EachFileNotReadWholeIsNamedWithWhy) {
     std::filesystem::create_directory(folder / "FdsB2.Fil");
     desktop.dialogs.expectMessage("Food Storage");
     Form24& w = open();
-    const std::string said = desktop.dialogs.messages().back().text;
+    const std::string said = desktop.dialogs.lastMessage().text;
     EXPECT_NE(said.find("\"EmerE1.Fil\" could not be read whole: it is empty."), std::string::npos) << said;
     EXPECT_NE(said.find("\"FdsB2.Fil\" could not be read whole: a folder stands in its place."), std::string::npos)
         << said;
@@ -223,7 +223,7 @@ TEST_F(StorageWindowTest, EachFileNotReadWholeIsNamedWithWhy) {
 
     desktop.dialogs.expectMessage("Food Storage", Yes);
     runtime().userClick(*w.Command6);
-    EXPECT_EQ(desktop.dialogs.messages().back().text,
+    EXPECT_EQ(desktop.dialogs.lastMessage().text,
               "\"EmerE1.Fil\" and \"FdsB2.Fil\" could not be read whole when this window opened; saving would "
               "write over them.\rSave anyway, keeping \"EmerE1.Fil\" as \"EmerE1.Fil.damaged\", \"FdsB2.Fil\" as "
               "\"FdsB2.Fil.damaged\" beside the new files?");
@@ -275,7 +275,7 @@ TEST_F(StorageWindowTest, LeavingWithChangesAsksAndCancelKeepsEverything) {
     enterCell(w, 2, 0, "Beans");
     desktop.dialogs.expectMessage("Food Storage", Cancel);
     runtime().userClick(*w.Command2);
-    const auto& asked = desktop.dialogs.messages().back();
+    const auto& asked = desktop.dialogs.lastMessage();
     EXPECT_EQ(asked.text, "Save changes made to Food Storage data before exiting?");
     EXPECT_EQ(asked.buttons, platform::MsgButtons::YesNoCancel);
     EXPECT_TRUE(w.isLoaded());

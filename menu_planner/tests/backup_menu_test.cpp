@@ -93,7 +93,7 @@ TEST_F(PlannerBackupTest, ChangedEntriesAreAskedAboutAndStayOnScreenThroughTheBa
     type(box(w, 1), "Toast");
     desktop.dialogs.expectMessage("Menu Planner", Yes);
     chooseMenu(w, "mUB");
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "Save changes/entries before next action?");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Save changes/entries before next action?");
     EXPECT_EQ(savedWhileOpen, "Toast") << "saved before the backup window opens";
     EXPECT_FALSE(w.state().EntriesChanged);
 

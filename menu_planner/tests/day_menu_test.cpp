@@ -42,7 +42,7 @@ TEST_F(DayMenuTest, SavingEmptyBoxesAsksAndNoWritesNothing) {
     Zcalandar& w = open();
     desktop.dialogs.expectMessage("Save", No);
     runtime().userClick(*w.Command1);
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "There are currently No Entries to Save!\rSave anyway?");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "There are currently No Entries to Save!\rSave anyway?");
     EXPECT_EQ(bytesOf(" 2004.Mnu"), "");
 
     desktop.dialogs.expectMessage("Save", Yes);
@@ -56,7 +56,7 @@ TEST_F(DayMenuTest, MovingFromTheYearsLastDayToTheNextYearSavesTheOldDay) {
     type(box(w, 7), "Soup");
     desktop.dialogs.expectMessage("Menu Planner", Yes);
     chooseDay(w, {2005, 1, 1});
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "Save changes/entries before next action?");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Save changes/entries before next action?");
 
     const std::string old = bytesOf(" 2004.Mnu");
     ASSERT_EQ(old.size(), FullYearFileBytes);
@@ -94,7 +94,7 @@ TEST_F(DayMenuTest, AFailedSaveIsToldAndTheEntriesStayChanged) {
 
     desktop.dialogs.expectMessage("Menu Planner");
     runtime().userClick(*w.Command1);
-    EXPECT_EQ(desktop.dialogs.messages().back().icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(desktop.dialogs.lastMessage().icon, platform::MsgIcon::Exclamation);
     EXPECT_TRUE(w.state().EntriesChanged);
     EXPECT_EQ(box(w, 0).Text(), "Eggs");
 
@@ -120,7 +120,7 @@ TEST_F(DayMenuTest, ClearingEmptiesTheBoxesOnlyUntilSaved) {
     runtime().userClick(*w.Command1);
     desktop.dialogs.expectMessage("Clear Entries", Yes);
     runtime().userClick(*w.Command3);
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "Clear all Entries for March 5, 2004?");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Clear all Entries for March 5, 2004?");
     EXPECT_EQ(box(w, 0).Text(), "");
     EXPECT_TRUE(w.state().EntriesChanged);
 
@@ -135,7 +135,7 @@ TEST_F(DayMenuTest, ClearingEmptiesTheBoxesOnlyUntilSaved) {
     runtime().userClick(*again.Command3);
     desktop.dialogs.expectMessage("Clear Entries");
     runtime().userClick(*again.Command3);
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "There are currently No Entries to Clear!");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "There are currently No Entries to Clear!");
 }
 
 TEST_F(DayMenuTest, ExitWithChangesAsksAndCancelStays) {
@@ -143,7 +143,7 @@ TEST_F(DayMenuTest, ExitWithChangesAsksAndCancelStays) {
     type(box(w, 0), "Eggs");
     desktop.dialogs.expectMessage("Menu Planner", Cancel);
     runtime().userClick(*w.Command2);
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "Save changes/entries before next action or exiting?");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Save changes/entries before next action or exiting?");
     EXPECT_TRUE(w.isLoaded());
     desktop.dialogs.expectMessage("Menu Planner", Yes);
     runtime().userClick(*w.Command2);

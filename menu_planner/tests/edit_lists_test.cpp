@@ -53,7 +53,7 @@ TEST_F(EditListsTest, AnAddedEntryIsWrittenSortedAndOfferedAtOnce) {
 
     desktop.dialogs.expectMessage("Edit Routine");
     addEntry(w, "APPLE");
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "Entry already exists!");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Entry already exists!");
     EXPECT_EQ(w.Text2->Text(), "");
     addEntry(w, " apple");
     EXPECT_EQ(w.state().MealLists[1].Count(), 4) << "a leading blank makes another entry";

@@ -70,8 +70,8 @@ TEST_F(MenuPrintingTest, ARangeIntoAnUnreadableYearNamesItsFileOnce) {
     desktop.dialogs.expectMessage("Menu Planner");
     runtime().userClick(*w.printView().Command5);
     EXPECT_TRUE(desktop.dialogs.scriptDone());
-    EXPECT_TRUE(desktop.dialogs.messages().back().text.starts_with("The menus of 2005 are kept in \" 2005.Mnu\""))
-        << desktop.dialogs.messages().back().text;
+    EXPECT_TRUE(desktop.dialogs.lastMessage().text.starts_with("The menus of 2005 are kept in \" 2005.Mnu\""))
+        << desktop.dialogs.lastMessage().text;
     ui::Grid& grid = *w.printView().Grid1;
     ASSERT_TRUE(grid.Visible());
     EXPECT_EQ(grid.TextMatrix(1, 1), "Waffles\r");
@@ -90,7 +90,7 @@ TEST_F(MenuPrintingTest, ThePreviewOpensOnASavedDayAndTheSideButtonsOnlySound) {
     runtime().userClick(*w.Command7);
     desktop.dialogs.expectMessage("Print");
     runtime().userClick(*w.printView().Command6);
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "There are no Entries to print.");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "There are no Entries to print.");
     EXPECT_FALSE(w.preview().isOpen());
     // Closing the panel loads the calendar's day again, as saved meanwhile.
     saveDay({2004, 3, 5}, "Pancakes");

@@ -35,7 +35,7 @@ protected:
         type(*w.Text2, text);
         pressKey(w, ui::keys::Return);
     }
-    const std::string& lastMessage() const { return desktop.dialogs.messages().back().text; }
+    const std::string& lastMessage() const { return desktop.dialogs.lastMessage().text; }
 };
 
 // Menu1.Fil of 50 items and a zero tail: the items are offered, the file is
@@ -58,7 +58,7 @@ TEST_F(UnreadFilesTest, AMealListWithAZeroTailKeepsItsBytesUntilTheUserKeepsItAs
     runtime().userClick(*w.Command4);
     desktop.dialogs.expectMessage("Edit Routine", Yes);
     addInEditLists(w, "Waffles");
-    EXPECT_NE(desktop.dialogs.messages().back().text.find("\"Menu1.Fil.damaged\""), std::string::npos);
+    EXPECT_NE(desktop.dialogs.lastMessage().text.find("\"Menu1.Fil.damaged\""), std::string::npos);
     EXPECT_EQ(bytesOf("Menu1.Fil.damaged"), damaged);
     EXPECT_EQ(LoadMealList(app().folder(), Meal::Breakfast).list.Count(), 52);
     // The other lists were read whole and were never asked about.
@@ -209,6 +209,37 @@ TEST_F(UnreadFilesTest, AYearFileNotWholeIsNamedAndNotSavedOverUnasked) {
         EXPECT_TRUE(desktop.dialogs.scriptDone());
         runtime().userClick(*w.Command2);
     }
+}
+
+// A day whose saved entries hold zero bytes, left for another day with Yes
+// to saving: the year's file is first offered to be kept aside, then the day
+// is saved with blanks for the zero bytes, so the new file reads whole, the
+// calendar goes on to the day chosen, and coming back asks nothing.
+TEST_F(UnreadFilesTest, LeavingADayOfADamagedYearKeepsTheFileAsideAndSavesTheDayWhole) {
+    const std::string entries = entryBytes(std::string("Eggs\0ham", 8)) + std::string(20 * 32, ' ');
+    const std::string damaged = std::string(52 * 700, '\0') + entries + "Full      ";
+    writeFile(" 2004.Mnu", damaged);
+    desktop.dialogs.expectMessage("Menu Planner");
+    Zcalandar& w = open();
+    EXPECT_TRUE(lastMessage().starts_with("\" 2004.Mnu\" could not be read whole: part of it is null bytes"))
+        << lastMessage();
+    type(box(w, 1), "Jam");
+
+    desktop.dialogs.expectMessage("Menu Planner", Yes);  // save the entries?
+    desktop.dialogs.expectMessage("Menu Planner", Yes);  // keep the file aside?
+    w.MonthView1->userClickedDate({2004, 3, 6});
+    EXPECT_NE(lastMessage().find("\" 2004.Mnu.damaged\""), std::string::npos) << lastMessage();
+    EXPECT_TRUE(bytesOf(" 2004.Mnu.damaged") == damaged) << "kept aside as it was";
+    EXPECT_EQ(CheckYearMenuFile(app().folder(), 2004), basic::FileRead::Read);
+    const DayMenuRecord saved = ReadDayMenu(app().folder(), 2004, DayKey({2004, 3, 5})).record;
+    EXPECT_EQ(saved.entries[0], "Eggs ham");
+    EXPECT_EQ(saved.entries[1], "Jam");
+    EXPECT_EQ(w.SSPanel4->Caption(), "March 6, 2004") << "on to the day chosen";
+    EXPECT_FALSE(w.state().EntriesChanged);
+
+    w.MonthView1->userClickedDate({2004, 3, 5});
+    EXPECT_EQ(box(w, 0).Text(), "Eggs ham");
+    EXPECT_TRUE(desktop.dialogs.scriptDone());
 }
 
 // 200 MB, as a disk may leave a file: its days show, and the first save no

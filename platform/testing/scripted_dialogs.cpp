@@ -6,6 +6,24 @@
 
 namespace platform::testing {
 
+namespace {
+
+// The one at index i of what was shown, or an empty one and a test failure.
+template <class Shown>
+const Shown& ShownAt(const std::vector<Shown>& shown, std::size_t i, const char* what) {
+    static const Shown none{};
+    if (i < shown.size()) return shown[i];
+    ADD_FAILURE() << "no " << what << " at index " << i << " came (" << shown.size() << " did)";
+    return none;
+}
+
+template <class Shown>
+const Shown& LastShown(const std::vector<Shown>& shown, const char* what) {
+    return ShownAt(shown, shown.empty() ? 0 : shown.size() - 1, what);
+}
+
+}  // namespace
+
 ScriptedDialogs::~ScriptedDialogs() {
     for (const auto& m : expectedMessages_) ADD_FAILURE() << "message box never asked: \"" << m.title << "\"";
     for (const auto& i : expectedInputs_) ADD_FAILURE() << "input box never asked: \"" << i.title << "\"";
@@ -33,6 +51,16 @@ int ScriptedDialogs::messageCount(const std::string& title) const {
     return static_cast<int>(std::count_if(messages_.begin(), messages_.end(),
                                           [&](const MessageBoxRequest& m) { return m.title == title; }));
 }
+
+const MessageBoxRequest& ScriptedDialogs::lastMessage() const { return LastShown(messages_, "message box"); }
+
+const MessageBoxRequest& ScriptedDialogs::message(std::size_t i) const { return ShownAt(messages_, i, "message box"); }
+
+const InputBoxRequest& ScriptedDialogs::lastInput() const { return LastShown(inputs_, "input box"); }
+
+ui::OleColor ScriptedDialogs::lastColorDialog() const { return LastShown(colorDialogs_, "colour dialog"); }
+
+const HandlerFailure& ScriptedDialogs::failure(std::size_t i) const { return ShownAt(failures_, i, "failed handler"); }
 
 int ScriptedDialogs::MessageBox(const MessageBoxRequest& request) {
     messages_.push_back(request);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -44,6 +45,14 @@ public:
     const std::vector<ui::OleColor>& colorDialogs() const { return colorDialogs_; }
     const std::vector<HandlerFailure>& failures() const { return failures_; }
     int messageCount(const std::string& title) const;
+    // One of what was shown, read only once it came: the last, or the one at
+    // index i (0 the first). When it never came the test fails there, with
+    // what did come, and an empty one stands in.
+    const MessageBoxRequest& lastMessage() const;
+    const MessageBoxRequest& message(std::size_t i) const;
+    const InputBoxRequest& lastInput() const;
+    ui::OleColor lastColorDialog() const;
+    const HandlerFailure& failure(std::size_t i) const;
 
     // --- Dialogs
     int MessageBox(const MessageBoxRequest& request) override;

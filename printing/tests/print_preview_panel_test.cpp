@@ -212,14 +212,14 @@ TEST_F(PreviewPanelTest, CopyAndPrintActOnTheDocumentLaidOut) {
     panel.Rerender();
     desktop.dialogs.expectMessage("Copy Option");
     click(CopyPageButton);
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "Current Page has been copied to the Windows Clipboard.");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Current Page has been copied to the Windows Clipboard.");
     EXPECT_EQ(desktop.clipboard.pagesCopied, 1);
     EXPECT_EQ(runtime().focusedControl(), panel.SSCommand80[CancelButton]);
 
     desktop.clipboard.refuses = true;
     desktop.dialogs.expectMessage("Copy Option");
     click(CopyPageButton);
-    EXPECT_EQ(desktop.dialogs.messages().back().icon, platform::MsgIcon::Exclamation) << "a failure is not success";
+    EXPECT_EQ(desktop.dialogs.lastMessage().icon, platform::MsgIcon::Exclamation) << "a failure is not success";
 
     panel.Print();
     ASSERT_EQ(desktop.printer.printed.size(), 1u);

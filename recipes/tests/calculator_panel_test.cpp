@@ -232,7 +232,7 @@ TEST_F(CalculatorTest, ARecipeWithoutAYieldHasNothingToScale) {
         w.state().mode = mode == 1 ? RecipeMode::Modify : RecipeMode::View;
         desktop.dialogs.expectMessage("Calculate Serving Information");
         runtime().userClick(*w.Command8);
-        EXPECT_EQ(desktop.dialogs.messages().back().text,
+        EXPECT_EQ(desktop.dialogs.lastMessage().text,
                   "There is no current Serving Information\rto perform new calculations on!");
         EXPECT_FALSE(w.SSPanel5->Visible());
         EXPECT_EQ(w.SSPanel4->Caption(), mode == 1 ? "Modify Recipe" : "View Recipe");
@@ -307,7 +307,7 @@ TEST_F(CalculatorTest, NewYieldsOutsideHalfTo999AreRefusedAndChangeNothing) {
     for (const char* refused : {"1000", "0.4", ".", ""}) {
         desktop.dialogs.expectMessage("Yield Entry Error");
         calculate(w, refused);
-        EXPECT_EQ(desktop.dialogs.messages().back().text, "New Yield Amounts can only be between .5 and 999.");
+        EXPECT_EQ(desktop.dialogs.lastMessage().text, "New Yield Amounts can only be between .5 and 999.");
         EXPECT_EQ(w.Text9->Text(), "") << refused;
         EXPECT_EQ(runtime().focusedControl(), w.Text9);
         EXPECT_EQ(recipeTexts(w), before) << refused;
@@ -346,7 +346,7 @@ TEST_F(CalculatorTest, AFailedCalculationChangesNothing) {
         const std::vector<std::string> before = recipeTexts(w);
         desktop.dialogs.expectMessage("Amount Calculator Error");
         runtime().userClick(*w.Command9);
-        EXPECT_EQ(desktop.dialogs.messages().back().text,
+        EXPECT_EQ(desktop.dialogs.lastMessage().text,
                   "A calculation Error has occured! Most likely an incorreect number was used for the Recipe Yield or "
                   "the amount boxes contain an inappropriate number or the maximun amount limit of 999 was exceeded")
             << c.why;

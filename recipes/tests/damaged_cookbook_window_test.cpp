@@ -3,6 +3,7 @@
 // writes over one until the user has it kept aside; an index that cannot be
 // read is said so, never shown as a type without recipes.
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "platform/testing/damaged_files.h"
@@ -22,12 +23,16 @@ using testing::IndexFileBytes;
 using testing::IndexRecordBytes;
 using testing::RecordBytes;
 
+// Cookbook 1 with two breads: Rolls (record 1) and Rye (record 2).
+std::string Breads() {
+    return std::string(RecordBytes().line(1, "1", "cup", "flour")) +
+           std::string(RecordBytes().line(1, "2", "cups", "rye flour"));
+}
+
 class DamagedCookbookWindowTest : public testing::RecipeWindowFixture {
 protected:
-    // Cookbook 1 with two breads: Rolls (record 1) and Rye (record 2).
-    const std::string breads = std::string(RecordBytes().line(1, "1", "cup", "flour")) +
-                               std::string(RecordBytes().line(1, "2", "cups", "rye flour"));
-    const std::string& lastMessage() const { return desktop.dialogs.messages().back().text; }
+    const std::string breads = Breads();
+    const std::string& lastMessage() const { return desktop.dialogs.lastMessage().text; }
 
     // Create mode on Breads, a recipe typed, then Save.
     void createBread(Form5& w, const std::string& name) {
@@ -85,19 +90,34 @@ TEST_F(DamagedCookbookWindowTest, AnIndexCutShortIsNamedAndNotRewrittenUntilKept
     EXPECT_TRUE(desktop.dialogs.scriptDone());
 }
 
-// A data file with a zero tail: opening names it with why; a change to a
-// recipe is saved only once the user has the file kept aside.
-TEST_F(DamagedCookbookWindowTest, ADataFileWithAZeroTailIsNamedAndNotWrittenIntoUntilKeptAside) {
-    const std::string damaged = breads + std::string(4096, '\0');
-    writeFile("Recipe2.db1", damaged);
+// A data file not as the store writes it, found so as the cookbook opens or
+// cut short since: opening names it with why, and a change to a recipe is
+// saved only once the user has the file kept aside. A file of whole records
+// is checked by the window alone; one cut short since, by the store alone.
+struct DamagedDataFile {
+    const char* what;
+    std::string atOpening;  // the data file as the window opens it
+    std::string atSave;     // as it is when the change is saved
+    const char* said;       // why opening says it is damaged; nullptr: it says nothing
+};
+
+void PrintTo(const DamagedDataFile& damaged, std::ostream* out) { *out << damaged.what; }
+
+class DamagedDataFileWindowTest : public DamagedCookbookWindowTest,
+                                  public ::testing::WithParamInterface<DamagedDataFile> {};
+
+TEST_P(DamagedDataFileWindowTest, IsNamedAndNotWrittenIntoUntilKeptAside) {
+    const DamagedDataFile& c = GetParam();
+    writeFile("Recipe2.db1", c.atOpening);
     writeFile("Breanfil.db1", IndexFileBytes({EntryText("Rolls", 1), EntryText("Rye", 2)}));
 
-    desktop.dialogs.expectMessage("Recipe Files");
+    if (c.said) desktop.dialogs.expectMessage("Recipe Files");
     Form5& w = open();
-    EXPECT_TRUE(
-        lastMessage().starts_with("\"Recipe2.db1\" could not be read whole: it ends part way through a "
-                                  "record, so it is damaged.\rThe recipes that could be read are shown."))
-        << lastMessage();
+    if (c.said) {
+        EXPECT_TRUE(lastMessage().starts_with("\"Recipe2.db1\" could not be read whole: " + std::string(c.said) +
+                                              ", so it is damaged.\rThe recipes that could be read are shown."))
+            << lastMessage();
+    }
     view(w);
     chooseType(w, "Breads");
     choose(*w.Combo2, EntryText("Rye", 2));
@@ -105,18 +125,36 @@ TEST_F(DamagedCookbookWindowTest, ADataFileWithAZeroTailIsNamedAndNotWrittenInto
     runtime().userClick(*w.Command5);  // Modify
     runtime().userFocused(*w.Text5[0]);
     w.Text5[0]->userEdited("dark rye flour");
+    writeFile("Recipe2.db1", c.atSave);
 
     desktop.dialogs.expectMessage("Save", No);
     save(w);
-    EXPECT_EQ(bytesOf("Recipe2.db1"), damaged);
+    EXPECT_NE(lastMessage().find("\"Recipe2.db1.damaged\""), std::string::npos) << lastMessage();
+    EXPECT_TRUE(bytesOf("Recipe2.db1") == c.atSave) << "not written into";
+    EXPECT_TRUE(w.state().RecipeChanged) << "the recipe is still to be saved";
     desktop.dialogs.expectMessage("Save", Yes);
     save(w);
-    EXPECT_EQ(bytesOf("Recipe2.db1.damaged"), damaged);
+    EXPECT_TRUE(bytesOf("Recipe2.db1.damaged") == c.atSave) << "kept aside as it was";
     EXPECT_EQ(CheckDataFile(folder / "Recipe2.db1"), basic::FileRead::Read);
     EXPECT_EQ(record("Recipe2.db1", 2045, 2), std::string(RecordBytes().line(1, "2", "cups", "dark rye flour")));
-    EXPECT_EQ(record("Recipe2.db1", 2045, 1), breads.substr(0, 2045));
+    EXPECT_EQ(record("Recipe2.db1", 2045, 1), Breads().substr(0, 2045));
+    EXPECT_FALSE(w.state().RecipeChanged);
     EXPECT_TRUE(desktop.dialogs.scriptDone());
 }
+
+const std::string ZeroTail = Breads() + std::string(4096, '\0');
+// A deleted record with text in it.
+const std::string NeverWritten = Breads() + std::string(RecordBytes("**** ").line(1, "3", "", "spelt"));
+const std::string Deleted = std::string(2040, ' ') + "**** ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedDataFileWindowTest,
+    ::testing::Values(DamagedDataFile{"a zero tail", ZeroTail, ZeroTail, "it ends part way through a record"},
+                      DamagedDataFile{"whole records, one of them as the program never writes it", NeverWritten,
+                                      NeverWritten, "a record of it holds what Pantrivo never writes there"},
+                      DamagedDataFile{"cut part way through a record after the window opened", Breads() + Deleted,
+                                      Breads() + Deleted.substr(0, 1000), nullptr}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 // The index of Breads cannot be opened: choosing the type says so, naming
 // the file, instead of "No Recipes for Breads were found!"; a save says the

@@ -78,8 +78,8 @@ TEST_F(RecipeCopyTest, AFiveIngredientRecipeInEitherLayout) {
     desktop.dialogs.expectMessage("Copy Option");
     chooseMenu(w, "mOCo1");
     EXPECT_EQ(desktop.clipboard.text, twoColumns);
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "Recipe has been copied to the Windows Clipboard.");
-    EXPECT_EQ(desktop.dialogs.messages().back().icon, platform::MsgIcon::Information);
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Recipe has been copied to the Windows Clipboard.");
+    EXPECT_EQ(desktop.dialogs.lastMessage().icon, platform::MsgIcon::Information);
     EXPECT_EQ(w.StatusBar1->Panel(1).text, w.Caption());
 
     // The side toolbar's Copy runs the same copy.
@@ -103,7 +103,7 @@ TEST_F(RecipeCopyTest, WithoutARecipeTheDialogStillComesFirstAndTheClipboardKeep
     desktop.dialogs.expectMessage("Copy Recipe to Windows Clipboard");
     w.mOCo1_Click();
     EXPECT_TRUE(dialogShown);
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "Please, first select Recipe to Copy to Clipboard!");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Please, first select Recipe to Copy to Clipboard!");
     EXPECT_EQ(desktop.clipboard.text, "a letter");
     EXPECT_FALSE(desktop.display.busy());
 }
@@ -115,7 +115,7 @@ TEST_F(RecipeCopyTest, ARefusedClipboardIsReportedNotConfirmed) {
     chooseInDialog(printing::CopyHandOver::TwoColumns);
     desktop.dialogs.expectMessage("Copy Option");
     chooseMenu(w, "mOCo1");
-    const platform::MessageBoxRequest& shown = desktop.dialogs.messages().back();
+    const platform::MessageBoxRequest& shown = desktop.dialogs.lastMessage();
     EXPECT_EQ(shown.icon, platform::MsgIcon::Critical);
     EXPECT_NE(shown.text.find("could not be copied"), std::string::npos);
     for (const auto& message : desktop.dialogs.messages())

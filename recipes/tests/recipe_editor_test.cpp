@@ -186,7 +186,7 @@ TEST_F(RecipeEditorTest, ModifyWritesInPlaceAndDeleteAsksWithNoFirst) {
     w.Combo2->Clear();       // the list out of step with the file, as the View button leaves it
     desktop.dialogs.expectMessage("Delete Recipe", No);
     runtime().userClick(*w.Command4);
-    EXPECT_EQ(desktop.dialogs.messages().back().defaultButton, 2);
+    EXPECT_EQ(desktop.dialogs.lastMessage().defaultButton, 2);
     EXPECT_EQ(dataRecord(2).substr(2040), "Full1");
     desktop.dialogs.expectMessage("Delete Recipe", Yes);
     runtime().userClick(*w.Command4);
@@ -280,7 +280,7 @@ TEST_F(RecipeEditorTest, ASaveThatCannotBeWrittenKeepsTheEditorAndItsMark) {
         basic::testing::FileSizeLimit diskFull(0);
         runtime().userClick(*w.Command6);
     }
-    EXPECT_EQ(desktop.dialogs.messages().back().icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(desktop.dialogs.lastMessage().icon, platform::MsgIcon::Exclamation);
     EXPECT_EQ(w.Text5[0]->Text(), "flour");
     EXPECT_EQ(w.Text8->Text(), "Rolls");
     EXPECT_TRUE(w.state().RecipeChanged);
@@ -340,7 +340,7 @@ TEST_F(RecipeEditorTest, AFailedConversionLetsNothingWriteUntilATryAgainSucceeds
 
     desktop.dialogs.expectMessage("Recipe File");
     runtime().userClick(*w.Command1);  // Create
-    EXPECT_NE(desktop.dialogs.messages().back().text.find("could not be converted"), std::string::npos);
+    EXPECT_NE(desktop.dialogs.lastMessage().text.find("could not be converted"), std::string::npos);
     EXPECT_TRUE(w.state().OldFormatPending) << "the next command tries again";
     EXPECT_TRUE(w.Command1->Enabled()) << "no create mode to type a recipe into";
     EXPECT_FALSE(w.SSPanel11->Visible());

@@ -63,7 +63,7 @@ TEST_F(RecipeTransferTest, AFileThatCannotBeReadOffersRetryAndNothingIsImported)
     desktop.dialogs.expectMessage("Import Recipe", platform::answer::Retry);
     desktop.dialogs.expectMessage("Import Recipe", platform::answer::Cancel);
     EXPECT_FALSE(w.ReadTransferFile(folder / "bad.rc1"));
-    EXPECT_EQ(desktop.dialogs.messages().back().buttons, platform::MsgButtons::RetryCancel);
+    EXPECT_EQ(desktop.dialogs.lastMessage().buttons, platform::MsgButtons::RetryCancel);
     EXPECT_EQ(w.Text8->Text(), "");
 
     recipes::RecipeDraft foreign;

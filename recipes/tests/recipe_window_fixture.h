@@ -25,7 +25,7 @@ protected:
     void view(Form5& w) {
         desktop.dialogs.expectMessage("Recipe Files");
         runtime().userClick(*w.Command2);
-        EXPECT_EQ(desktop.dialogs.messages().back().text, "No Recipes for Appetizers and beverages were found!");
+        EXPECT_EQ(desktop.dialogs.lastMessage().text, "No Recipes for Appetizers and beverages were found!");
     }
     // The user picks the entry with this text from the box's list (a combo
     // box, a drive list or a file list).

@@ -151,7 +151,7 @@ TEST_F(RecipeWindowTest, ATypeWithoutRecipesSaysSo) {
     view(w);
     desktop.dialogs.expectMessage("Recipe Files");
     chooseType(w, "Breads");
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "No Recipes for Breads were found!");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "No Recipes for Breads were found!");
     EXPECT_EQ(w.Combo2->ListCount(), 0);
 }
 
@@ -168,7 +168,7 @@ TEST_F(RecipeWindowTest, ArrowKeysStepThroughTheTypesPastOnesWithoutRecipes) {
     };
     desktop.dialogs.expectMessage("Recipe Files");
     down();
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "No Recipes for Barbecues were found!");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "No Recipes for Barbecues were found!");
     EXPECT_EQ(desktop.dialogs.messageCount("Recipe Files"), 2) << "said once for the step";
     EXPECT_EQ(w.Combo1->Text(), "Barbecues");
     EXPECT_EQ(w.Combo1->ListIndex(), 1) << "the box stays on the type, for the next step";
@@ -185,7 +185,7 @@ TEST_F(RecipeWindowTest, CreatingInATypeWithoutRecipesTheNameBoxTakesTheTyping) 
     EXPECT_EQ(runtime().focusedControl(), w.Text8);
     desktop.dialogs.expectMessage("Recipe Files");
     chooseType(w, "Breads");
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "No Recipes for Breads were found!");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "No Recipes for Breads were found!");
     EXPECT_EQ(runtime().focusedControl(), w.Text8) << "the box shown as current has the focus";
     EXPECT_EQ(w.Text8->BackColor(), ui::colors::Yellow);
     EXPECT_NE(w.Combo1->BackColor(), ui::colors::Yellow);

@@ -206,8 +206,8 @@ TEST_F(RenameTest, AnEmptyNameIsRefusedAndANameOfBlanksAccepted) {
     EXPECT_TRUE(w.Command23->Enabled()) << "emptying the box is a change too";
     desktop.dialogs.expectMessage("Recipe Name Change");
     runtime().userClick(*w.Command23);
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "No Change Recipe Name has been entered!");
-    EXPECT_EQ(desktop.dialogs.messages().back().icon, platform::MsgIcon::Information);
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "No Change Recipe Name has been entered!");
+    EXPECT_EQ(desktop.dialogs.lastMessage().icon, platform::MsgIcon::Information);
     EXPECT_TRUE(w.SSPanel10->Visible());
     EXPECT_EQ(runtime().focusedControl(), w.Text16);
     expectFilesUntouched();
@@ -234,7 +234,7 @@ TEST_F(RenameTest, UnsavedEditsAreAskedAboutFirstAndKeptWhenTheRenameIsCancelled
         w.state().RecipeChanged = true;
         desktop.dialogs.expectMessage("Recipe File", c.answer);
         chooseMenu(w, "mOChange");
-        EXPECT_EQ(desktop.dialogs.messages().back().text, "Save Current Recipe before next action or exiting?");
+        EXPECT_EQ(desktop.dialogs.lastMessage().text, "Save Current Recipe before next action or exiting?");
         EXPECT_FALSE(w.state().SaveInPlaceOnYes);
         if (c.answer == Cancel) {
             EXPECT_EQ(w.state().SaveAnswer, 0);
@@ -313,7 +313,7 @@ TEST_F(RenameTest, ARenameThatCannotBeWrittenSaysSoAndChangesNothing) {
         const auto files = filesInFolder();
         desktop.dialogs.expectMessage("Recipe Name Change");
         rename(w);
-        EXPECT_NE(desktop.dialogs.messages().back().text.find("\"Breanfil.db1\""), std::string::npos);
+        EXPECT_NE(desktop.dialogs.lastMessage().text.find("\"Breanfil.db1\""), std::string::npos);
         EXPECT_EQ(filesInFolder(), files) << "no file left behind";
         EXPECT_EQ(bytesOf("Recipe2.db1"), dataBytes);
         if (std::filesystem::is_regular_file(folder / "Breanfil.db1")) {

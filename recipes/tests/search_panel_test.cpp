@@ -183,7 +183,7 @@ TEST_F(RecipeSearchPanelTest, SearchingATypeWithoutRecipesSaysSo) {
         w.Combo7->setText(type);
         desktop.dialogs.expectMessage("Recipe Files");
         runtime().userClick(*w.Command19);
-        EXPECT_EQ(desktop.dialogs.messages().back().text, std::string("No Recipes for ") + type + " were found!");
+        EXPECT_EQ(desktop.dialogs.lastMessage().text, std::string("No Recipes for ") + type + " were found!");
         EXPECT_FALSE(w.SSPanel9->Visible()) << type;
         EXPECT_TRUE(w.SSPanel8->Visible()) << "the panel stays open";
     }

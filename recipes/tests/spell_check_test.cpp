@@ -30,7 +30,7 @@ protected:
         desktop.dialogs.expectMessage("Spelling Check");
         ASSERT_TRUE(w.Command25->Enabled());
         runtime().userClick(*w.Command25);
-        EXPECT_EQ(desktop.dialogs.messages().back().text, closing);
+        EXPECT_EQ(desktop.dialogs.lastMessage().text, closing);
         EXPECT_FALSE(w.state().SpellCheckRunning);
         EXPECT_EQ(w.state().SpellFieldIndex, 0);
     }
@@ -56,7 +56,10 @@ TEST_F(SpellCheckTest, OneCorrectionMarksTheRecipeChangedAndEmptyLinesAreSkipped
     EXPECT_TRUE(w.Command6->Enabled());
     ASSERT_EQ(desktop.help.requests().size(), 1u);
     EXPECT_EQ(desktop.help.requests()[0].topic, 5050);
-    EXPECT_EQ(desktop.spellDialog.questions()[0].suggestions.front(), "until") << "the program's pair first";
+    ASSERT_EQ(desktop.spellDialog.questions().size(), 1u);
+    const auto& suggestions = desktop.spellDialog.questions()[0].suggestions;
+    ASSERT_FALSE(suggestions.empty());
+    EXPECT_EQ(suggestions.front(), "until") << "the program's pair first";
 }
 
 TEST_F(SpellCheckTest, ChangeAllOnALineCarriesEveryPairOnToTheLaterFieldsAsWholeWords) {

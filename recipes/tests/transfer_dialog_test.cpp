@@ -116,7 +116,7 @@ TEST_F(TransferDialogTest, ExportAsksFirstWhenTheNameIsListedInAnyCase) {
         desktop.dialogs.expectMessage("Save .lst File", platform::answer::No);
         runtime().userClick(*d.Command1);
         EXPECT_TRUE(d.isLoaded()) << "No keeps the dialog open";
-        const auto& asked = desktop.dialogs.messages().back();
+        const auto& asked = desktop.dialogs.lastMessage();
         EXPECT_EQ(asked.text, "ApplePie.rc1\rThis file already already exists.\rDo you want to replace it?");
         EXPECT_EQ(asked.buttons, platform::MsgButtons::YesNo);
         EXPECT_EQ(asked.defaultButton, 2);
@@ -144,15 +144,15 @@ TEST_F(TransferDialogTest, ExportRefusesWithoutAChosenRecipeAndADriveThatIsNotRe
     runtime().userClick(*w.Command2);
     desktop.dialogs.expectMessage("Export Recipe to Disk");
     runtime().userMenu(*w.mOex);  // no dialog is scripted: opening one would fail the test
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "Please, first select Recipe to Export to Disk!");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Please, first select Recipe to Export to Disk!");
 
     desktop.volumes.addDrive("EMPTY", stick / "not-there");
     w.Combo2->userChose(0);
     inDialog([&](Importfrm& d) {
         desktop.dialogs.expectMessage("Device/Drive Error");
         choose(*d.Drive1, "EMPTY");
-        EXPECT_EQ(desktop.dialogs.messages().back().text, "Device/Drive is Unavailable!");
-        EXPECT_EQ(desktop.dialogs.messages().back().icon, platform::MsgIcon::Critical);
+        EXPECT_EQ(desktop.dialogs.lastMessage().text, "Device/Drive is Unavailable!");
+        EXPECT_EQ(desktop.dialogs.lastMessage().icon, platform::MsgIcon::Critical);
         EXPECT_EQ(d.Drive1->Drive(), "C:");
         EXPECT_FALSE(d.Command1->Enabled()) << "until a drive or file is chosen again";
         choose(*d.Drive1, "STICK");
@@ -188,7 +188,7 @@ TEST_F(TransferDialogTest, ImportPreviewsTheFileAndFillsTheEditorReadyToSave) {
 
         desktop.dialogs.expectMessage("File Error");
         choose(*d.File1, "short.rc1");
-        EXPECT_EQ(desktop.dialogs.messages().back().text,
+        EXPECT_EQ(desktop.dialogs.lastMessage().text,
                   "File: short.rc1\rThis file contains an error or will not load properly!");
         EXPECT_EQ(d.File1->ListCount(), 2) << "the file stays listed";
 

@@ -121,7 +121,7 @@ TEST_F(AboutBoxTest, TheCodeBoxAnswersOnlyItsWord) {
         runtime().userKeyDown(about, ui::keys::F9, 0);
         EXPECT_TRUE(about.isLoaded());
         EXPECT_TRUE(desktop.dialogs.messages().empty());
-        const auto& box = desktop.dialogs.inputs().back();
+        const auto& box = desktop.dialogs.lastInput();
         EXPECT_EQ(box.prompt, "Enter Code Now");
         EXPECT_EQ(box.left, 2800);
         EXPECT_EQ(box.top, 1800);
@@ -129,7 +129,7 @@ TEST_F(AboutBoxTest, TheCodeBoxAnswersOnlyItsWord) {
         desktop.dialogs.expectInput("Code Box", "tWeG");
         desktop.dialogs.expectMessage("Software Information");
         runtime().userKeyDown(about, ui::keys::F9, 0);
-        EXPECT_EQ(desktop.dialogs.messages().back().icon, platform::MsgIcon::Information);
+        EXPECT_EQ(desktop.dialogs.lastMessage().icon, platform::MsgIcon::Information);
 
         runtime().userKeyDown(about, ui::keys::F1, 0);  // other keys do nothing
         about.Unload();

@@ -55,7 +55,7 @@ TEST_F(BackgroundTest, AnsweringNoStoresDefAndUsesTheDefaultColour) {
     Startfrm& w = startProgram();
     desktop.dialogs.expectMessage("Background Color", No);
     chooseMenu(w, "mOBC");
-    const auto& question = desktop.dialogs.messages().back();
+    const auto& question = desktop.dialogs.lastMessage();
     EXPECT_EQ(question.text,
               "Select New Color or Use System Default Color?\r\rYes = Color Selection Panel will appear.\r"
               "No = Current System Default Color will be selected.");
@@ -76,7 +76,7 @@ TEST_F(BackgroundTest, AChosenColourIsStoredAsANumber) {
     desktop.dialogs.expectMessage("Background Color", Yes);
     desktop.dialogs.expectColor(ui::colors::PureRed);
     chooseMenu(w, "mOBC");
-    EXPECT_EQ(desktop.dialogs.colorDialogs().back(), ui::colors::PureBlue) << "starts from the current colour";
+    EXPECT_EQ(desktop.dialogs.lastColorDialog(), ui::colors::PureBlue) << "starts from the current colour";
     EXPECT_EQ(backgroundRecord(), std::string("\x03\x00\xFF\x00\x00\x00\x00\x00\x00\x00", 10));
     EXPECT_EQ(w.BackColor(), ui::colors::PureRed);
 

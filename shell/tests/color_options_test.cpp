@@ -83,7 +83,7 @@ TEST_F(ColorOptionsTest, NoTakesTheSystemDefaultAndSavesItAsDefault) {
     EXPECT_TRUE(colors.ColorsChanged);
     EXPECT_EQ(colors.PanelColorIsDefault, 1);
     EXPECT_EQ(window.status->Panel(1).text, "Painted Window");
-    const auto& box = desktop.dialogs.messages().back();
+    const auto& box = desktop.dialogs.lastMessage();
     EXPECT_EQ(box.text,
               "Select New Color or Use System Default Color?\r\rYes = Color Selection Panel will appear.\r"
               "No = Current System Default Color will be selected.");
@@ -102,7 +102,7 @@ TEST_F(ColorOptionsTest, YesOpensTheColourDialogAndRefusesConflictingColours) {
     desktop.dialogs.expectColor(std::nullopt);  // cancelled: nothing changes
     colors.ChoosePanelColor();
     EXPECT_FALSE(colors.ColorsChanged);
-    EXPECT_EQ(desktop.dialogs.colorDialogs().back(), LightGrey) << "the dialog starts on the main panel's colour";
+    EXPECT_EQ(desktop.dialogs.lastColorDialog(), LightGrey) << "the dialog starts on the main panel's colour";
 
     for (ui::OleColor refused : {ui::colors::Black, ui::colors::PureRed}) {
         desktop.dialogs.expectMessage("Panel Color", platform::answer::Yes);

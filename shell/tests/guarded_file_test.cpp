@@ -43,7 +43,7 @@ TEST(GuardedFileTest, AFileNotReadWholeIsNamedWithWhyAndWhatIsShown) {
         dialogs.expectMessage("Grocery List");
         GuardedFile("/data/LISTNAME.Fil", c.read).ReportRead(dialogs, "Grocery List", c.shown);
         ASSERT_EQ(dialogs.messages().size(), 1u);
-        const std::string& text = dialogs.messages()[0].text;
+        const std::string& text = dialogs.message(0).text;
         EXPECT_TRUE(text.starts_with("\"LISTNAME.Fil\" could not be read whole")) << text;
         EXPECT_NE(text.find(c.why), std::string::npos) << text;
         EXPECT_NE(text.find(c.what), std::string::npos) << text;
@@ -68,15 +68,15 @@ TEST(GuardedFileTest, ASaveOverADamagedFileAsksAndKeepsItAsideOnlyOnYes) {
     EXPECT_EQ(guarded.MayReplace(dialogs, "Edit Routine"), GuardedFile::Replace::Declined);
     EXPECT_EQ(ReadBytes(file), damaged);
     EXPECT_FALSE(guarded.readWhole());
-    const std::string& question = dialogs.messages().back().text;
+    const std::string& question = dialogs.lastMessage().text;
     EXPECT_NE(question.find("\"Menu1.Fil.damaged\""), std::string::npos) << question;
-    EXPECT_EQ(dialogs.messages().back().defaultButton, 2) << "No is preselected";
+    EXPECT_EQ(dialogs.lastMessage().defaultButton, 2) << "No is preselected";
 
     // A name taken already is not written over.
     WriteBytes(folder / "Menu1.Fil.damaged", "kept from before");
     dialogs.expectMessage("Edit Routine", Yes);
     EXPECT_EQ(guarded.MayReplace(dialogs, "Edit Routine"), GuardedFile::Replace::Allowed);
-    EXPECT_NE(dialogs.messages().back().text.find("\"Menu1.Fil.damaged-2\""), std::string::npos);
+    EXPECT_NE(dialogs.lastMessage().text.find("\"Menu1.Fil.damaged-2\""), std::string::npos);
     EXPECT_EQ(ReadBytes(folder / "Menu1.Fil.damaged-2"), damaged);
     EXPECT_EQ(ReadBytes(folder / "Menu1.Fil.damaged"), "kept from before");
     EXPECT_FALSE(fs::exists(file));
@@ -86,6 +86,41 @@ TEST(GuardedFileTest, ASaveOverADamagedFileAsksAndKeepsItAsideOnlyOnYes) {
     EXPECT_TRUE(dialogs.scriptDone());
 }
 
+// A file that takes the name aside while the question is up (the same file
+// kept aside from another window, a copy the user made) is never written
+// over, whether the file is moved aside or copied there: the keeping fails
+// and says so, and the next save offers the next free name.
+TEST(GuardedFileTest, ANameTakenWhileTheQuestionIsUpIsNotWrittenOver) {
+    const std::string damaged = std::string("\"Eggs\"\r\n") + std::string(100, '\0');
+    const GuardedFile::KeepAside copy = [](const fs::path& file, const fs::path& aside) {
+        return basic::CopyAsideAndReplace(file, aside, "\"Eggs\"\r\n");
+    };
+    for (const bool byCopy : {false, true}) {
+        SCOPED_TRACE(byCopy ? "copied aside" : "moved aside");
+        TestFolder folder;
+        const fs::path file = folder / "Menu1.Fil";
+        WriteBytes(file, damaged);
+        GuardedFile guarded(file, FileRead::Damaged);
+        const GuardedFile::KeepAside keep = byCopy ? copy : GuardedFile::KeepAside{};
+
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage("Edit Routine", Yes,
+                              [&] { WriteBytes(folder / "Menu1.Fil.damaged", "kept from before"); });
+        dialogs.expectMessage("Edit Routine");
+        EXPECT_EQ(guarded.MayReplace(dialogs, "Edit Routine", keep), GuardedFile::Replace::Failed);
+        EXPECT_NE(dialogs.lastMessage().text.find("could not be kept as \"Menu1.Fil.damaged\""), std::string::npos)
+            << dialogs.lastMessage().text;
+        EXPECT_EQ(ReadBytes(folder / "Menu1.Fil.damaged"), "kept from before");
+        EXPECT_EQ(ReadBytes(file), damaged);
+
+        dialogs.expectMessage("Edit Routine", Yes);
+        EXPECT_EQ(guarded.MayReplace(dialogs, "Edit Routine", keep), GuardedFile::Replace::Allowed);
+        EXPECT_EQ(ReadBytes(folder / "Menu1.Fil.damaged-2"), damaged);
+        EXPECT_EQ(ReadBytes(folder / "Menu1.Fil.damaged"), "kept from before");
+        EXPECT_TRUE(dialogs.scriptDone());
+    }
+}
+
 TEST(GuardedFileTest, AFileThatCannotBeMovedAsideIsNotSavedOverAndSaysSo) {
     // A folder no file may be added to, whoever asks.
     GuardedFile guarded("/proc/version", FileRead::Damaged);
@@ -93,8 +128,8 @@ TEST(GuardedFileTest, AFileThatCannotBeMovedAsideIsNotSavedOverAndSaysSo) {
     dialogs.expectMessage("Grocery List", Yes);
     dialogs.expectMessage("Grocery List");
     EXPECT_EQ(guarded.MayReplace(dialogs, "Grocery List"), GuardedFile::Replace::Failed);
-    EXPECT_NE(dialogs.messages().back().text.find("nothing was saved"), std::string::npos);
-    EXPECT_EQ(dialogs.messages().back().icon, platform::MsgIcon::Critical);
+    EXPECT_NE(dialogs.lastMessage().text.find("nothing was saved"), std::string::npos);
+    EXPECT_EQ(dialogs.lastMessage().icon, platform::MsgIcon::Critical);
     EXPECT_FALSE(guarded.readWhole());
 }
 

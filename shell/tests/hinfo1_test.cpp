@@ -31,14 +31,14 @@ TEST_P(FamilyNameTest, StoresAndShowsTheAnswer) {
     app().vars.MessageAnswer = 2;
     chooseMenu(w, "mON");
 
-    EXPECT_EQ(desktop.dialogs.inputs().back().defaultText, c.stored.value_or(""));
+    EXPECT_EQ(desktop.dialogs.lastInput().defaultText, c.stored.value_or(""));
     EXPECT_EQ(record("HINVNAME.FIL", 40, 1), textRecord(c.expected, 40));
     EXPECT_EQ(app().vars.FamilyName, c.expected);
     EXPECT_EQ(w.Caption(), c.expected.empty() ? "Pantrivo" : c.expected + " Pantrivo");
     if (c.deleteReply) {
-        EXPECT_EQ(desktop.dialogs.messages().back().text, "Delete Family Name - " + *c.stored + "?");
-        EXPECT_EQ(desktop.dialogs.messages().back().buttons, platform::MsgButtons::YesNo);
-        EXPECT_EQ(desktop.dialogs.messages().back().defaultButton, 2);
+        EXPECT_EQ(desktop.dialogs.lastMessage().text, "Delete Family Name - " + *c.stored + "?");
+        EXPECT_EQ(desktop.dialogs.lastMessage().buttons, platform::MsgButtons::YesNo);
+        EXPECT_EQ(desktop.dialogs.lastMessage().defaultButton, 2);
         EXPECT_EQ(app().vars.MessageAnswer, 0);
     }
 }
@@ -60,7 +60,7 @@ TEST_F(FamilyNameTest, ThePromptHasItsFiveLines) {
     startProgram();
     desktop.dialogs.expectInput("Family Name", "Smith");
     AskFamilyName(app());
-    EXPECT_EQ(desktop.dialogs.inputs().back().prompt,
+    EXPECT_EQ(desktop.dialogs.lastInput().prompt,
               "Please Enter Family Name for use in the Various Program areas.\rTo Accept name,\rclick OK.\r"
               "To Delete name,\rclick Cancel or press <Esc> key.");
 }
@@ -71,7 +71,7 @@ TEST_F(FamilyNameTest, AnUnreadableRecordProposesNoName) {
     EXPECT_EQ(w.Caption(), "Pantrivo");
     desktop.dialogs.expectInput("Family Name", "Smith");
     chooseMenu(w, "mON");
-    EXPECT_EQ(desktop.dialogs.inputs().back().defaultText, "");
+    EXPECT_EQ(desktop.dialogs.lastInput().defaultText, "");
     EXPECT_EQ(record("HINVNAME.FIL", 40, 1), textRecord("Smith", 40));
 }
 
@@ -124,7 +124,7 @@ TEST_F(ProgramTest, ColorConflictMessage) {
     desktop.dialogs.expectMessage("Color Conflict");
     app().vars.MessageAnswer = 7;
     ShowColorConflict(app());
-    const auto& shown = desktop.dialogs.messages().back();
+    const auto& shown = desktop.dialogs.lastMessage();
     EXPECT_EQ(shown.text, "Selected Color would cause a conflict with Text and Background Colors!");
     EXPECT_EQ(shown.icon, platform::MsgIcon::Critical);
     EXPECT_EQ(app().vars.MessageAnswer, 7);

@@ -152,7 +152,7 @@ TEST_F(StartWindowTest, ATooSmallScreenWarnsOnceAndUsesFullScreenDisplay) {
     desktop.dialogs.expectMessage("Program Display Option", OK);
     Startfrm& w = startProgram();
     EXPECT_EQ(desktop.dialogs.messageCount("Program Display Option"), 1);
-    EXPECT_EQ(desktop.dialogs.messages().back().icon, platform::MsgIcon::Information);
+    EXPECT_EQ(desktop.dialogs.lastMessage().icon, platform::MsgIcon::Information);
     EXPECT_EQ(w.windowState(), WindowState::Maximized);
     EXPECT_EQ(app().vars.DisplayMode, 0);
     EXPECT_EQ(displayRecord(), textRecord("No", 20));
@@ -211,7 +211,7 @@ TEST_F(StartWindowTest, ADamagedFamilyNameRecordShowsNoControlCharacters) {
         desktop.dialogs.expectInput("Family Name", std::nullopt);
         desktop.dialogs.expectMessage("Family Name", platform::answer::No);
         chooseMenu(w, "mON");
-        EXPECT_EQ(desktop.dialogs.inputs().back().defaultText, c.shown) << "the box proposes the clean name";
+        EXPECT_EQ(desktop.dialogs.lastInput().defaultText, c.shown) << "the box proposes the clean name";
     }
 }
 

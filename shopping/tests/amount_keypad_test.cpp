@@ -92,7 +92,7 @@ TEST_F(AmountKeypadTest, TheKeysWaitUnderTheirCoverUntilARowWithAnItemIsChosen) 
     // An empty row's amount cell asks for the item first.
     desktop.dialogs.expectMessage("Item Grid");
     w.Grid1->userChoseCell(3, 1);
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "Please, enter an Item before any Amounts.");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Please, enter an Item before any Amounts.");
     EXPECT_TRUE(w.SSPanel4->Visible());
     EXPECT_EQ(w.Grid1->Row(), 1) << "the first empty row is chosen";
 }

@@ -92,7 +92,7 @@ TEST_F(ItemEntryTest, AfterAHeadingSortEditsAndDeletesHitTheLineShown) {
     w.Grid1->userChoseCell(2, 0);
     desktop.dialogs.expectMessage("Delete Row", platform::answer::Yes);
     runtime().userClick(*w.Command1[Shoplist::DeleteRowButton]);
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "Delete Item and Amount for - \rBread, ?");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Delete Item and Amount for - \rBread, ?");
     EXPECT_EQ(w.list().EntryLines(), (std::vector<std::string>{"carrots", "apples                        1 Bag"}));
 }
 

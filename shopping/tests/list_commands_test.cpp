@@ -44,7 +44,7 @@ TEST_F(ListCommandsTest, SavingAgainAsksBeforeReplacingAndNoKeepsTheFile) {
     Shoplist& w = openWithMilkAndBread();
     desktop.dialogs.expectMessage("Save .lst File", No);
     runtime().userClick(*w.Command1[Shoplist::SaveButton]);
-    const auto& asked = desktop.dialogs.messages().back();
+    const auto& asked = desktop.dialogs.lastMessage();
     EXPECT_EQ(asked.text, "08Dec04.lst\rThis file already already exists.\rDo you want to replace it?");
     EXPECT_EQ(asked.icon, platform::MsgIcon::Exclamation);
     EXPECT_EQ(asked.buttons, platform::MsgButtons::YesNo);
@@ -75,7 +75,7 @@ TEST_F(ListCommandsTest, ANameThatIsNoListFileIsRefusedAndTheGridStaysEmpty) {
     Shoplist& w = openWithMilkAndBread();
     desktop.dialogs.expectMessage("File Error");
     w.OpenChosenList("Milk.Lst");
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "An Invalid File has been Selected!");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "An Invalid File has been Selected!");
     EXPECT_EQ(w.list().LineCount(), 0);
 }
 
@@ -110,7 +110,7 @@ TEST_F(ListCommandsTest, DamagedListFilesOpenWithWhatTheyHold) {
         EXPECT_EQ(w.Text1[Shoplist::DateBox]->Text(), "1/05/05") << c.what;
         EXPECT_FALSE(w.state().ListChanged);
         if (!c.why) continue;
-        const std::string said = desktop.dialogs.messages().back().text;
+        const std::string said = desktop.dialogs.lastMessage().text;
         EXPECT_TRUE(said.starts_with("\"05Jan05.Lst\" could not be read whole: ")) << said;
         EXPECT_NE(said.find(c.why), std::string::npos) << said;
         // Saved back under its name, it is first to be kept aside: No keeps every byte.
@@ -157,7 +157,7 @@ TEST_F(ListCommandsTest, AFailedWriteIsReportedAndTheListStaysChanged) {
     desktop.dialogs.expectMessage("Save .lst File", Yes);
     desktop.dialogs.expectMessage("Save .lst File");
     runtime().userClick(*w.Command1[Shoplist::SaveButton]);
-    EXPECT_EQ(desktop.dialogs.messages().back().icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(desktop.dialogs.lastMessage().icon, platform::MsgIcon::Critical);
     EXPECT_TRUE(w.state().ListChanged);
 
     // Leaving with Yes to saving keeps the window, and the list, on screen.
@@ -175,7 +175,7 @@ TEST_F(ListCommandsTest, ClearGridAsksToSaveFirstThenWhetherToClear) {
     desktop.dialogs.expectMessage("Clear Grid", No);
     runtime().userClick(*w.Command1[Shoplist::ClearGridButton]);
     EXPECT_EQ(w.list().LineCount(), 2);
-    EXPECT_EQ(desktop.dialogs.messages().back().defaultButton, 2);
+    EXPECT_EQ(desktop.dialogs.lastMessage().defaultButton, 2);
 
     desktop.dialogs.expectMessage("Grocery List", No);
     desktop.dialogs.expectMessage("Clear Grid", Yes);
@@ -207,7 +207,7 @@ TEST_F(ListCommandsTest, DeletingARowShowsItRedWhileAskingAndNoKeepsIt) {
     w.Grid1->userChoseCell(1, 0);
     desktop.dialogs.expectMessage("Delete Row", No);
     runtime().userClick(*w.Command1[Shoplist::DeleteRowButton]);
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "Delete Item and Amount for - \rMilk, 2 Gallon(s)?");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Delete Item and Amount for - \rMilk, 2 Gallon(s)?");
     EXPECT_EQ(w.Grid1->CellBackColor(1, 0), std::nullopt) << "the row has its colour back";
     EXPECT_EQ(w.list().LineCount(), 2);
 }

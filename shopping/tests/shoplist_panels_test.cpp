@@ -266,7 +266,7 @@ TEST_F(ShoplistPanelsTest, CopyPutsTheListOnTheClipboardAndSaysSo) {
     EXPECT_NE(text.find("  Milk "), std::string::npos) << "filled with blanks";
     EXPECT_NE(text.find("\t2 Gallon(s)\r"), std::string::npos);
     EXPECT_TRUE(text.ends_with("\t\r")) << "Bread has no amount";
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "Data has been copied to the Windows Clipboard.");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Data has been copied to the Windows Clipboard.");
 }
 
 class ListDialogThroughTheWindowTest : public ShoplistPanelsTest {};
@@ -296,7 +296,7 @@ TEST_F(ListDialogThroughTheWindowTest, AListSavedOpensAndIsDeletedThroughTheDial
     desktop.windows.onModal("Open1", [](ui::Form&) { ADD_FAILURE() << "no dialog without list files"; });
     desktop.dialogs.expectMessage("Open/Delete List Action", OK);
     runtime().userMenu(*w.mODeLst);
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "Currently, there are No Saved Lists");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Currently, there are No Saved Lists");
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(ShoplistWindowTest, PrintRefusesAnEmptyListWhileTheWorksheetAlwaysOpens) 
     Shoplist& w = open();
     desktop.dialogs.expectMessage("Print");
     runtime().userClick(*w.Command1[Shoplist::PrintButton]);
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "There are currently No Entries to Print!");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "There are currently No Entries to Print!");
     EXPECT_FALSE(w.preview().isOpen());
 
     runtime().userMenu(*w.mOW);
@@ -179,7 +179,7 @@ TEST_F(ExitQuestionsTest, YesSavesAndLeaves) {
     runtime().userClick(*w.Command1[Shoplist::ExitButton]);
     EXPECT_FALSE(w.isLoaded());
     EXPECT_TRUE(exists("08Dec04.Lst"));
-    EXPECT_EQ(desktop.dialogs.messages().front().text, "Save changes made to Grocery Item Grid before exiting?");
+    EXPECT_EQ(desktop.dialogs.message(0).text, "Save changes made to Grocery Item Grid before exiting?");
 }
 
 TEST_F(ExitQuestionsTest, NoLeavesWithoutSavingAndCancelStays) {
@@ -208,7 +208,7 @@ TEST_F(ExitQuestionsTest, YesThenNoToReplacingKeepsTheWindowWithItsList) {
     EXPECT_EQ(items(w), std::vector<std::string>{"  Milk"});
     EXPECT_TRUE(w.state().ListChanged);
     EXPECT_EQ(app().vars.MessageAnswer, 0);
-    EXPECT_EQ(desktop.dialogs.messages().back().text,
+    EXPECT_EQ(desktop.dialogs.lastMessage().text,
               "08Dec04.lst\rThis file already already exists.\rDo you want to replace it?");
 
     // The close box asks the same and keeps the list the same way.
@@ -233,7 +233,7 @@ TEST_F(ExitQuestionsTest, ChangedGridColoursAreSavedWithThePanelsOnYes) {
     desktop.dialogs.expectMessage("Color Changes", Yes);
     runtime().userClick(*w.Command1[Shoplist::ExitButton]);
     EXPECT_FALSE(w.isLoaded());
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "Save changes made to Panel and or Text Color?");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Save changes made to Panel and or Text Color?");
     EXPECT_EQ(shell::settings::ReadText(app().folder(), shell::settings::SharedGridTextColorRecord),
               shell::ColorText(ui::Rgb(0, 0, 128)));
     EXPECT_EQ(shell::settings::ReadText(app().folder(), ShoppingPanelColorRecord), shell::ColorText(8421376));

@@ -24,7 +24,7 @@ protected:
         for (int i = 1; i <= count; ++i) items.push_back("Item " + std::to_string(i));
         return quotedLines(items);
     }
-    const std::string& lastMessage() const { return desktop.dialogs.messages().back().text; }
+    const std::string& lastMessage() const { return desktop.dialogs.lastMessage().text; }
 };
 
 // The master list of 3,000 items with 2.2 MB of zero bytes after them: the
@@ -49,7 +49,7 @@ TEST_F(UnreadFilesTest, AMasterListOverTheSizeCapKeepsItsBytesUntilTheUserKeepsI
 
     desktop.dialogs.expectMessage("Grocery List", Yes);
     addItem(w, "Lime");
-    EXPECT_NE(desktop.dialogs.messages().back().text.find("\"LISTNAME.Fil.damaged\""), std::string::npos);
+    EXPECT_NE(desktop.dialogs.lastMessage().text.find("\"LISTNAME.Fil.damaged\""), std::string::npos);
     EXPECT_EQ(bytesOf("LISTNAME.Fil.damaged"), damaged);
     EXPECT_EQ(bytesOf("LISTNAME.Fil"), masterItems(3000) + quotedLines({"Kiwi", "Lime"}));
 

@@ -297,6 +297,7 @@ TEST_F(CookbookBackupTest, ARestoreThatCannotReadEveryDiskLeavesTheCookbookWhole
     drive.Insert(1);
     ScriptedUser shortDisk(&drive, {{Answer::Yes}, {Answer::Ok, 2}, {Answer::Ok}});
     EXPECT_EQ(RestoreCookbook(folder, 2, drive.path(), shortDisk), (Outcome{Result::Failed, "Nothing Restored"}));
+    ASSERT_FALSE(shortDisk.prompts.empty());
     EXPECT_EQ(shortDisk.prompts.back().title, "Disk Error");
     EXPECT_EQ(ProgramFiles(2), before);
     EXPECT_FALSE(fs::exists(program / ".pantrivo-restore"));

@@ -393,6 +393,7 @@ TEST_F(RestoreCommitTest, AMoveThatFailsPutsTheWholeOldCookbookBackWithItsJourna
         renames.failLater = c.failLater;
         ScriptedUser user(&drive, {{Answer::Yes}, {Answer::Ok}});
         EXPECT_EQ(RestoreCookbook(folder, 2, drive.path(), user, renames), c.outcome) << c.failAt;
+        ASSERT_FALSE(user.prompts.empty()) << c.failAt;
         EXPECT_EQ(user.prompts.back().title, "Disk Error");
         EXPECT_EQ(user.prompts.back().text.rfind("Unable to replace the Recipe files in Pantrivo Program!", 0), 0u);
         if (c.failLater) {

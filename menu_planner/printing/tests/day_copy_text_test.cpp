@@ -92,21 +92,21 @@ TEST_F(DayCopyTest, TheCommandCopiesTellsOrRefuses) {
 
     dialogs.expectMessage("Copy", OK);
     EXPECT_FALSE(CopyDayMenu(clipboard, dialogs, boxes, Monday, measure));
-    EXPECT_EQ(dialogs.messages().back().text, "There are currently No Entries to Copy!");
+    EXPECT_EQ(dialogs.lastMessage().text, "There are currently No Entries to Copy!");
     EXPECT_EQ(clipboard.text, "before");
 
     put(2, 1, "Roast");
     dialogs.expectMessage("Copy Option", OK);
     EXPECT_TRUE(CopyDayMenu(clipboard, dialogs, boxes, Monday, measure));
-    EXPECT_EQ(dialogs.messages().back().text, "Data has been copied to the Windows Clipboard.");
+    EXPECT_EQ(dialogs.lastMessage().text, "Data has been copied to the Windows Clipboard.");
     EXPECT_EQ(clipboard.text, DayCopyText(boxes, Monday, measure));
 
     // A clipboard another program holds: the user is told, not told it worked.
     clipboard.refuses = true;
     dialogs.expectMessage("Copy Option", OK);
     EXPECT_FALSE(CopyDayMenu(clipboard, dialogs, boxes, Monday, measure));
-    EXPECT_EQ(dialogs.messages().back().icon, platform::MsgIcon::Critical);
-    EXPECT_NE(dialogs.messages().back().text, "Data has been copied to the Windows Clipboard.");
+    EXPECT_EQ(dialogs.lastMessage().icon, platform::MsgIcon::Critical);
+    EXPECT_NE(dialogs.lastMessage().text, "Data has been copied to the Windows Clipboard.");
     EXPECT_TRUE(dialogs.scriptDone());
 }
 

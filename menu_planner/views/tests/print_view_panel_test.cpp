@@ -72,10 +72,7 @@ protected:
         for (int r = 0; r < grid().Rows(); ++r) cells.push_back(grid().TextMatrix(r, col));
         return cells;
     }
-    std::string lastMessage() const {
-        const auto& shown = desktop.dialogs.messages();
-        return shown.empty() ? std::string() : shown.back().text;
-    }
+    const std::string& lastMessage() const { return desktop.dialogs.lastMessage().text; }
 
     ViewWindow window{app()};
     PrintViewPanel& panel = *window.panel;

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <functional>
 
 #include "sample_window.h"
 
@@ -89,37 +90,69 @@ TEST_F(CoveredControlsTest, TheKeyboardPassesOverWhatAShownPanelCoversUntilItGoe
     expectLogBecomes({"cmdInner.GotFocus", "cmdInner.Click"});
 }
 
-// The focus never rests under a panel: whether the panel comes over the
-// control that has it or the program gives it to a covered one, it moves on
-// once, as Tab would, to the next control in sight (past the partly covered
-// shelf box).
-TEST_F(CoveredControlsTest, TheFocusMovesOnFromUnderAPanelToTheNextInSight) {
+// The focus never rests where the keyboard cannot reach: whether a panel
+// comes over the control that has it, the program gives it to a covered one,
+// or the program disables or hides the control that has it and sends it
+// nowhere, it moves on once, as Tab would, to the next control in sight (past
+// the partly covered shelf box while the panel shows).
+TEST_F(CoveredControlsTest, TheFocusMovesOnFromWhereTheKeyboardCannotReachToTheNextInSight) {
     const struct {
         const char* how;
-        bool panelFirst;
+        std::function<void()> act;
         Log events;
+        ui::Control* next;
     } cases[] = {
-        {"the panel comes over it", false, {"cmdOK.GotFocus"}},
+        {"the panel comes over it",
+         [this] {
+             form->inner->SetFocus();
+             form->log.clear();
+             showCover(true);
+         },
+         {"cmdOK.GotFocus"},
+         form->ok},
         // The model has the program's word first.
-        {"the program gives it", true, {"cmdInner.GotFocus", "cmdOK.GotFocus"}},
+        {"the program gives it",
+         [this] {
+             showCover(true);
+             form->log.clear();
+             form->inner->SetFocus();
+             QApplication::processEvents();
+         },
+         {"cmdInner.GotFocus", "cmdOK.GotFocus"},
+         form->ok},
+        // As a Save button does once it has saved.
+        {"a click on it disables it",
+         [this] {
+             form->inner->onClick = [this] {
+                 form->log.push_back("cmdInner.Click");
+                 form->inner->setEnabled(false);
+             };
+             QTest::mouseClick(widget("cmdInner"), Qt::LeftButton);
+             QApplication::processEvents();
+         },
+         {"cmdInner.GotFocus", "cmdInner.Click", "txtShelf.GotFocus"},
+         form->shelf},
+        {"the program hides it",
+         [this] {
+             form->inner->SetFocus();
+             form->log.clear();
+             form->inner->setVisible(false);
+             QApplication::processEvents();
+         },
+         {"txtShelf.GotFocus"},
+         form->shelf},
     };
     showWithFocusIn(*form->cancel);
     for (const auto& c : cases) {
         showCover(false);
+        form->inner->setEnabled(true);
+        form->inner->setVisible(true);
         form->cancel->SetFocus();
-        if (c.panelFirst) {
-            showCover(true);
-            form->log.clear();
-            form->inner->SetFocus();
-            QApplication::processEvents();
-        } else {
-            form->inner->SetFocus();
-            form->log.clear();
-            showCover(true);
-        }
+        form->log.clear();
+        c.act();
         EXPECT_EQ(form->log, c.events) << c.how;
-        EXPECT_EQ(runtime.focusedControl(), form->ok) << c.how;
-        EXPECT_EQ(QApplication::focusWidget(), widget("cmdOK")) << c.how;
+        EXPECT_EQ(runtime.focusedControl(), c.next) << c.how;
+        EXPECT_EQ(QApplication::focusWidget(), widget(c.next->name().c_str())) << c.how;
     }
 }
 

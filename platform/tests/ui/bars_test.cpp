@@ -72,7 +72,7 @@ TEST_F(BarsTest, AFailingButtonHandlerIsReportedAndTheToolbarStillWorks) {
     desk.desktop.dialogs.expectFailure("Sample.tbrMain_ButtonClick");
     bar.userPressed(1);
     ASSERT_EQ(desk.desktop.dialogs.failures().size(), 1u);
-    EXPECT_EQ(desk.desktop.dialogs.failures()[0].reason, "no printer");
+    EXPECT_EQ(desk.desktop.dialogs.failure(0).reason, "no printer");
     bar.userPressed(2);
     EXPECT_EQ(pressed, Log{"copy"});
 }

@@ -35,7 +35,7 @@ protected:
     std::string tell(const EarlierData& data) {
         dialogs.expectMessage(Title);
         TellWhereDataLives(dialogs, data);
-        return dialogs.messages().back().text;
+        return dialogs.lastMessage().text;
     }
 
     basic::testing::TestFolder root;

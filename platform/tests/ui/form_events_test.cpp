@@ -230,7 +230,7 @@ TEST_F(FormEventsTest, AFailingHandlerIsReportedAndTheProgramGoesOn) {
     desk.desktop.dialogs.expectFailure("Sample.OK_Click");
     rt.userClick(*form.ok);
     ASSERT_EQ(desk.desktop.dialogs.failures().size(), 1u);
-    EXPECT_EQ(desk.desktop.dialogs.failures()[0].reason, "disk full");
+    EXPECT_EQ(desk.desktop.dialogs.failure(0).reason, "disk full");
     EXPECT_FALSE(desk.desktop.display.busy()) << "nothing else would end the wait the failed action began";
 
     // The window still works, and so does a menu and a key that fail.
@@ -243,7 +243,7 @@ TEST_F(FormEventsTest, AFailingHandlerIsReportedAndTheProgramGoesOn) {
     form.onKeyDown = [](int&, int) { throw std::logic_error("bad key"); };
     desk.desktop.dialogs.expectFailure("Sample.Form_KeyDown");
     EXPECT_FALSE(rt.userKeyDown(form, keys::F9, 0));
-    EXPECT_EQ(desk.desktop.dialogs.failures()[1].reason, "an error of unknown kind");
+    EXPECT_EQ(desk.desktop.dialogs.failure(1).reason, "an error of unknown kind");
 }
 
 TEST_F(FormEventsTest, AFailingUnloadQuestionKeepsTheWindowAndWhatItHolds) {

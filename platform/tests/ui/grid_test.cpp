@@ -338,7 +338,7 @@ TEST_F(GridTest, FailingHandlersAreReportedAndTheGridGoesOn) {
     EXPECT_EQ(grid.scrollTipFor(1), "Row 1");
     EXPECT_EQ(grid.scrollTipFor(2), "");
     ASSERT_EQ(desk.desktop.dialogs.failures().size(), 3u);
-    EXPECT_EQ(desk.desktop.dialogs.failures()[0].reason, "no mouse");
+    EXPECT_EQ(desk.desktop.dialogs.failure(0).reason, "no mouse");
     EXPECT_EQ(form.log, (Log{"OK.LostFocus", "GotFocus @0,0", "Click @2,0", "AfterSort 0 @1,0"}))
         << "the click, the sort and the current row go on";
     EXPECT_EQ(column(0), (Log{"oats", "rye"}));

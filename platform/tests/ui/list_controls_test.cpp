@@ -246,7 +246,7 @@ TEST_F(ListControlsTest, AFailingChoiceHandlerIsReportedAndTheBoxStillWorks) {
     combo.userChose(0);
     EXPECT_EQ(combo.ListIndex(), 0) << "the choice stands";
     ASSERT_EQ(desk.desktop.dialogs.failures().size(), 1u);
-    EXPECT_EQ(desk.desktop.dialogs.failures()[0].reason, "no such food");
+    EXPECT_EQ(desk.desktop.dialogs.failure(0).reason, "no such food");
     list.userChose(1);
     EXPECT_EQ(form.log.back(), "lst.Click 1");
 }

@@ -43,6 +43,9 @@ std::vector<DamagedIndex> DamagedIndexes() {
         {"negative number", WithText(std::string(52, ' ') + "-2"), {1}, FileRead::BadRecord},
         // The number a full cookbook has always given the next recipe.
         {"number 30001", WithText(EntryText("Slaw", 30001)), {1}, FileRead::Read},
+        // Past any record a data file holds, though of five digits as a number the store writes.
+        {"number 30002", WithText(EntryText("Slaw", 30002)), {1}, FileRead::BadRecord},
+        {"number 99999", WithText(EntryText("Slaw", 99999)), {1}, FileRead::BadRecord},
         {"number of twenty digits", WithText(std::string(38, ' ') + "99999999999999999999"), {1}, FileRead::BadRecord},
         {"number past the end of the data file", WithText(EntryText("Slaw", 9)), {1}, FileRead::Read},
         {"number that is not whole", WithText(EntryText("Slaw", 2) + ".5"), {1}, FileRead::BadRecord},
@@ -181,6 +184,19 @@ TEST_P(DamagedDataFileTable, IsToldApartAndKeptAsideWithEveryRecipeItShows) {
     const RecipeRecord rolls = store.ReadRecord(1);
     const RecipeRecord rye = store.ReadRecord(2);
     if (basic::ReadWhole(GetParam().state)) return;
+
+    // A change checks the file's size (its records are read as the window
+    // opens the cookbook): a file that is no whole records, as one cut
+    // short since, is never written into.
+    if (!basic::ReadWhole(CheckDataFileSize(data))) {
+        constexpr int kBreads = 3;
+        for (const StoreOutcome& refused :
+             {store.WriteInPlace(2, rye), store.SaveNew(kBreads, "Spelt", RecipeRecord{}), store.Delete(kBreads, 1)}) {
+            EXPECT_EQ(refused.result, StoreResult::FileDamaged);
+            EXPECT_EQ(refused.fileName, "Recipe2.db2");
+        }
+        EXPECT_TRUE(ReadBytes(data) == bytes) << "left as it was";
+    }
 
     ASSERT_TRUE(store.KeepDamagedFileAside(data, folder / "Recipe2.db2.damaged"));
     EXPECT_EQ(ReadBytes(folder / "Recipe2.db2.damaged"), bytes);

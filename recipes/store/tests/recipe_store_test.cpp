@@ -189,9 +189,9 @@ TEST_F(RecipeStoreTest, AFullCookbookRefusesTheSaveWithAMessage) {
     dialogs.expectMessage("Save");
     ReportStoreFailure(dialogs, outcome, "Save");
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].icon, platform::MsgIcon::Information);
-    EXPECT_NE(dialogs.messages()[0].text.find("full"), std::string::npos);
-    EXPECT_NE(dialogs.messages()[0].text.find("not saved"), std::string::npos);
+    EXPECT_EQ(dialogs.message(0).icon, platform::MsgIcon::Information);
+    EXPECT_NE(dialogs.message(0).text.find("full"), std::string::npos);
+    EXPECT_NE(dialogs.message(0).text.find("not saved"), std::string::npos);
 
     // The last record free: the save goes there.
     testing::WriteAt(data, 29999u * 2045 + 2040, "**** ");
@@ -286,9 +286,9 @@ TEST_F(RecipeStoreTest, AnIndexLargerThanAnyCanBeIsNeitherReadWholeNorRewrittenU
     platform::testing::ScriptedDialogs dialogs;
     dialogs.expectMessage("Save");
     ReportStoreFailure(dialogs, outcome, "Save");
-    EXPECT_NE(dialogs.messages()[0].text.find("\"Breanfil.db1\" could not be read: it is larger than any such file"),
+    EXPECT_NE(dialogs.message(0).text.find("\"Breanfil.db1\" could not be read: it is larger than any such file"),
               std::string::npos)
-        << dialogs.messages()[0].text;
+        << dialogs.message(0).text;
 
     // Kept aside, the index in its place holds what it listed, and takes the new recipe.
     ASSERT_TRUE(store.KeepDamagedFileAside(breads, folder / "Breanfil.db1.damaged"));
@@ -307,8 +307,8 @@ TEST_F(RecipeStoreTest, FailuresAreReportedWithTheFileAndTheCommand) {
     ReportStoreFailure(dialogs, outcome, "Delete");
     ReportStoreFailure(dialogs, StoreOutcome{}, "Delete");  // done: nothing to say
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].icon, platform::MsgIcon::Exclamation);
-    EXPECT_NE(dialogs.messages()[0].text.find("\"Dipsnfil.db2\""), std::string::npos);
+    EXPECT_EQ(dialogs.message(0).icon, platform::MsgIcon::Exclamation);
+    EXPECT_NE(dialogs.message(0).text.find("\"Dipsnfil.db2\""), std::string::npos);
 }
 
 TEST_F(RecipeStoreTest, EachCookbookHasItsOwnFiles) {

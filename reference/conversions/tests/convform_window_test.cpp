@@ -232,7 +232,7 @@ TEST_F(ConvformTest, EnterAfterTheExitButtonLostTheFocusGivesTheHint) {
     desktop.dialogs.expectMessage("Input Information");
     press(w, ui::keys::Return);
     ASSERT_EQ(desktop.dialogs.messages().size(), 1u);
-    EXPECT_EQ(desktop.dialogs.messages()[0].text,
+    EXPECT_EQ(desktop.dialogs.message(0).text,
               "After entering data, select action desired\rfrom displayed option buttons.");
 }
 

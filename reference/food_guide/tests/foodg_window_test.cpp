@@ -208,7 +208,7 @@ TEST_F(FoodgTest, ExitAsksAboutAChangedPanelColourOnceAndClosesEitherWay) {
         desktop.dialogs.expectMessage("Color Changes", answer);
         w.Toolbar2->userPressed(Foodg::ExitButton);
         EXPECT_FALSE(w.isLoaded());
-        EXPECT_EQ(desktop.dialogs.messages().back().text, "Save changes made to Panel Color?");
+        EXPECT_EQ(desktop.dialogs.lastMessage().text, "Save changes made to Panel Color?");
         EXPECT_EQ(shell::settings::ReadText(app().folder(), FoodGuidePanelColorRecord) == "Default", answer == Yes);
 
         // Reopened, the window starts unchanged: exit asks nothing.

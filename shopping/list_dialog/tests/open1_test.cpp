@@ -162,7 +162,7 @@ TEST_P(ListFileDialogCases, HandsBackTheValidChoiceAndRefusesTheRest) {
         return;
     }
     ASSERT_EQ(desktop.dialogs.messages().size(), 1u);
-    const platform::MessageBoxRequest& shown = desktop.dialogs.messages().front();
+    const platform::MessageBoxRequest& shown = desktop.dialogs.message(0);
     EXPECT_EQ(shown.text, c.message);
     EXPECT_EQ(shown.icon, c.icon);
     EXPECT_EQ(shown.buttons, platform::MsgButtons::OK);

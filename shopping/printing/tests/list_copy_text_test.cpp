@@ -96,7 +96,7 @@ TEST(ListToClipboard, SaysWhenTheTextIsOnTheClipboardAndWhenNot) {
 
         EXPECT_EQ(PutListOnClipboard(clipboard, dialogs, Head), !refuses);
         ASSERT_EQ(dialogs.messages().size(), 1u);
-        const platform::MessageBoxRequest& told = dialogs.messages().front();
+        const platform::MessageBoxRequest& told = dialogs.message(0);
         if (refuses) {
             EXPECT_EQ(clipboard.text, "before");
             EXPECT_EQ(told.icon, platform::MsgIcon::Critical);

@@ -155,8 +155,8 @@ TEST_F(RecipeSelectTest, TheRecipeListBeforeATypeAsksForTheTypeFirst) {
     desktop.dialogs.expectMessage("Recipe Select", OK);
     click(*recipe.Combo3);
     ASSERT_EQ(desktop.dialogs.messages().size(), 1u);
-    EXPECT_EQ(desktop.dialogs.messages()[0].text, "First Select Recipe Type!");
-    EXPECT_EQ(desktop.dialogs.messages()[0].icon, platform::MsgIcon::Information);
+    EXPECT_EQ(desktop.dialogs.message(0).text, "First Select Recipe Type!");
+    EXPECT_EQ(desktop.dialogs.message(0).icon, platform::MsgIcon::Information);
     EXPECT_EQ(runtime().focusedControl(), recipe.Combo2);
 }
 
@@ -177,9 +177,9 @@ TEST_F(RecipeSelectTest, ATypeWhoseListCannotBeOpenedSaysSo) {
     chooseType(Soups);
     EXPECT_EQ(recipe.Combo3->ListCount(), 0);
     EXPECT_TRUE(
-        desktop.dialogs.messages().back().text.starts_with("The recipe list \"Soupnfil.db1\" of Soups and sauces could "
-                                                           "not be read: a folder, not a file, is in its place."))
-        << desktop.dialogs.messages().back().text;
+        desktop.dialogs.lastMessage().text.starts_with("The recipe list \"Soupnfil.db1\" of Soups and sauces could "
+                                                       "not be read: a folder, not a file, is in its place."))
+        << desktop.dialogs.lastMessage().text;
 }
 
 TEST_F(RecipeSelectTest, AMissingCookbookRecordReadsCookbookOne) {
