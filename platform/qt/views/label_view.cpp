@@ -59,7 +59,7 @@ private:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &widget() && event->type() == QEvent::Resize) placeLines();
+        if (event->type() == QEvent::Resize && watched == &widget()) placeLines();
         return ControlView::eventFilter(watched, event);
     }
 
