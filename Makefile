@@ -1,6 +1,7 @@
 # Pantrivo: build, run, test and benchmark from the top of the repository.
-#   make run    build and start the program
-#   make test   build and run every test through CTest
+#   make run    build the program and the files it reads (no test program) and start it
+#   make test   build the rest, every test program, and run every test through CTest
+#   make build  build everything: the program, the tests and the tools
 #   make bench  build and run the benchmarks
 #   make install  build and install under PREFIX (/usr/local), staged under DESTDIR when set
 #   make package  build the Debian package build/pantrivo_<version>_<arch>.deb
@@ -53,7 +54,7 @@ SANITIZER_ENV := \
 # instrumentation and the sanitizers; -O1 keeps the build short and the runs quick.
 FUZZ_CONFIGURE_FLAGS := -DPANTRIVO_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug '-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only'
 
-.PHONY: all setup configure configure-bench build run test test-sanitize check-layers bench fuzz-build fuzz fuzz-ci install package clean
+.PHONY: all setup configure configure-bench build program run test test-sanitize check-layers bench fuzz-build fuzz fuzz-ci install package clean
 
 all: build
 
@@ -70,8 +71,13 @@ configure-bench:
 build: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
+# The program with its pictures, help file, word list and storage defaults, and
+# nothing that only the tests need: a first run waits for no test program.
+program: configure
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target pantrivo
+
 # Without a display server the program runs on a virtual X display.
-run: build
+run: program
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 		echo "No display found: starting Pantrivo under xvfb-run."; \
 		xvfb-run -a $(BUILD_DIR)/bin/pantrivo; \

@@ -28,10 +28,13 @@
 #include "menu_planner/menu_planner_window.h"
 #include "menu_planner/store/year_menu_file.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/qt_style.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/testing/test_folder.h"
 #include "platform/tests/qt/real_input.h"
+#include "platform/tests/qt/shown_pixels.h"
 #include "shell/application.h"
+#include "shell/settings_files.h"
 #include "shell/startfrm.h"
 
 namespace {
@@ -58,6 +61,24 @@ protected:
 
     static std::vector<std::string> ItemsOf(const ui::ComboBox& list) {
         return {list.items().begin(), list.items().end()};
+    }
+
+    // The 15th of this month a year on, whose year file a folder stands in
+    // for, chosen by the calendar's arrow and a click, as the user does; the
+    // day chosen.
+    basic::CalendarDate chooseADayThatCannotBeRead(menu_planner::Zcalandar& planner) {
+        const basic::CalendarDate today = runtime.today();
+        std::filesystem::create_directory(folder / menu_planner::YearMenuFileName(today.year + 1));
+        auto* first = windows.windowOf(planner)->findChild<QCalendarWidget*>("month1");
+        EXPECT_NE(first, nullptr);
+        if (!first) return {};
+        for (int month = 0; month < 12; ++month)
+            QTest::mouseClick(first->findChild<QToolButton*>("qt_calendar_nextmonth"), Qt::LeftButton);
+        QApplication::processEvents();
+        auto* days = first->findChild<QTableView*>();
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, platform::qt::testing::DayCell(*days, 15));
+        QApplication::processEvents();
+        return {today.year + 1, today.month, 15};
     }
 };
 
@@ -521,23 +542,13 @@ TEST_F(MenuPlannerOnScreen, ADayThatCannotBeReadTakesNoTypingAndTheDayBeforeKeep
     ASSERT_TRUE(menu_planner::SaveDayMenu(data, today.year, menu_planner::DayKey(today), saved));
     const std::filesystem::path kept = folder / menu_planner::YearMenuFileName(today.year);
     const std::string bytes = basic::testing::ReadBytes(kept);
-    std::filesystem::create_directory(folder / menu_planner::YearMenuFileName(today.year + 1));
     auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
     ASSERT_NE(planner, nullptr);
     QWidget* window = windows.windowOf(*planner);
     ASSERT_EQ(box(*planner, 0)->text(), "Toast");
     app_testing::MessageBoxAnswers answers;
 
-    // A year on by the arrow button, then the 15th, which each month shows once.
-    auto* first = window->findChild<QCalendarWidget*>("month1");
-    ASSERT_NE(first, nullptr);
-    for (int month = 0; month < 12; ++month)
-        QTest::mouseClick(first->findChild<QToolButton*>("qt_calendar_nextmonth"), Qt::LeftButton);
-    QApplication::processEvents();
-    auto* days = first->findChild<QTableView*>();
-    QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, platform::qt::testing::DayCell(*days, 15));
-    QApplication::processEvents();
-    const basic::CalendarDate unread{today.year + 1, today.month, 15};
+    const basic::CalendarDate unread = chooseADayThatCannotBeRead(*planner);
     ASSERT_EQ(planner->MonthView1->Value(), unread);
     ASSERT_EQ(answers.texts().size(), 1);
     EXPECT_TRUE(answers.texts()[0].startsWith(QString("The menus of %1").arg(unread.year)));
@@ -552,8 +563,6 @@ TEST_F(MenuPlannerOnScreen, ADayThatCannotBeReadTakesNoTypingAndTheDayBeforeKeep
     EXPECT_EQ(box(*planner, 0)->text(), "");
     EXPECT_FALSE(planner->state().EntriesChanged);
     EXPECT_FALSE(window->findChild<QWidget*>("Command1")->isEnabled()) << "Save stays off";
-    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
-    EXPECT_TRUE(windows.grab(*planner).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/menu-planner-unread-day.png"));
 
     // Back a year by the keys, on to today's day, and chosen with Space.
     // The offscreen desktop gives no window back its activation after a message, as a window manager does.
@@ -573,6 +582,53 @@ TEST_F(MenuPlannerOnScreen, ADayThatCannotBeReadTakesNoTypingAndTheDayBeforeKeep
     EXPECT_TRUE(box(*planner, 0)->isEnabled());
     EXPECT_EQ(basic::testing::ReadBytes(kept), bytes);
 }
+
+class MenuPlannerInEachDisplayMode : public MenuPlannerOnScreen, public ::testing::WithParamInterface<bool> {};
+
+// The boxes of a day that cannot be read look disabled, as they are, in
+// either display mode; those of a day read take the program's colours again.
+TEST_P(MenuPlannerInEachDisplayMode, TheBoxesOfADayThatCannotBeReadLookDisabled) {
+    const bool smaller = GetParam();
+    if (smaller) {
+        ASSERT_TRUE(
+            shell::settings::WriteText(basic::ProgramFolder(folder.path()), shell::settings::DisplayModeRecord, "Yes"));
+    }
+    auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
+    ASSERT_NE(planner, nullptr);
+    using platform::qt::testing::ColorShown;
+    using platform::qt::testing::NameOf;
+    QLineEdit* last = box(*planner, 20);
+    const std::string entryBack = ColorShown(*last, last->rect().center());
+    ASSERT_EQ(entryBack, NameOf(platform::qt::ToQColor(planner->Text1[20]->BackColor())));
+    const app_testing::MessageBoxAnswers answers;
+    chooseADayThatCannotBeRead(*planner);
+    ASSERT_EQ(answers.texts().size(), 1);
+    ASSERT_FALSE(last->isEnabled());
+
+    const std::string disabled = NameOf(QApplication::palette().color(QPalette::Disabled, QPalette::Base));
+    ASSERT_NE(disabled, entryBack);
+    for (int index : {0, 6, 7, 14, 20}) {
+        QLineEdit* shown = box(*planner, index);
+        EXPECT_EQ(ColorShown(*shown, shown->rect().center()), disabled) << index;
+    }
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(windows.grab(*planner).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/disabled-day-boxes" +
+                                            (smaller ? "-smaller.png" : ".png")));
+
+    // Today again, by the calendar's other arrow: read, its boxes take typing and look it.
+    auto* first = windows.windowOf(*planner)->findChild<QCalendarWidget*>("month1");
+    for (int month = 0; month < 12; ++month)
+        QTest::mouseClick(first->findChild<QToolButton*>("qt_calendar_prevmonth"), Qt::LeftButton);
+    auto* days = first->findChild<QTableView*>();
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      platform::qt::testing::DayCell(*days, runtime.today().day));
+    QApplication::processEvents();
+    ASSERT_TRUE(last->isEnabled());
+    EXPECT_EQ(ColorShown(*last, last->rect().center()), entryBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(DisplayModes, MenuPlannerInEachDisplayMode, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Smaller" : "FullScreen"; });
 
 // With no day named in the date caption, a click into a box locks the
 // boxes with its message, once.

@@ -31,6 +31,7 @@
 #include "platform/qt/qt_window_system.h"
 #include "platform/testing/test_folder.h"
 #include "platform/tests/qt/real_input.h"
+#include "platform/tests/qt/shown_pixels.h"
 #include "recipes/recipe_window.h"
 #include "recipes/store/recipe_store.h"
 #include "recipes/store/tests/cookbook_bytes.h"
@@ -218,6 +219,35 @@ TEST_F(RecipeWindowOnScreen, ScaledAmountsWiderThanTheirBoxesShowWhole) {
         ASSERT_EQ(flour->text(), run.flour);
         EXPECT_TRUE(app_testing::ShowsWhole(*flour));
     }
+}
+
+// The calculator's current yield, its unit and the new yield's unit show as
+// values in boxes: each sits in the middle of its box, as the new yield
+// typed beside them does.
+TEST_P(RecipeWindowInEachDisplayMode, TheCalculatorsYieldValuesSitInTheMiddleOfTheirBoxes) {
+    const bool smaller = GetParam();
+    if (smaller) {
+        ASSERT_TRUE(
+            shell::settings::WriteText(basic::ProgramFolder(folder.path()), shell::settings::DisplayModeRecord, "Yes"));
+    }
+    recipes::Form5* recipe = openOnBreads();
+    ASSERT_NE(recipe, nullptr);
+    const auto widget = [&](const char* name) { return this->widget(*recipe, name); };
+    QTest::mouseClick(widget("Command2"), Qt::LeftButton);  // View
+    recipe->Combo2->userChose(0);
+    QTest::mouseClick(widget("Command8"), Qt::LeftButton);  // Calculate
+    QTest::keyClicks(widget("Text9"), "24");
+    QTest::mouseClick(widget("Command9"), Qt::LeftButton);  // Calculate New Amounts
+    QApplication::processEvents();
+    ASSERT_EQ(recipe->Label20->Caption(), "24");
+    ASSERT_FALSE(widget("Text9")->hasFocus()) << "no caret in the box measured";
+
+    const int typed = platform::qt::testing::TextBelowMiddle(*widget("Text9"));
+    for (const char* value : {"Label20", "Label21", "Label24"})
+        EXPECT_NEAR(platform::qt::testing::TextBelowMiddle(*widget(value)), typed, 2) << value;
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(windows.grab(*recipe).save(QString(PANTRIVO_SCREENSHOT_DIR) +
+                                           (smaller ? "/yield-calculator-smaller.png" : "/yield-calculator.png")));
 }
 
 // Alt+Down in an amount or unit box opens its list, as in a drop-down box;

@@ -192,13 +192,34 @@ void ApplyColors(QWidget& widget, ui::OleColor back, ui::OleColor fore, bool fil
     widget.setAutoFillBackground(fillBackground);
 }
 
-void ApplyFieldColors(QWidget& widget, ui::OleColor back, ui::OleColor fore) {
+namespace {
+
+// The enabled look of a field: its inside's colour and its text's.
+QPalette EnabledFieldPalette(const QWidget& widget, const QColor& back, ui::OleColor fore) {
     QPalette palette = widget.palette();
-    const QColor backColor = ToQColor(back);
-    palette.setColor(QPalette::Base, backColor);
-    for (const auto group : {QPalette::Active, QPalette::Inactive})
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, back);
         palette.setColor(group, QPalette::Text, ToQColor(fore));
+    }
+    return palette;
+}
+
+}  // namespace
+
+void ApplyFieldColors(QWidget& widget, ui::OleColor back, ui::OleColor fore) {
+    const QColor backColor = ToQColor(back);
+    QPalette palette = EnabledFieldPalette(widget, backColor, fore);
+    palette.setColor(QPalette::Disabled, QPalette::Base, backColor);
     palette.setColor(QPalette::Disabled, QPalette::Text, ReadableDisabledText(backColor));
+    widget.setPalette(palette);
+}
+
+void ApplyEntryColors(QWidget& widget, ui::OleColor back, ui::OleColor fore) {
+    QPalette palette = EnabledFieldPalette(widget, ToQColor(back), fore);
+    // Set, not left to the container, whose disabled text is chosen to read on its own colour.
+    const QColor disabledBack = QApplication::palette().color(QPalette::Disabled, QPalette::Base);
+    palette.setColor(QPalette::Disabled, QPalette::Base, disabledBack);
+    palette.setColor(QPalette::Disabled, QPalette::Text, ReadableDisabledText(disabledBack));
     widget.setPalette(palette);
 }
 

@@ -27,8 +27,13 @@ QFont FontFitting(const QFont& font, const QString& text, int room);
 // transparent one takes its container's.
 void ApplyColors(QWidget& widget, ui::OleColor back, ui::OleColor fore, bool fillBackground);
 
-// A box the user types into or picks from: its inside's colour and its text's.
+// A list the user picks from: its inside's colour and its text's, kept
+// when it is disabled, its text then greyed.
 void ApplyFieldColors(QWidget& widget, ui::OleColor back, ui::OleColor fore);
+// A box the user types into: the same while it is enabled; disabled, it
+// takes the desktop's look for a disabled box, so that it does not look
+// ready for typing.
+void ApplyEntryColors(QWidget& widget, ui::OleColor back, ui::OleColor fore);
 
 // How far apart two colours are to the eye, as the accessibility guidelines
 // measure it: 1 for the same lightness, 21 for black on white.

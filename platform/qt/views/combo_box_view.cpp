@@ -238,7 +238,7 @@ private:
         if (box_.ShownLength() > 0) edit->home(false);
     }
 
-    void applyColors() override { ApplyFieldColors(widget(), box_.BackColor(), box_.ForeColor()); }
+    void applyColors() override { ApplyEntryColors(widget(), box_.BackColor(), box_.ForeColor()); }
 
     void applyDropDown() override {
         if (DropDownBox* drop = dropDown(); drop && drop->isVisible() && drop->isEnabled()) drop->showPopup();

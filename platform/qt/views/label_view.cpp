@@ -1,4 +1,8 @@
 // A label: its caption as plain text, wrapped when its size is fixed.
+// A filled label showing one line shows a value as a box does: the line
+// sits in the middle of its height, where a box beside it shows its text.
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "platform/qt/qt_style.h"
@@ -13,11 +17,11 @@ namespace {
 
 Qt::Alignment AlignmentOf(ui::Alignment alignment) {
     switch (alignment) {
-        case ui::Alignment::Right: return Qt::AlignRight | Qt::AlignTop;
-        case ui::Alignment::Center: return Qt::AlignHCenter | Qt::AlignTop;
+        case ui::Alignment::Right: return Qt::AlignRight;
+        case ui::Alignment::Center: return Qt::AlignHCenter;
         case ui::Alignment::Left: break;
     }
-    return Qt::AlignLeft | Qt::AlignTop;
+    return Qt::AlignLeft;
 }
 
 QLabel& NewLabel(QWidget& parent) {
@@ -37,13 +41,40 @@ public:
 private:
     QLabel& qlabel() const { return static_cast<QLabel&>(widget()); }
 
-    void applyCaption() override { qlabel().setText(ToQt(ui::CaptionAsShown(label_.Caption()))); }
+    void applyCaption() override {
+        qlabel().setText(ToQt(ui::CaptionAsShown(label_.Caption())));
+        placeLines();
+    }
 
     void applyStyle() override {
-        qlabel().setAlignment(AlignmentOf(label_.alignment()));
         // A label of fixed size wraps its caption at word breaks; WordWrap
         // only decides how an AutoSize label grows.
         qlabel().setWordWrap(label_.WordWrap() || !label_.AutoSize());
+        placeLines();
+    }
+
+    void applyFont() override {
+        ControlView::applyFont();
+        placeLines();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && watched == &widget()) placeLines();
+        return ControlView::eventFilter(watched, event);
+    }
+
+    // A caption starts at the top, as the desktop draws a label's. One line
+    // in a filled label is a value in a box: it sits in the middle, as a
+    // box's text does. Lines past the first start at the top all the same,
+    // so that the first shows whole.
+    void placeLines() {
+        QLabel& shown = qlabel();
+        const QFontMetrics metrics(shown.font());
+        const int wrap = shown.wordWrap() ? Qt::TextWordWrap : 0;
+        const bool oneLine =
+            metrics.boundingRect(shown.contentsRect(), wrap, shown.text()).height() < 2 * metrics.height();
+        const bool valueInABox = !label_.Transparent() && oneLine;
+        shown.setAlignment(AlignmentOf(label_.alignment()) | (valueInABox ? Qt::AlignVCenter : Qt::AlignTop));
     }
 
     void applyColors() override {

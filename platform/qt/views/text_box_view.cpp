@@ -181,7 +181,7 @@ private:
         textEdit()->setTextCursor(cursor);
     }
 
-    void applyColors() override { ApplyFieldColors(widget(), box_.BackColor(), box_.ForeColor()); }
+    void applyColors() override { ApplyEntryColors(widget(), box_.BackColor(), box_.ForeColor()); }
 
     // A plain text editor has no length limit of its own. What an edit put
     // in past MaxLength (a line break counting two, as the model keeps it) is
