@@ -2,6 +2,8 @@
 // type and a recipe chosen, on the offscreen screen.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
@@ -638,3 +641,94 @@ TEST_F(RecipeWindowOnScreen, AnIndexThatCannotBeOpenedIsSaidSoNotShownAsEmpty) {
 }
 
 }  // namespace
+
+// A recipe chosen by a click, then what empties the recipe list, done with
+// the mouse or the keys: the list's text line shows nothing and "Change
+// Recipe Name" is not offered, so no rename writes another type's list.
+TEST_F(RecipeWindowOnScreen, WhatEmptiesTheRecipeListLeavesNoRecipeToRename) {
+    const std::string rolls = basic::testing::ReadBytes(folder / "Recipe2.db1");
+    basic::testing::WriteBytes(folder / "Recipe2.db1", rolls + rolls);
+    basic::testing::WriteBytes(folder / "Dessnfil.db1", IndexFileBytes({EntryText("Apple Crisp", 2)}));
+    const std::string breads = basic::testing::ReadBytes(folder / "Breanfil.db1");
+    const std::string desserts = basic::testing::ReadBytes(folder / "Dessnfil.db1");
+    using platform::qt::testing::PickByMouse;
+    // The Options menu opened by a click on the menu bar; nullptr when it did not open.
+    const auto openOptions = [](QWidget& window) -> QMenu* {
+        auto* bar = window.findChild<QMenuBar*>();
+        for (QAction* item : bar ? bar->actions() : QList<QAction*>())
+            if (item->text() == "&Options")
+                QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(item).center());
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    // The item of an open menu, by its caption.
+    const auto itemOf = [](QMenu& menu, const QString& caption) -> QAction* {
+        for (QAction* item : menu.actions())
+            if (item->text() == caption) return item;
+        return nullptr;
+    };
+    const struct {
+        const char* what;
+        std::function<void(QWidget& window)> act;
+    } rows[] = {
+        {"another type, picked by mouse",
+         [](QWidget& window) { ASSERT_TRUE(PickByMouse(*window.findChild<QComboBox*>("Combo1"), "Breads")); }},
+        {"Create, then View, clicked",
+         [](QWidget& window) {
+             QTest::mouseClick(window.findChild<QWidget*>("Command1"), Qt::LeftButton);
+             QTest::mouseClick(window.findChild<QWidget*>("Command2"), Qt::LeftButton);
+         }},
+        {"another cookbook, chosen from the menu",
+         [&](QWidget& window) {
+             QMenu* options = openOptions(window);
+             ASSERT_NE(options, nullptr);
+             // Its access key opens the cookbooks; the second is picked by the arrow keys.
+             QTest::keyClick(options, Qt::Key_B);
+             QWidget* cookbooks = QApplication::activePopupWidget();
+             ASSERT_TRUE(cookbooks && cookbooks != options);
+             QTest::keyClick(cookbooks, Qt::Key_Down);
+             QTest::keyClick(cookbooks, Qt::Key_Return);
+         }},
+    };
+    recipes::Form5* recipe = openOnBreads();
+    ASSERT_NE(recipe, nullptr);
+    QWidget* window = windows.windowOf(*recipe);
+    bool cookbookChanged = false;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (recipe->Command2->Enabled()) QTest::mouseClick(window->findChild<QWidget*>("Command2"), Qt::LeftButton);
+        ASSERT_TRUE(PickByMouse(*window->findChild<QComboBox*>("Combo1"), "Desserts"));
+        QApplication::processEvents();
+        QWidget* box = window->findChild<QWidget*>("Combo2");
+        auto* names = box->findChild<QListWidget*>();
+        auto* line = box->findChild<QLineEdit*>();
+        ASSERT_TRUE(names && line && names->isVisible());
+        QTest::mouseClick(names->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          names->visualItemRect(names->item(0)).center());
+        QApplication::processEvents();
+        ASSERT_EQ(line->text(), "Apple Crisp");
+
+        row.act(*window);
+        QApplication::processEvents();
+        EXPECT_EQ(line->text(), "");
+        EXPECT_EQ(recipe->Combo2->Text(), "");
+        // The Options menu, opened by a click, offers no rename.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QMenu* options = openOptions(*window);
+        ASSERT_NE(options, nullptr);
+        QAction* rename = itemOf(*options, "Change Recipe &Name");
+        ASSERT_NE(rename, nullptr);
+        EXPECT_FALSE(rename->isEnabled());
+        QTest::keyClick(options, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(basic::testing::ReadBytes(folder / "Breanfil.db1"), breads);
+        EXPECT_EQ(basic::testing::ReadBytes(folder / "Dessnfil.db1"), desserts);
+        // Back to cookbook 1, whose Breads are in the type box.
+        if (recipe->mOCB1[1]->Checked()) {
+            cookbookChanged = true;
+            runtime.userMenu(*recipe->mOCB1[0]);
+            recipe->Combo1->setText("Breads");
+        }
+    }
+    EXPECT_TRUE(cookbookChanged);
+}

@@ -175,11 +175,12 @@ TEST_F(RecipeBackupTest, ARestoreShowsTheRestoredCookbookWithViewOffered) {
 
     EXPECT_EQ(w.Combo1->Text(), "") << "no type is chosen, as after a change of cookbook";
     EXPECT_EQ(w.Combo2->Text(), "") << "nor a recipe";
+    chooseMenu(w, "mO");
+    EXPECT_FALSE(w.mOChange->Enabled()) << "nothing to rename";
     // View takes the first type, which holds no recipes.
     desktop.dialogs.expectMessage("Recipe Files");
     runtime().userClick(*w.Command2);
-    ASSERT_FALSE(desktop.dialogs.messages().empty());
-    EXPECT_EQ(desktop.dialogs.messages().back().text, "No Recipes for Appetizers and beverages were found!");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "No Recipes for Appetizers and beverages were found!");
     chooseType(w, "Breads");
     ASSERT_EQ(w.Combo2->ListCount(), 1);
     w.Combo2->userChose(0);

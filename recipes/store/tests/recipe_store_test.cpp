@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/scripted_dialogs.h"
 #include "platform/testing/test_folder.h"
@@ -209,6 +211,7 @@ TEST_F(RecipeStoreTest, ARecordThatCannotBeWrittenLeavesTheIndexAlone) {
     }
     EXPECT_EQ(outcome.result, StoreResult::DataFileNotWritten);
     EXPECT_EQ(outcome.fileName, "Recipe2.db1");
+    EXPECT_EQ(outcome.writeError, EFBIG) << "the reason goes with it";
     EXPECT_EQ(ReadBytes(data), records);
     EXPECT_EQ(ReadBytes(breads), IndexFileBytes({EntryText("Rolls", 1)}));
 }
@@ -264,6 +267,82 @@ TEST_F(RecipeStoreTest, DeleteKeepsARecordThatAnotherTypeStillNames) {
     ASSERT_TRUE(store.Delete(kBreads, 2).ok());
     EXPECT_EQ(ReadBytes(breads), IndexFileBytes({EntryText("Rolls", 1)}));
     EXPECT_EQ(Record(2), std::string(RecordBytes().line(1, "1", "cup", "recipe 2")));
+}
+
+// A recipe chosen in one type's list and acted on through another's (the
+// list on screen out of step) is refused, and neither file changes: a
+// rename would list the other type's recipe here too, a delete blank a
+// recipe this list never named.
+TEST_F(RecipeStoreTest, RenameAndDeleteActOnlyOnARecipeTheTypesListHolds) {
+    WriteRecipes(3);
+    WriteBytes(breads, IndexFileBytes({EntryText("Banana Bread", 1)}));
+    WriteBytes(folder / "Dessnfil.db1", IndexFileBytes({EntryText("Apple Crisp", 3)}));
+    const std::string records = ReadBytes(data);
+    const std::string breadIndex = ReadBytes(breads);
+    const std::string dessertIndex = ReadBytes(folder / "Dessnfil.db1");
+    const struct {
+        long record;
+        const char* what;
+    } cases[] = {{3, "another type's recipe"}, {2, "a recipe no list names"}, {0, "no recipe"}, {40000, "past any"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const StoreOutcome& outcome : {store.Rename(kBreads, c.record, "Zucchini Bread"),
+                                            store.Delete(kBreads, c.record)}) {
+            EXPECT_EQ(outcome.result, StoreResult::NotListed);
+            EXPECT_EQ(outcome.fileName, "Breanfil.db1");
+        }
+        EXPECT_EQ(ReadBytes(breads), breadIndex);
+        EXPECT_EQ(ReadBytes(folder / "Dessnfil.db1"), dessertIndex);
+        EXPECT_EQ(ReadBytes(data), records);
+    }
+    platform::testing::ScriptedDialogs dialogs;
+    dialogs.expectMessage("Recipe Name Change");
+    ReportStoreFailure(dialogs, store.Rename(kBreads, 3, "Zucchini Bread"), "Recipe Name Change");
+    EXPECT_EQ(dialogs.lastMessage().text,
+              "The recipe list \"Breanfil.db1\" does not hold the recipe chosen, so nothing was changed.\r"
+              "Choose the recipe again from the list of its own type.");
+}
+
+// A write that failed says why; only a disk without room is told to make room.
+TEST_F(RecipeStoreTest, AFailedWriteSaysWhyAndAdvisesRoomOnlyForWantOfRoom) {
+    const struct {
+        StoreResult result;
+        int error;
+        const char* text;
+    } cases[] = {
+        {StoreResult::IndexFileNotWritten, ENOSPC,
+         "The recipe list \"Breanfil.db1\" could not be written: the disk is full, so nothing was changed.\r"
+         "Make room on the disk, then try again."},
+        {StoreResult::IndexFileNotWritten, EACCES,
+         "The recipe list \"Breanfil.db1\" could not be written: you have no permission to change it, so nothing "
+         "was changed."},
+        {StoreResult::DataFileNotWritten, EROFS,
+         "The recipe file \"Recipe2.db1\" could not be written: it lies on a disk that can only be read, so "
+         "nothing was changed."},
+        {StoreResult::IndexFileNotWritten, 0, "The recipe list \"Breanfil.db1\" could not be written, so nothing was changed."},
+    };
+    for (const auto& c : cases) {
+        StoreOutcome outcome;
+        outcome.result = c.result;
+        outcome.fileName = c.result == StoreResult::DataFileNotWritten ? "Recipe2.db1" : "Breanfil.db1";
+        outcome.writeError = c.error;
+        platform::testing::ScriptedDialogs dialogs;
+        dialogs.expectMessage("Recipe Name Change");
+        ReportStoreFailure(dialogs, outcome, "Recipe Name Change");
+        EXPECT_EQ(dialogs.lastMessage().text, c.text) << c.error;
+    }
+
+    // A real failure carries the system's reason: here a file that may grow no larger.
+    WriteRecipes(1);
+    WriteBytes(breads, IndexFileBytes({EntryText("Rolls", 1)}));
+    StoreOutcome renamed;
+    {
+        basic::testing::FileSizeLimit limit(30);
+        renamed = store.Rename(kBreads, 1, "Dinner Rolls");
+    }
+    EXPECT_EQ(renamed.result, StoreResult::IndexFileNotWritten);
+    EXPECT_EQ(renamed.writeError, EFBIG);
+    EXPECT_EQ(ReadBytes(breads), IndexFileBytes({EntryText("Rolls", 1)}));
 }
 
 TEST_F(RecipeStoreTest, AnIndexLargerThanAnyCanBeIsNeitherReadWholeNorRewrittenUntilKeptAside) {

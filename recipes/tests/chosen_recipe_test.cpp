@@ -1,0 +1,159 @@
+// Which recipe the window's commands act on: only one chosen from the list
+// shown, of the type and cookbook shown. Whatever empties the list leaves
+// none chosen, and a cookbook whose lists name one recipe twice is said.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "recipes/store/tests/cookbook_bytes.h"
+#include "recipes/tests/recipe_window_fixture.h"
+
+namespace recipes {
+namespace {
+
+using platform::answer::Yes;
+using testing::EntryText;
+using testing::IndexFileBytes;
+using testing::RecordBytes;
+
+class ChosenRecipeTest : public testing::RecipeWindowFixture {
+protected:
+    // Cookbook 1: Banana Bread (Breads, record 1) and Apple Crisp (Desserts,
+    // record 3, baked at 375); record 2 deleted. Cookbook 2 holds nothing.
+    ChosenRecipeTest() {
+        writeFile("Recipe2.db1", std::string(RecordBytes().line(1, "3", "", "bananas")) + std::string(RecordBytes("**** ")) +
+                                     std::string(RecordBytes().line(1, "4", "cups", "apples").put(1100, 4, "375")));
+        writeFile("Breanfil.db1", IndexFileBytes({EntryText("Banana Bread", 1)}));
+        writeFile("Dessnfil.db1", IndexFileBytes({EntryText("Apple Crisp", 3)}));
+        snapshot();
+        original = files;
+    }
+    void snapshot() {
+        files.clear();
+        for (const char* name : {"Recipe2.db1", "Breanfil.db1", "Dessnfil.db1"}) files.push_back(bytesOf(name));
+    }
+    void expectFilesAsTheyWere() {
+        int i = 0;
+        for (const char* name : {"Recipe2.db1", "Breanfil.db1", "Dessnfil.db1"}) EXPECT_EQ(bytesOf(name), files[i++]) << name;
+    }
+    // View, Desserts, Apple Crisp.
+    Form5& showAppleCrisp() {
+        Form5& w = open();
+        view(w);
+        chooseType(w, "Desserts");
+        choose(*w.Combo2, EntryText("Apple Crisp", 3));
+        EXPECT_EQ(w.Text3->Text(), "375");
+        return w;
+    }
+    bool renameOffered(Form5& w) {
+        chooseMenu(w, "mO");
+        return w.mOChange->Enabled();
+    }
+    // Nothing is chosen: the text line is empty and no command on the chosen record is offered.
+    void expectNoneChosen(Form5& w) {
+        EXPECT_EQ(w.Combo2->Text(), "");
+        EXPECT_FALSE(renameOffered(w));
+        for (ui::Control* c : std::initializer_list<ui::Control*>{w.Command4, w.Command5, w.Command7, w.Command8})
+            EXPECT_FALSE(c->Enabled()) << c->name();
+        for (ui::Menu* m : {w.mODel, w.mOMo, w.mOP, w.mOCal, w.mOCo1}) EXPECT_FALSE(m->Enabled()) << m->name();
+        for (int button : {3, 4, 5}) EXPECT_FALSE(w.Toolbar2->Button(button).enabled) << "side button " << button;
+    }
+
+    std::vector<std::string> files;     // as the test expects them now
+    std::vector<std::string> original;  // as the fixture wrote them
+};
+
+TEST_F(ChosenRecipeTest, WhateverEmptiesTheListLeavesNoRecipeChosenAndNothingToRename) {
+    const std::vector<std::pair<const char*, std::function<void(Form5&)>>> actions{
+        {"another type", [&](Form5& w) { chooseType(w, "Breads"); }},
+        {"the same type again", [&](Form5& w) { chooseType(w, "Desserts"); }},
+        {"Create, then View",
+         [&](Form5& w) {
+             runtime().userClick(*w.Command1);
+             runtime().userClick(*w.Command2);
+         }},
+        {"Create", [&](Form5& w) { runtime().userClick(*w.Command1); }},
+        {"another cookbook",
+         [&](Form5& w) {
+             runtime().userMenu(*w.mOCB1[1]);
+             EXPECT_EQ(w.Combo1->Text(), "") << "no type chosen either";
+         }},
+        {"the cookbook titles saved",
+         [&](Form5& w) {
+             chooseMenu(w, "mOCBTle");
+             runtime().userClick(*w.SSCommand4);
+         }},
+        {"the recipe deleted",
+         [&](Form5& w) {
+             desktop.dialogs.expectMessage("Delete Recipe", Yes);
+             desktop.dialogs.expectMessage("Recipe Files");  // Desserts holds no recipe now
+             runtime().userClick(*w.Command4);
+             snapshot();
+         }},
+    };
+    for (const auto& [what, action] : actions) {
+        SCOPED_TRACE(what);
+        Form5& w = showAppleCrisp();
+        ASSERT_TRUE(renameOffered(w));
+        action(w);
+        expectNoneChosen(w);
+        expectFilesAsTheyWere();
+        chooseMenu(w, "mOe");
+        // The next row starts from the same cookbook 1.
+        writeFile("Recipe2.db1", original[0]);
+        writeFile("Dessnfil.db1", original[2]);
+        writeFile("GColor4.Fil", "");
+        files = original;
+    }
+}
+
+// The panel opened on Apple Crisp, then the list shown out of step with it
+// (as a type change under it would leave it): the name is not saved, the
+// message says why, and no list is written.
+TEST_F(ChosenRecipeTest, TheRenameRefusesARecipeTheListShownDoesNotHold) {
+    Form5& w = showAppleCrisp();
+    chooseMenu(w, "mOChange");
+    ASSERT_TRUE(w.SSPanel10->Visible());
+    w.Text16->userEdited("Zucchini Bread");
+    w.Combo2->Clear();
+    w.Combo2->AddItem(EntryText("Banana Bread", 1));
+    desktop.dialogs.expectMessage("Recipe Name Change");
+    runtime().userClick(*w.Command23);
+    EXPECT_EQ(desktop.dialogs.lastMessage().text,
+              "The recipe list \"Dessnfil.db1\" does not hold the recipe chosen, so nothing was changed.\r"
+              "Choose the recipe again from the list of its own type.");
+    expectFilesAsTheyWere();
+    EXPECT_TRUE(w.SSPanel10->Visible()) << "the panel stays, to cancel";
+}
+
+// A cookbook whose lists give one recipe two names, as the fault of an
+// earlier version left some: said when it opens; a delete through one name
+// keeps the recipe for the list that still names it.
+TEST_F(ChosenRecipeTest, ARecipeNamedTwiceIsSaidAndADeleteKeepsItForTheOtherName) {
+    writeFile("Breanfil.db1", IndexFileBytes({EntryText("Banana Bread", 1), EntryText("Zucchini Bread", 3)}));
+    writeFile("Dessnfil.db1",
+              IndexFileBytes({EntryText("Apple Crisp", 3), EntryText("Crisp", 1), EntryText("Apple Crumble", 3)}));
+    desktop.dialogs.expectMessage("Recipe Files");
+    Form5& w = open();
+    EXPECT_EQ(desktop.dialogs.lastMessage().text,
+              "The recipe lists of this cookbook give one recipe more than one name, which this program never "
+              "does: a list was changed outside it or damaged."
+              "\rRecord 1: \"Banana Bread\" in Breads, \"Crisp\" in Desserts"
+              "\rRecord 3: \"Zucchini Bread\" in Breads, \"Apple Crisp\" in Desserts, \"Apple Crumble\" in Desserts"
+              "\rEach of these names shows the same recipe, and a change saved through one shows under the others. "
+              "Deleting the recipe through one name keeps it for the other lists that name it.");
+
+    view(w);
+    chooseType(w, "Breads");
+    choose(*w.Combo2, EntryText("Zucchini Bread", 3));
+    desktop.dialogs.expectMessage("Delete Recipe", Yes);
+    runtime().userClick(*w.Command4);
+    EXPECT_EQ(bytesOf("Breanfil.db1"), IndexFileBytes({EntryText("Banana Bread", 1)}));
+    EXPECT_EQ(bytesOf("Recipe2.db1"), original[0]) << "Apple Crisp keeps its record";
+    chooseType(w, "Desserts");
+    choose(*w.Combo2, EntryText("Apple Crisp", 3));
+    EXPECT_EQ(w.Text5[0]->Text(), "apples");
+}
+
+}  // namespace
+}  // namespace recipes
