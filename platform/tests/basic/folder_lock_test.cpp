@@ -76,41 +76,45 @@ TEST(FolderLockTest, ASecondCopyOnTheFolderIsRefusedUntilTheFirstEndsEvenByAKill
 // Nothing in the folder holds the claim, so nothing done to the folder's
 // files lets a second copy in: not a folder or a file the user may not open
 // where an earlier version kept its lock file, not emptying the folder, nor
-// removing it and making it anew, nor reaching it by a link. Run as a user
-// other than root, to whom the permissions apply.
+// removing it and making it anew, nor reaching it by a link or by the name
+// it was renamed to while the first copy ran. Run as a user other than root,
+// to whom the permissions apply.
 TEST(FolderLockTest, NothingDoneToTheFolderLetsASecondCopyIn) {
     const struct {
         const char* what;
         std::function<void(const fs::path& data)> before;     // before the first copy starts
         std::function<void(const fs::path& data)> meanwhile;  // while it runs
-        bool byLink;
+        const char* reached;                                 // where the second copy looks for it
     } cases[] = {
-        {"nothing", {}, {}, false},
+        {"nothing", {}, {}, "data"},
         {"a folder by the lock file's name",
          [](const fs::path& data) { fs::create_directory(data / ".pantrivo.lock"); },
          {},
-         false},
+         "data"},
         {"a lock file the user may not open",
          [](const fs::path& data) {
              testing::WriteBytes(data / ".pantrivo.lock", "");
              fs::permissions(data / ".pantrivo.lock", fs::perms::none);
          },
          {},
-         false},
+         "data"},
         {"everything in the folder deleted",
          [](const fs::path& data) { testing::WriteBytes(data / ".pantrivo.lock", ""); },
          [](const fs::path& data) {
              for (const auto& entry : fs::directory_iterator(data)) fs::remove_all(entry.path());
          },
-         false},
+         "data"},
         {"the folder removed and made anew",
          {},
          [](const fs::path& data) {
              fs::remove_all(data);
              fs::create_directory(data);
          },
-         false},
-        {"the folder reached by a link", {}, {}, true},
+         "data"},
+        {"the folder reached by a link", {}, {}, "link"},
+        // Only the lock on the folder itself follows it to its new name.
+        {"the folder renamed", {}, [](const fs::path& data) { fs::rename(data, data.parent_path() / "moved"); },
+         "moved"},
     };
     for (const auto& c : cases) {
         testing::TestFolder base;
@@ -123,9 +127,9 @@ TEST(FolderLockTest, NothingDoneToTheFolderLetsASecondCopyIn) {
             OtherCopy first(data);
             if (!first.took()) return false;
             if (c.meanwhile) c.meanwhile(data);
-            if (TakeOnce(c.byLink ? base / "link" : data) != Result::HeldByAnother) return false;
+            if (TakeOnce(base / c.reached) != Result::HeldByAnother) return false;
             first.Kill();
-            return TakeOnce(data) == Result::Taken;
+            return TakeOnce(base / c.reached) == Result::Taken;
         });
         ASSERT_TRUE(refused.has_value()) << "could not run as another user";
         EXPECT_TRUE(*refused) << c.what;
