@@ -67,7 +67,8 @@ TEST_F(StorageDefaultsWindowTest, ADefaultFileThatCannotBeReadIsNamedAndChangesN
     chooseDefaults(w.Command5, Yes, true);
     EXPECT_EQ(desktop.dialogs.messages().back().text,
               "The default amounts could not be read from \"" + (folder / "EmerE4.Fil").string() +
-                  "\": it is damaged.\rThe amounts per person were not changed.");
+                  "\": part of it is null bytes, which no such file holds, so it is damaged.\rThe amounts per person "
+                  "were not changed.");
     EXPECT_EQ(w.Grid1->TextMatrix(2, 2), "");
     EXPECT_FALSE(w.state().document.changed);
 }
