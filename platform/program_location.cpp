@@ -46,16 +46,9 @@ bool HoldsBundledPictures(const fs::path& folder) {
 }
 
 std::string WhyNot(int error) {
-    switch (error) {
-        case EACCES:
-        case EPERM: return "you have no permission to write there";
-        case EROFS: return "it lies on a disk that can only be read";
-        case ENOSPC:
-        case EDQUOT: return "the disk is full";
-        case EEXIST:
-        case ENOTDIR: return "a file, not a folder, is in its place or in the place of a folder that holds it";
-        default: return std::generic_category().message(error);
-    }
+    if (error == EEXIST || error == ENOTDIR)
+        return "a file, not a folder, is in its place or in the place of a folder that holds it";
+    return basic::WriteProblemText(error);
 }
 
 // Creates the folder; why it cannot be written, when it cannot.

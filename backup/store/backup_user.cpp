@@ -1,5 +1,7 @@
 #include "backup/store/backup_user.h"
 
+#include "platform/basic/file_commands.h"
+
 namespace backup {
 
 std::string Lines(std::initializer_list<std::string_view> lines) {
@@ -73,6 +75,10 @@ Prompt OtherBackupDiskPrompt(int disk) {
 
 Prompt FailurePrompt(std::string_view text) {
     return {"Disk Error", std::string(text), Icon::Critical, Buttons::Ok, Answer::Ok};
+}
+
+std::string UnableToWriteInProgram(std::string_view what, int error) {
+    return "Unable to write " + std::string(what) + " in Pantrivo Program: " + basic::WriteProblemText(error) + "!";
 }
 
 }  // namespace backup

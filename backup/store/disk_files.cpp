@@ -26,7 +26,10 @@ public:
         while (done < bytes.size()) {
             const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
+            if (n <= 0) {
+                error_ = n < 0 ? errno : ENOSPC;  // a write that takes nothing: no room
+                break;
+            }
             done += static_cast<std::size_t>(n);
         }
         if (done > 0) basic::durable_step::Done();
@@ -34,14 +37,18 @@ public:
     }
     bool Finish() override {
         const bool synced = ::fdatasync(fd_) == 0;
+        if (!synced) error_ = errno;
         if (synced) basic::durable_step::Done();
         const bool closed = ::close(fd_) == 0;
+        if (synced && !closed) error_ = errno;
         fd_ = -1;
         return synced && closed;
     }
+    int error() const override { return error_; }
 
 private:
     int fd_;
+    int error_ = 0;
 };
 
 class FileSystemDisk final : public DiskFiles {
@@ -65,11 +72,17 @@ public:
     }
 };
 
-bool WriteThrough(DiskFiles& disk, const std::filesystem::path& file, std::string_view bytes, bool empty) {
+bool WriteThrough(DiskFiles& disk, const std::filesystem::path& file, std::string_view bytes, bool empty,
+                  int* error) {
+    auto failed = [error](int why) {
+        if (error) *error = why;
+        return false;
+    };
     auto writer = disk.Open(file, empty);
-    if (!writer) return false;
+    if (!writer) return failed(errno);
     const bool written = writer->Write(bytes) == bytes.size();
-    return writer->Finish() && written && StartsWith(file, bytes);
+    if (!writer->Finish() || !written) return failed(writer->error());
+    return StartsWith(file, bytes) || failed(0);
 }
 
 }  // namespace
@@ -79,13 +92,16 @@ DiskFiles& RealDisk() {
     return disk;
 }
 
-bool WriteWhole(DiskFiles& disk, const std::filesystem::path& file, std::string_view bytes) {
-    std::error_code error;
-    return WriteThrough(disk, file, bytes, true) && std::filesystem::file_size(file, error) == bytes.size();
+bool WriteWhole(DiskFiles& disk, const std::filesystem::path& file, std::string_view bytes, int* error) {
+    if (!WriteThrough(disk, file, bytes, true, error)) return false;
+    std::error_code sized;
+    if (std::filesystem::file_size(file, sized) == bytes.size()) return true;
+    if (error) *error = 0;
+    return false;
 }
 
 bool RewriteStart(DiskFiles& disk, const std::filesystem::path& file, std::string_view bytes) {
-    return WriteThrough(disk, file, bytes, false);
+    return WriteThrough(disk, file, bytes, false, nullptr);
 }
 
 bool StartsWith(const std::filesystem::path& file, std::string_view bytes) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <system_error>
 
 #include "platform/basic/folder_entries.h"
 #include "platform/basic/path_text.h"
@@ -62,21 +63,46 @@ bool Name(const std::filesystem::path& from, const std::filesystem::path& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool FileCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
+bool FileCopy(const std::filesystem::path& from, const std::filesystem::path& to) { return CopyTelling(from, to).ok(); }
+
+CopyOutcome CopyTelling(const std::filesystem::path& from, const std::filesystem::path& to) {
+    using Side = CopyOutcome::Side;
     const int fd = OpenRegularFile(from);
-    if (fd < 0) return false;
+    if (fd < 0) return {Side::From, errno};
     auto target = detail::ReplacementFile::Create(to);
-    bool ok = target.has_value();
+    if (!target) {
+        const CopyOutcome outcome{Side::To, errno};
+        ::close(fd);
+        return outcome;
+    }
+    CopyOutcome outcome;
     char buffer[64 * 1024];
-    while (ok) {
+    for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
+        if (n < 0) outcome = {Side::From, errno};
         if (n <= 0) break;
-        ok = target->Write(std::string_view(buffer, static_cast<std::size_t>(n)));
+        if (!target->Write(std::string_view(buffer, static_cast<std::size_t>(n)))) {
+            outcome = {Side::To, target->error()};
+            break;
+        }
     }
     ::close(fd);
-    return ok && target->Commit();
+    if (outcome.ok() && !target->Commit()) outcome = {Side::To, target->error()};
+    return outcome;
+}
+
+std::string WriteProblemText(int error) {
+    switch (error) {
+        case 0: return "the disk did not keep what was written";
+        case EACCES:
+        case EPERM: return "you have no permission to write there";
+        case EROFS: return "it lies on a disk that can only be read";
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return "the disk is full";
+        default: return std::generic_category().message(error);
+    }
 }
 
 std::optional<std::uintmax_t> FileLen(const std::filesystem::path& path) {

@@ -74,7 +74,8 @@ ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
       target_(std::move(other.target_)),
       temp_(std::move(other.temp_)),
       pending_(std::move(other.pending_)),
-      failed_(other.failed_) {}
+      failed_(other.failed_),
+      error_(other.error_) {}
 
 ReplacementFile& ReplacementFile::operator=(ReplacementFile&& other) noexcept {
     if (this != &other) {
@@ -84,6 +85,7 @@ ReplacementFile& ReplacementFile::operator=(ReplacementFile&& other) noexcept {
         temp_ = std::move(other.temp_);
         pending_ = std::move(other.pending_);
         failed_ = other.failed_;
+        error_ = other.error_;
     }
     return *this;
 }
@@ -109,8 +111,12 @@ bool ReplacementFile::Flush() {
     while (!failed_ && done < pending_.size()) {
         const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) failed_ = true;
-        else done += static_cast<std::size_t>(n);
+        if (n <= 0) {
+            failed_ = true;
+            error_ = n < 0 ? errno : ENOSPC;  // a write that takes nothing: no room
+        } else {
+            done += static_cast<std::size_t>(n);
+        }
     }
     if (done > 0 && !failed_) durable_step::Done();
     pending_.clear();
@@ -119,10 +125,16 @@ bool ReplacementFile::Flush() {
 
 bool ReplacementFile::Commit() {
     if (fd_ < 0) return false;
-    const bool written = Flush() && disk_sync::File(fd_);
+    const bool flushed = Flush();
+    const bool written = flushed && disk_sync::File(fd_);
+    if (flushed && !written) error_ = errno;
     if (written) durable_step::Done();
     bool placed = written && PutInPlace();
-    if (::close(fd_) != 0) placed = false;
+    if (written && !placed) error_ = errno;
+    if (::close(fd_) != 0 && placed) {
+        placed = false;
+        error_ = errno;
+    }
     fd_ = -1;
     if (!temp_.empty()) ::unlink(temp_.c_str());  // nothing once renamed
     if (placed) basic::SyncFolderOf(target_);

@@ -27,6 +27,9 @@ public:
     // Writes what is left, syncs it to disk and renames it over the target.
     [[nodiscard]] bool Commit();
 
+    // The system's error number of the first step that failed; 0 while none has.
+    int error() const { return error_; }
+
 private:
     ReplacementFile(int fd, std::filesystem::path target, std::filesystem::path temp);
     bool Flush();
@@ -38,6 +41,7 @@ private:
     std::filesystem::path temp_;  // empty while the file has no name
     std::string pending_;
     bool failed_ = false;
+    int error_ = 0;
 };
 
 }  // namespace basic::detail

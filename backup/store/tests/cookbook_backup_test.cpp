@@ -4,6 +4,8 @@
 #include "backup/store/disk_info.h"
 #include "backup/store/set_mark.h"
 #include "backup/store/tests/backup_test_disks.h"
+#include "platform/testing/file_size_limit.h"
+#include "platform/testing/other_user.h"
 #include "platform/testing/test_folder.h"
 #include "recipes/store/cookbook_reader.h"
 #include "recipes/store/recipe_lists.h"
@@ -238,6 +240,7 @@ TEST_F(CookbookBackupTest, ACopyFileThatFailsToReadBackNamesTheFailure) {
                     return real->Write(changed);
                 }
                 bool Finish() override { return real->Finish(); }
+                int error() const override { return real->error(); }
             };
             auto flip = std::make_unique<Flip>();
             flip->real = std::move(real);
@@ -386,6 +389,58 @@ TEST_F(CookbookBackupTest, ARestoreRemovesTheOldDataFilesJournalAndKeepsOtherFil
     EXPECT_FALSE(fs::exists(journal));
     EXPECT_EQ(ReadBytes(program / "Other.db6"), "not of the cookbook");
     EXPECT_EQ(ReadBytes(program / "Recipe2.db6"), Records(1, 8));
+}
+
+// A backup that reads well restored into a program folder that cannot take
+// its files: the folder is blamed, with why, for whichever file it could not
+// take (the first index, a later one, the data file), never the backup disk;
+// nothing changes.
+TEST_F(CookbookBackupTest, AProgramFolderThatCannotTakeTheFilesIsBlamedWithWhyAndNothingChanges) {
+    // Breads lists 20 recipes in 1200 bytes; Appetizers one, in 60.
+    MakeCookbook(program, 2, 20, 20);
+    const std::string twenty = ReadBytes(program / "Appenfil.db2");
+    WriteBytes(program / "Breanfil.db2", twenty);
+    WriteBytes(program / "Appenfil.db2", twenty.substr(0, recipes::IndexRecordLength));
+    ScriptedUser backer(&drive, {});
+    ASSERT_EQ(BackupCookbook(folder, 2, drive.path(), backer, disk).result, Result::Completed);
+    MakeCookbook(program, 2, 3, 3);
+    const std::string before = ProgramFiles(2);
+    const struct {
+        std::uintmax_t room;  // the most bytes a file may grow to
+        const char* said;
+    } cases[] = {
+        {30, "Unable to write Appenfil.db2 in Pantrivo Program: the disk is full!"},
+        {600, "Unable to write Breanfil.db2 in Pantrivo Program: the disk is full!"},
+        {10000, "Unable to write Recipe2.db2 in Pantrivo Program: the disk is full!"},
+    };
+    for (const auto& c : cases) {
+        ScriptedUser user(&drive, {{Answer::Yes}, {Answer::Ok}});
+        Outcome outcome;
+        {
+            const basic::testing::FileSizeLimit full(c.room);
+            outcome = RestoreCookbook(folder, 2, drive.path(), user);
+        }
+        EXPECT_EQ(outcome, (Outcome{Result::Failed, "Nothing Restored"})) << c.said;
+        ASSERT_EQ(user.prompts.size(), 2u) << c.said;
+        EXPECT_EQ(user.prompts[1], FailurePrompt(Lines({c.said, "Nothing was restored: the Recipe files in Pantrivo "
+                                                                "Program are unchanged."})));
+        EXPECT_EQ(ProgramFiles(2), before) << c.said;
+        EXPECT_FALSE(fs::exists(program / ".pantrivo-restore")) << c.said;
+    }
+
+    // A folder the user may not write to, as a user other than root.
+    ProgramFolderReadOnly();
+    const basic::testing::RestAsOtherUser rest(true, root.path());
+    if (rest.ranElsewhere()) return;
+    ScriptedUser user(&drive, {{Answer::Yes}, {Answer::Ok}});
+    EXPECT_EQ(RestoreCookbook(folder, 2, drive.path(), user), (Outcome{Result::Failed, "Nothing Restored"}));
+    ASSERT_EQ(user.prompts.size(), 2u);
+    EXPECT_EQ(user.prompts[1].text.rfind("Unable to make a folder in Pantrivo Program for the restore: you have no "
+                                         "permission to write there!\r",
+                                         0),
+              0u)
+        << user.prompts[1].text;
+    EXPECT_EQ(ProgramFiles(2), before);
 }
 
 // The older format of cookbook 1: 15-byte information records, no format
