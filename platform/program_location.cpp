@@ -53,10 +53,7 @@ std::string WhyNot(int error) {
 
 // Creates the folder; why it cannot be written, when it cannot.
 std::optional<std::string> MakeWritable(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) return WhyNot(error.value());
-    if (!fs::is_directory(folder, error)) return WhyNot(ENOTDIR);
+    if (auto problem = MakeProgramFolder(folder)) return problem;
     if (::access(folder.c_str(), W_OK | X_OK) != 0) return WhyNot(errno);
     return std::nullopt;
 }
@@ -77,6 +74,14 @@ void CopyMissingPictures(const fs::path& pictureFolder, const fs::path& userFold
 }
 
 }  // namespace
+
+std::optional<std::string> MakeProgramFolder(const fs::path& userFolder) {
+    std::error_code error;
+    fs::create_directories(userFolder, error);
+    if (error) return WhyNot(error.value());
+    if (!fs::is_directory(userFolder, error)) return WhyNot(ENOTDIR);
+    return std::nullopt;
+}
 
 fs::path InstalledDataPath() { return PANTRIVO_DATA_FROM_BIN; }
 
@@ -103,6 +108,18 @@ std::string UnwritableFolderMessage(const ProgramFolderChoice& choice) {
            "\",\rbut it cannot write there: " + choice.problem.value_or("") +
            ".\rPantrivo ends now without changing anything. Make that folder one you may write to, then start "
            "Pantrivo again.";
+}
+
+std::string FolderReplacedMessage(const fs::path& folder, const basic::FolderLock::Claim& claim) {
+    const std::string quoted = "\"" + folder.string() + "\"";
+    const std::string what = claim.result == basic::FolderLock::Result::HeldByAnother
+                                 ? "was replaced while Pantrivo ran, and another copy of Pantrivo uses the new one"
+                                 : "was removed or replaced while Pantrivo ran, and this copy cannot claim the one "
+                                   "there now: " +
+                                       claim.why;
+    return "Pantrivo's data folder\r" + quoted + "\r" + what +
+           ".\rThis copy writes nothing into it, so that two copies cannot write over each other's files: what "
+           "you change here cannot be saved. Please close this copy.";
 }
 
 std::string FolderNotClaimedMessage(const fs::path& folder, const basic::FolderLock::Claim& claim) {

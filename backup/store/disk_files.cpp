@@ -11,6 +11,7 @@
 
 #include "platform/basic/atomic_write.h"
 #include "platform/basic/durable_step.h"
+#include "platform/basic/write_claim.h"
 
 namespace backup {
 namespace {
@@ -54,6 +55,7 @@ private:
 class FileSystemDisk final : public DiskFiles {
 public:
     std::unique_ptr<DiskWriter> Open(const std::filesystem::path& file, bool empty) override {
+        if (!basic::write_claim::MayWrite(file)) return nullptr;
         const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (empty ? O_TRUNC : 0), 0644);
         if (fd < 0) return nullptr;
         return std::make_unique<FileWriter>(fd);
@@ -61,11 +63,13 @@ public:
     // The folder is synced once a disk is written (SyncFolderOf), not at
     // every name removed.
     bool Remove(const std::filesystem::path& file) override {
+        if (!basic::write_claim::MayWrite(file)) return false;
         std::error_code error;
         if (std::filesystem::remove(file, error)) basic::durable_step::Done();
         return !std::filesystem::exists(std::filesystem::symlink_status(file, error));
     }
     bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        if (!basic::write_claim::MayWrite(from) || !basic::write_claim::MayWrite(to)) return false;
         if (std::rename(from.c_str(), to.c_str()) != 0) return false;
         basic::durable_step::Done();
         return true;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 
 #include "backup/store/disk_files.h"
 #include "platform/basic/file_commands.h"
 #include "platform/basic/path_text.h"
 #include "platform/basic/program_folder.h"
+#include "platform/basic/write_claim.h"
 
 namespace backup {
 namespace {
@@ -34,13 +36,17 @@ RestoreStaging::RestoreStaging(std::filesystem::path programFolder, DiskFiles& d
         unsettled_ = true;  // its list and old files stay for the next try
         return;
     }
+    if (!basic::write_claim::MayWrite(folder_)) {
+        error_ = errno;
+        return;
+    }
     std::error_code error;
     ok_ = std::filesystem::create_directory(folder_, error);
     error_ = error.value();
 }
 
 RestoreStaging::~RestoreStaging() {
-    if (unsettled_) return;
+    if (unsettled_ || !basic::write_claim::MayWrite(folder_)) return;
     std::error_code error;
     std::filesystem::remove_all(folder_, error);
 }

@@ -15,6 +15,7 @@
 #include "platform/basic/replacement_file.h"
 #include "platform/basic/text.h"
 #include "platform/basic/wildcard.h"
+#include "platform/basic/write_claim.h"
 
 namespace basic {
 
@@ -50,6 +51,7 @@ int Kill(const ProgramFolder& folder, std::string_view pattern) {
         pattern.remove_prefix(slash + 1);
     }
     int deleted = 0;
+    if (!write_claim::MayWrite(dir)) return deleted;
     for (const auto& file : MatchingFiles(dir, pattern)) {
         std::error_code error;
         if (std::filesystem::remove(file.path, error)) ++deleted;
@@ -58,6 +60,7 @@ int Kill(const ProgramFolder& folder, std::string_view pattern) {
 }
 
 bool Name(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (!write_claim::MayWrite(from) || !write_claim::MayWrite(to)) return false;
     std::error_code error;
     if (!std::filesystem::exists(from, error) || std::filesystem::exists(to, error)) return false;
     return std::rename(from.c_str(), to.c_str()) == 0;
@@ -101,6 +104,7 @@ std::string WriteProblemText(int error) {
         case ENOSPC:
         case EDQUOT:
         case EFBIG: return "the disk is full";
+        case EBUSY: return "another copy of Pantrivo uses the folder";
         default: return std::generic_category().message(error);
     }
 }
@@ -147,6 +151,7 @@ std::vector<std::string> Dir(const std::filesystem::path& folder, std::string_vi
 }
 
 bool MkDir(const std::filesystem::path& path) {
+    if (!write_claim::MayWrite(path)) return false;
     std::error_code error;
     return std::filesystem::create_directory(path, error);
 }

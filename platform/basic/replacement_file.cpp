@@ -12,6 +12,7 @@
 #include "platform/basic/atomic_write.h"
 #include "platform/basic/disk_sync.h"
 #include "platform/basic/durable_step.h"
+#include "platform/basic/write_claim.h"
 
 namespace basic {
 
@@ -42,7 +43,7 @@ bool LinkUnnamed(int fd, const std::filesystem::path& path) {
 }  // namespace
 
 std::optional<ReplacementFile> ReplacementFile::Create(const std::filesystem::path& target) {
-    if (target.filename().empty()) return std::nullopt;
+    if (target.filename().empty() || !write_claim::MayWrite(target)) return std::nullopt;
     // The new file keeps the permissions of the one it replaces.
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
@@ -142,6 +143,8 @@ bool ReplacementFile::Commit() {
 }
 
 bool ReplacementFile::PutInPlace() {
+    // The target's folder may have been replaced since the file was begun.
+    if (!write_claim::MayWrite(target_)) return false;
     if (temp_.empty()) {
         // A new file takes its name in one step; one that is there is
         // replaced through a name of ours, for the moment of the rename.

@@ -4,7 +4,9 @@
 #include "backup/store/disk_info.h"
 #include "backup/store/set_mark.h"
 #include "backup/store/tests/backup_test_disks.h"
+#include "platform/basic/write_claim.h"
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/other_copy.h"
 #include "platform/testing/other_user.h"
 #include "platform/testing/test_folder.h"
 #include "recipes/store/cookbook_reader.h"
@@ -441,6 +443,38 @@ TEST_F(CookbookBackupTest, AProgramFolderThatCannotTakeTheFilesIsBlamedWithWhyAn
               0u)
         << user.prompts[1].text;
     EXPECT_EQ(ProgramFiles(2), before);
+}
+
+// The program folder replaced while the program ran, and claimed first by
+// another copy: the restore writes nothing into it, by the staging folder
+// or the disk layer, and says why.
+TEST_F(CookbookBackupTest, ARestoreIntoAReplacedFolderAnotherCopyClaimedWritesNothing) {
+    MakeCookbook(program, 2, 5, 5);
+    ScriptedUser backer(&drive, {});
+    ASSERT_EQ(BackupCookbook(folder, 2, drive.path(), backer, disk).result, Result::Completed);
+    std::optional<basic::FolderLock> lock;
+    ASSERT_EQ(basic::FolderLock::Take(program, lock).result, basic::FolderLock::Result::Taken);
+    const basic::write_claim::Holding holding(program, std::move(*lock));
+    fs::create_directory(root / "theirs");
+    basic::testing::OtherCopy other(root / "theirs");
+    ASSERT_TRUE(other.took());
+    fs::rename(program, root / "old");
+    fs::rename(root / "theirs", program);
+
+    ScriptedUser user(&drive, {{Answer::Yes}, {Answer::Ok}});
+    EXPECT_EQ(RestoreCookbook(folder, 2, drive.path(), user), (Outcome{Result::Failed, "Nothing Restored"}));
+    ASSERT_EQ(user.prompts.size(), 2u);
+    EXPECT_EQ(user.prompts[1].text.rfind("Unable to make a folder in Pantrivo Program for the restore: another copy "
+                                         "of Pantrivo uses the folder!\r",
+                                         0),
+              0u)
+        << user.prompts[1].text;
+    EXPECT_TRUE(fs::is_empty(program));
+    EXPECT_FALSE(RealDisk().Open(program / "Recipe2.db2", true));
+    WriteBytes(program / "Appenfil.db2", "theirs");
+    EXPECT_FALSE(RealDisk().Remove(program / "Appenfil.db2"));
+    EXPECT_FALSE(RealDisk().Rename(program / "Appenfil.db2", program / "Barbnfil.db2"));
+    EXPECT_EQ(ReadBytes(program / "Appenfil.db2"), "theirs");
 }
 
 // The older format of cookbook 1: 15-byte information records, no format

@@ -1,0 +1,28 @@
+#pragma once
+#include <sys/types.h>
+
+#include <filesystem>
+
+namespace basic::testing {
+
+// A second running copy of the program, in a process of its own: it claims
+// the data folder by the path given and holds it until it is killed, as a
+// copy started on that path would.
+class OtherCopy {
+public:
+    explicit OtherCopy(const std::filesystem::path& folder);
+    ~OtherCopy();
+    OtherCopy(const OtherCopy&) = delete;
+    OtherCopy& operator=(const OtherCopy&) = delete;
+
+    // Whether it claimed the folder.
+    bool took() const { return taken_ == 'y'; }
+    // Ends it as a kill does; the system lets its claim go.
+    void Kill();
+
+private:
+    pid_t pid_ = -1;
+    char taken_ = 0;
+};
+
+}  // namespace basic::testing
