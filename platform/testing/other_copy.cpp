@@ -10,6 +10,23 @@
 
 namespace basic::testing {
 
+namespace {
+
+std::filesystem::path Beside(const std::filesystem::path& folder, const char* suffix) {
+    std::filesystem::path path = folder;
+    path += suffix;
+    return path;
+}
+
+// The new folder, made beside the one it replaces.
+std::filesystem::path MadeBeside(const std::filesystem::path& folder) {
+    const auto made = Beside(folder, ".new");
+    std::filesystem::create_directory(made);
+    return made;
+}
+
+}  // namespace
+
 OtherCopy::OtherCopy(const std::filesystem::path& folder) {
     int ready[2];
     if (::pipe(ready) != 0) return;
@@ -33,6 +50,19 @@ void OtherCopy::Kill() {
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
     pid_ = -1;
+}
+
+ReplacedByOtherCopy::ReplacedByOtherCopy(const std::filesystem::path& folder)
+    : old_(Beside(folder, ".old")), other_(MadeBeside(folder)) {
+    if (!other_.took()) return;
+    std::filesystem::rename(folder, old_);
+    std::filesystem::rename(Beside(folder, ".new"), folder);
+}
+
+ReplacedByOtherCopy::~ReplacedByOtherCopy() {
+    other_.Kill();
+    std::error_code error;
+    std::filesystem::remove_all(old_, error);
 }
 
 }  // namespace basic::testing

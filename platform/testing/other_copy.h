@@ -25,4 +25,23 @@ private:
     char taken_ = 0;
 };
 
+// A data folder replaced while the program runs by a new folder that
+// another copy claimed first, under another name before it was moved into
+// place; the old folder is kept beside it as "<name>.old" while this lives.
+class ReplacedByOtherCopy {
+public:
+    explicit ReplacedByOtherCopy(const std::filesystem::path& folder);
+    ~ReplacedByOtherCopy();
+    ReplacedByOtherCopy(const ReplacedByOtherCopy&) = delete;
+    ReplacedByOtherCopy& operator=(const ReplacedByOtherCopy&) = delete;
+
+    // Whether the other copy claimed the new folder, which is then in place.
+    bool took() const { return other_.took(); }
+    void Kill() { other_.Kill(); }
+
+private:
+    std::filesystem::path old_;
+    OtherCopy other_;
+};
+
 }  // namespace basic::testing

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "backup/store/cookbook_backup.h"
 #include "backup/store/disk_info.h"
 #include "backup/store/set_mark.h"
@@ -393,82 +395,72 @@ TEST_F(CookbookBackupTest, ARestoreRemovesTheOldDataFilesJournalAndKeepsOtherFil
     EXPECT_EQ(ReadBytes(program / "Recipe2.db6"), Records(1, 8));
 }
 
-// A backup that reads well restored into a program folder that cannot take
-// its files: the folder is blamed, with why, for whichever file it could not
-// take (the first index, a later one, the data file), never the backup disk;
-// nothing changes.
-TEST_F(CookbookBackupTest, AProgramFolderThatCannotTakeTheFilesIsBlamedWithWhyAndNothingChanges) {
-    // Breads lists 20 recipes in 1200 bytes; Appetizers one, in 60.
-    MakeCookbook(program, 2, 20, 20);
-    const std::string twenty = ReadBytes(program / "Appenfil.db2");
-    WriteBytes(program / "Breanfil.db2", twenty);
-    WriteBytes(program / "Appenfil.db2", twenty.substr(0, recipes::IndexRecordLength));
-    ScriptedUser backer(&drive, {});
-    ASSERT_EQ(BackupCookbook(folder, 2, drive.path(), backer, disk).result, Result::Completed);
-    MakeCookbook(program, 2, 3, 3);
-    const std::string before = ProgramFiles(2);
-    const struct {
-        std::uintmax_t room;  // the most bytes a file may grow to
-        const char* said;
-    } cases[] = {
-        {30, "Unable to write Appenfil.db2 in Pantrivo Program: the disk is full!"},
-        {600, "Unable to write Breanfil.db2 in Pantrivo Program: the disk is full!"},
-        {10000, "Unable to write Recipe2.db2 in Pantrivo Program: the disk is full!"},
-    };
-    for (const auto& c : cases) {
+// A backup of cookbook 2 that reads well, restored into a program folder
+// that cannot take its files.
+class CookbookRestoreRefusedTest : public CookbookBackupTest {
+protected:
+    // Breads lists 20 recipes in 1200 bytes; Appetizers one, in 60. The
+    // program folder then holds a cookbook of 3.
+    void SetUp() override {
+        CookbookBackupTest::SetUp();
+        MakeCookbook(program, 2, 20, 20);
+        const std::string twenty = ReadBytes(program / "Appenfil.db2");
+        WriteBytes(program / "Breanfil.db2", twenty);
+        WriteBytes(program / "Appenfil.db2", twenty.substr(0, recipes::IndexRecordLength));
+        ScriptedUser backer(&drive, {});
+        ASSERT_EQ(BackupCookbook(folder, 2, drive.path(), backer, disk).result, Result::Completed);
+        MakeCookbook(program, 2, 3, 3);
+        before = ProgramFiles(2);
+    }
+    // The restore says first, then that nothing was restored, and nothing
+    // changed; room, when given, is the most bytes a file may grow to.
+    void ExpectRefused(const std::string& said, std::optional<std::uintmax_t> room = std::nullopt) {
+        SCOPED_TRACE(said);
         ScriptedUser user(&drive, {{Answer::Yes}, {Answer::Ok}});
         Outcome outcome;
         {
-            const basic::testing::FileSizeLimit full(c.room);
+            std::optional<basic::testing::FileSizeLimit> full;
+            if (room) full.emplace(*room);
             outcome = RestoreCookbook(folder, 2, drive.path(), user);
         }
-        EXPECT_EQ(outcome, (Outcome{Result::Failed, "Nothing Restored"})) << c.said;
-        ASSERT_EQ(user.prompts.size(), 2u) << c.said;
-        EXPECT_EQ(user.prompts[1], FailurePrompt(Lines({c.said, "Nothing was restored: the Recipe files in Pantrivo "
-                                                                "Program are unchanged."})));
-        EXPECT_EQ(ProgramFiles(2), before) << c.said;
-        EXPECT_FALSE(fs::exists(program / ".pantrivo-restore")) << c.said;
+        EXPECT_EQ(outcome, (Outcome{Result::Failed, "Nothing Restored"}));
+        ASSERT_EQ(user.prompts.size(), 2u);
+        EXPECT_EQ(user.prompts[1],
+                  FailurePrompt(Lines({said, "Nothing was restored: the Recipe files in Pantrivo Program are unchanged."})));
+        EXPECT_FALSE(fs::exists(program / ".pantrivo-restore"));
     }
+    std::string before;
+};
+
+// The folder is blamed, with why, for whichever file it could not take (the
+// first index, a later one, the data file), never the backup disk.
+TEST_F(CookbookRestoreRefusedTest, AProgramFolderThatCannotTakeTheFilesIsBlamedWithWhy) {
+    ExpectRefused("Unable to write Appenfil.db2 in Pantrivo Program: the disk is full!", 30);
+    ExpectRefused("Unable to write Breanfil.db2 in Pantrivo Program: the disk is full!", 600);
+    ExpectRefused("Unable to write Recipe2.db2 in Pantrivo Program: the disk is full!", 10000);
+    EXPECT_EQ(ProgramFiles(2), before);
 
     // A folder the user may not write to, as a user other than root.
     ProgramFolderReadOnly();
     const basic::testing::RestAsOtherUser rest(true, root.path());
     if (rest.ranElsewhere()) return;
-    ScriptedUser user(&drive, {{Answer::Yes}, {Answer::Ok}});
-    EXPECT_EQ(RestoreCookbook(folder, 2, drive.path(), user), (Outcome{Result::Failed, "Nothing Restored"}));
-    ASSERT_EQ(user.prompts.size(), 2u);
-    EXPECT_EQ(user.prompts[1].text.rfind("Unable to make a folder in Pantrivo Program for the restore: you have no "
-                                         "permission to write there!\r",
-                                         0),
-              0u)
-        << user.prompts[1].text;
+    ExpectRefused("Unable to make a folder in Pantrivo Program for the restore: you have no permission to write "
+                  "there!");
     EXPECT_EQ(ProgramFiles(2), before);
 }
 
 // The program folder replaced while the program ran, and claimed first by
 // another copy: the restore writes nothing into it, by the staging folder
 // or the disk layer, and says why.
-TEST_F(CookbookBackupTest, ARestoreIntoAReplacedFolderAnotherCopyClaimedWritesNothing) {
-    MakeCookbook(program, 2, 5, 5);
-    ScriptedUser backer(&drive, {});
-    ASSERT_EQ(BackupCookbook(folder, 2, drive.path(), backer, disk).result, Result::Completed);
+TEST_F(CookbookRestoreRefusedTest, ARestoreIntoAReplacedFolderAnotherCopyClaimedWritesNothing) {
     std::optional<basic::FolderLock> lock;
     ASSERT_EQ(basic::FolderLock::Take(program, lock).result, basic::FolderLock::Result::Taken);
     const basic::write_claim::Holding holding(program, std::move(*lock));
-    fs::create_directory(root / "theirs");
-    basic::testing::OtherCopy other(root / "theirs");
-    ASSERT_TRUE(other.took());
-    fs::rename(program, root / "old");
-    fs::rename(root / "theirs", program);
+    const basic::testing::ReplacedByOtherCopy replaced(program);
+    ASSERT_TRUE(replaced.took());
 
-    ScriptedUser user(&drive, {{Answer::Yes}, {Answer::Ok}});
-    EXPECT_EQ(RestoreCookbook(folder, 2, drive.path(), user), (Outcome{Result::Failed, "Nothing Restored"}));
-    ASSERT_EQ(user.prompts.size(), 2u);
-    EXPECT_EQ(user.prompts[1].text.rfind("Unable to make a folder in Pantrivo Program for the restore: another copy "
-                                         "of Pantrivo uses the folder!\r",
-                                         0),
-              0u)
-        << user.prompts[1].text;
+    ExpectRefused("Unable to make a folder in Pantrivo Program for the restore: another copy of Pantrivo uses the "
+                  "folder!");
     EXPECT_TRUE(fs::is_empty(program));
     EXPECT_FALSE(RealDisk().Open(program / "Recipe2.db2", true));
     WriteBytes(program / "Appenfil.db2", "theirs");

@@ -20,8 +20,7 @@ using testing::ReadBytes;
 using testing::Snapshot;
 using testing::WriteBytes;
 
-// A running copy holding its data folder, which is then replaced: renamed
-// away, and a new folder put in its place.
+// A running copy holding its data folder, which is then replaced.
 class WriteClaimTest : public ::testing::Test {
 protected:
     WriteClaimTest() {
@@ -32,19 +31,14 @@ protected:
     }
     ~WriteClaimTest() override { holding.reset(); }
 
-    void PutInPlace(const fs::path& folder) {
-        fs::rename(data, base / "old");
-        fs::rename(folder, data);
-    }
-
     testing::TestFolder base;
     const fs::path data = base / "data";
     std::optional<write_claim::Holding> holding;
 };
 
 TEST_F(WriteClaimTest, AReplacedFolderIsClaimedBeforeTheFirstWriteIntoIt) {
-    fs::create_directory(base / "new");
-    PutInPlace(base / "new");
+    fs::rename(data, base / "old");
+    fs::create_directory(data);
     EXPECT_FALSE(write_claim::TakeRefusal());
 
     ASSERT_TRUE(AtomicWriteFile(data / "GColor1.Fil", "ours"));
@@ -60,14 +54,11 @@ TEST_F(WriteClaimTest, AReplacedFolderIsClaimedBeforeTheFirstWriteIntoIt) {
 // it, the refusal is told once, and writes elsewhere go on. Once that copy
 // ends, the folder is claimed and written into.
 TEST_F(WriteClaimTest, NothingIsWrittenIntoAReplacedFolderAnotherCopyClaimedFirst) {
-    const fs::path theirs = base / "theirs";
-    fs::create_directory(theirs);
-    WriteBytes(theirs / "GColor1.Fil", "theirs");
-    WriteBytes(theirs / ".GColor1.Fil.pantrivo-tmp-1-0", "their save under way");
+    testing::ReplacedByOtherCopy replaced(data);
+    ASSERT_TRUE(replaced.took());
+    WriteBytes(data / "GColor1.Fil", "theirs");
+    WriteBytes(data / ".GColor1.Fil.pantrivo-tmp-1-0", "their save under way");
     WriteBytes(base / "elsewhere.Fil", "to copy");
-    testing::OtherCopy other(theirs);
-    ASSERT_TRUE(other.took());
-    PutInPlace(theirs);
     const auto before = Snapshot(data);
 
     const struct {
@@ -104,7 +95,7 @@ TEST_F(WriteClaimTest, NothingIsWrittenIntoAReplacedFolderAnotherCopyClaimedFirs
     EXPECT_FALSE(write_claim::TakeRefusal()) << "told once";
     EXPECT_TRUE(AtomicWriteFile(base / "elsewhere.Fil", "outside the folder"));
 
-    other.Kill();
+    replaced.Kill();
     EXPECT_TRUE(AtomicWriteFile(data / "GColor1.Fil", "ours"));
     EXPECT_EQ(ReadBytes(data / "GColor1.Fil"), "ours");
 }

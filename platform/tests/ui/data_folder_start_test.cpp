@@ -21,6 +21,18 @@ protected:
         for (const char* picture : {"WP1.jpg", "WP2.jpg"}) WriteBytes(bin / picture, picture);
     }
 
+    // A start that ends, saying it in one message, with nothing claimed.
+    void ExpectEnds(int exitCode, MsgIcon icon, const std::string& said) {
+        testing::ScriptedDialogs dialogs;
+        dialogs.expectMessage("Pantrivo");
+        const DataFolderStart start = StartOnDataFolder(dialogs, bin, user, std::nullopt);
+        EXPECT_EQ(start.exitCode, exitCode);
+        EXPECT_FALSE(start.lock);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0].icon, icon);
+        EXPECT_EQ(dialogs.messages()[0].text, said);
+    }
+
     basic::testing::TestFolder root, home;
     const fs::path bin = root / "bin";
     const fs::path user = home / "Pantrivo";
@@ -38,15 +50,8 @@ TEST_F(DataFolderStartTest, ACopyThatCannotClaimItsFolderEndsHavingWrittenNothin
     fs::remove(user / "WP2.jpg");
     const auto before = Snapshot(user);
 
-    testing::ScriptedDialogs dialogs;
-    dialogs.expectMessage("Pantrivo");
-    const DataFolderStart second = StartOnDataFolder(dialogs, bin, user, std::nullopt);
-    EXPECT_EQ(second.exitCode, 0);
-    EXPECT_FALSE(second.lock);
-    ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::Information);
-    EXPECT_EQ(dialogs.messages()[0].text,
-              FolderNotClaimedMessage(user, {basic::FolderLock::Result::HeldByAnother, "another copy of Pantrivo uses it"}));
+    ExpectEnds(0, MsgIcon::Information,
+               FolderNotClaimedMessage(user, {basic::FolderLock::Result::HeldByAnother, "another copy of Pantrivo uses it"}));
     EXPECT_EQ(Snapshot(user), before);
 
     // Once the first copy ends, the next one goes on and takes the picture the folder lacks.
@@ -60,16 +65,9 @@ TEST_F(DataFolderStartTest, ACopyThatCannotClaimItsFolderEndsHavingWrittenNothin
 // A folder that cannot be made is said, and the copy ends unclaimed.
 TEST_F(DataFolderStartTest, AFolderThatCannotBeMadeEndsTheCopyWithWhy) {
     WriteBytes(user, "a file where the folder should go");
-    testing::ScriptedDialogs dialogs;
-    dialogs.expectMessage("Pantrivo");
-    const DataFolderStart start = StartOnDataFolder(dialogs, bin, user, std::nullopt);
-    EXPECT_EQ(start.exitCode, 1);
-    EXPECT_FALSE(start.lock);
-    ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::Critical);
-    EXPECT_EQ(dialogs.messages()[0].text,
-              UnwritableFolderMessage({user, "a file, not a folder, is in its place or in the place of a folder that "
-                                             "holds it"}));
+    ExpectEnds(1, MsgIcon::Critical,
+               UnwritableFolderMessage({user, "a file, not a folder, is in its place or in the place of a folder that "
+                                              "holds it"}));
     EXPECT_EQ(ReadBytes(user), "a file where the folder should go");
 }
 

@@ -20,13 +20,8 @@ TEST(ReplacedDataFolderTest, ARefusedWriteIsSaidOnceAfterTheHandler) {
     std::optional<basic::FolderLock> lock;
     ASSERT_EQ(basic::FolderLock::Take(data, lock).result, basic::FolderLock::Result::Taken);
     const basic::write_claim::Holding holding(data, std::move(*lock));
-    basic::testing::TestFolder elsewhere;
-    const fs::path theirs = elsewhere / "theirs";
-    fs::create_directory(theirs);
-    basic::testing::OtherCopy other(theirs);
-    ASSERT_TRUE(other.took());
-    fs::rename(data, elsewhere / "old");
-    fs::rename(theirs, data);
+    const basic::testing::ReplacedByOtherCopy replaced(data);
+    ASSERT_TRUE(replaced.took());
 
     SampleForm form(desk.runtime);
     form.Show();
