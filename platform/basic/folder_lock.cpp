@@ -121,7 +121,7 @@ FolderLock::Claim FolderLock::Follow(const fs::path& folder) {
     return {Result::Taken, {}};
 }
 
-bool FolderLock::Holds(unsigned long device, unsigned long inode) const {
+bool FolderLock::Holds(dev_t device, ino_t inode) const {
     return std::any_of(folders_.begin(), folders_.end(),
                        [&](const HeldFolder& held) { return held.device == device && held.inode == inode; });
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -46,12 +48,12 @@ public:
 private:
     struct HeldFolder {
         int handle = -1;  // an open handle of the folder, locked where its file system allows
-        unsigned long device = 0;
-        unsigned long inode = 0;
+        dev_t device = 0;
+        ino_t inode = 0;
     };
 
     FolderLock() = default;
-    bool Holds(unsigned long device, unsigned long inode) const;
+    bool Holds(dev_t device, ino_t inode) const;
     void Release();
     std::vector<HeldFolder> folders_;  // the first one claimed, then each one followed
     int name_ = -1;                    // the socket bound to the folder's name
