@@ -2,11 +2,11 @@
 // start window's Exit ends it or the last window closes.
 #include <QApplication>
 #include <QIcon>
-#include <optional>
 
 #include "app/program.h"
 #include "backup/store/restore_commit.h"
-#include "platform/basic/folder_lock.h"
+#include "platform/basic/write_claim.h"
+#include "platform/data_folder_start.h"
 #include "platform/data_move.h"
 #include "platform/program_location.h"
 #include "platform/qt/first_paint.h"
@@ -19,8 +19,6 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);  // the program decides when it ends
 
     const auto exe = platform::ExecutableFolder();
-    const auto choice =
-        platform::ChooseProgramFolder(exe, platform::UserDataFolder(), platform::InstalledDataFolder(exe));
     // Decoding the large icon is a good part of the start-up: the start
     // window shows first, and takes its icon a moment later.
     if (const auto icon = platform::ProgramIconFile(exe)) {
@@ -29,25 +27,13 @@ int main(int argc, char* argv[]) {
     }
     QApplication::setDesktopFileName("pantrivo");  // Wayland shows the desktop entry's icon
     platform::qt::QtServices services;
-    // Nowhere else may take the user's files: beside the program they would
-    // be written into an installed tree, or lost with a build folder.
-    if (choice.problem) {
-        services.dialogs.MessageBox({"Pantrivo", platform::UnwritableFolderMessage(choice), platform::MsgIcon::Critical,
-                                     platform::MsgButtons::OK, 1});
-        return 1;
-    }
-    const auto& folder = choice.folder;
-    // Two copies on one data folder would each rewrite the lists from what
-    // they had read and so undo each other's saves: a copy that cannot claim
-    // the folder for itself alone ends.
-    std::optional<basic::FolderLock> folderLock;
-    if (const auto claim = basic::FolderLock::Take(folder, folderLock); !folderLock) {
-        const bool held = claim.result == basic::FolderLock::Result::HeldByAnother;
-        services.dialogs.MessageBox({"Pantrivo", platform::FolderNotClaimedMessage(folder, claim),
-                                     held ? platform::MsgIcon::Information : platform::MsgIcon::Critical,
-                                     platform::MsgButtons::OK, 1});
-        return held ? 0 : 1;
-    }
+    auto start = platform::StartOnDataFolder(services.dialogs, exe, platform::UserDataFolder(),
+                                             platform::InstalledDataFolder(exe));
+    if (start.exitCode) return *start.exitCode;
+    const auto& folder = start.folder;
+    // From here on every write into the folder first makes sure that this
+    // copy holds the folder its path names now, should it be replaced.
+    const basic::write_claim::Holding holding(folder, std::move(*start.lock));
     // A restore cut off while it replaced the data files is run to its end
     // (or back) before anything reads them, so no window sees a mix.
     backup::FinishInterruptedRestore(basic::ProgramFolder(folder));

@@ -10,6 +10,7 @@
 
 #include "platform/basic/atomic_write.h"
 #include "platform/basic/path_text.h"
+#include "platform/basic/write_claim.h"
 #include "platform/program_location.h"
 
 namespace platform {
@@ -44,6 +45,7 @@ std::vector<std::string> ToldAbout(const fs::path& folder) {
 // only when all are there do they take their names, never one the new
 // folder already has. A failure takes back what this copy put there.
 bool CopyAll(const fs::path& from, const fs::path& to, const std::vector<fs::path>& files) {
+    if (!basic::write_claim::MayWrite(to)) return false;
     std::vector<fs::path> copies, placed;
     std::error_code error;
     bool ok = true;

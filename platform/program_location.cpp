@@ -9,6 +9,7 @@
 
 #include "platform/basic/atomic_write.h"
 #include "platform/basic/file_commands.h"
+#include "platform/basic/file_write.h"
 
 #ifndef PANTRIVO_DATA_FROM_BIN
 #error "PANTRIVO_DATA_FROM_BIN (the data folder relative to the installed program) is set by the top CMakeLists.txt"
@@ -46,24 +47,14 @@ bool HoldsBundledPictures(const fs::path& folder) {
 }
 
 std::string WhyNot(int error) {
-    switch (error) {
-        case EACCES:
-        case EPERM: return "you have no permission to write there";
-        case EROFS: return "it lies on a disk that can only be read";
-        case ENOSPC:
-        case EDQUOT: return "the disk is full";
-        case EEXIST:
-        case ENOTDIR: return "a file, not a folder, is in its place or in the place of a folder that holds it";
-        default: return std::generic_category().message(error);
-    }
+    if (error == EEXIST || error == ENOTDIR)
+        return "a file, not a folder, is in its place or in the place of a folder that holds it";
+    return basic::WriteProblemText(error);
 }
 
 // Creates the folder; why it cannot be written, when it cannot.
 std::optional<std::string> MakeWritable(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) return WhyNot(error.value());
-    if (!fs::is_directory(folder, error)) return WhyNot(ENOTDIR);
+    if (auto problem = MakeProgramFolder(folder)) return problem;
     if (::access(folder.c_str(), W_OK | X_OK) != 0) return WhyNot(errno);
     return std::nullopt;
 }
@@ -84,6 +75,14 @@ void CopyMissingPictures(const fs::path& pictureFolder, const fs::path& userFold
 }
 
 }  // namespace
+
+std::optional<std::string> MakeProgramFolder(const fs::path& userFolder) {
+    std::error_code error;
+    fs::create_directories(userFolder, error);
+    if (error) return WhyNot(error.value());
+    if (!fs::is_directory(userFolder, error)) return WhyNot(ENOTDIR);
+    return std::nullopt;
+}
 
 fs::path InstalledDataPath() { return PANTRIVO_DATA_FROM_BIN; }
 
@@ -110,6 +109,18 @@ std::string UnwritableFolderMessage(const ProgramFolderChoice& choice) {
            "\",\rbut it cannot write there: " + choice.problem.value_or("") +
            ".\rPantrivo ends now without changing anything. Make that folder one you may write to, then start "
            "Pantrivo again.";
+}
+
+std::string FolderReplacedMessage(const fs::path& folder, const basic::FolderLock::Claim& claim) {
+    const std::string quoted = "\"" + folder.string() + "\"";
+    const std::string what = claim.result == basic::FolderLock::Result::HeldByAnother
+                                 ? "was replaced while Pantrivo ran, and another copy of Pantrivo uses the new one"
+                                 : "was removed or replaced while Pantrivo ran, and this copy cannot claim the one "
+                                   "there now: " +
+                                       claim.why;
+    return "Pantrivo's data folder\r" + quoted + "\r" + what +
+           ".\rThis copy writes nothing into it, so that two copies cannot write over each other's files: what "
+           "you change here cannot be saved. Please close this copy.";
 }
 
 std::string FolderNotClaimedMessage(const fs::path& folder, const basic::FolderLock::Claim& claim) {

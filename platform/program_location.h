@@ -30,6 +30,10 @@ std::optional<std::filesystem::path> InstalledDataFolder(const std::filesystem::
 // help file): the data folder when installed, else the executable's folder.
 std::filesystem::path BundledDataFolder(const std::filesystem::path& executableFolder);
 
+// Makes the folder the program keeps its files in when it is missing, and
+// nothing else; why it cannot be made, if so.
+std::optional<std::string> MakeProgramFolder(const std::filesystem::path& userFolder);
+
 // The folder the program keeps its files in, and why it cannot, if so.
 struct ProgramFolderChoice {
     std::filesystem::path folder;
@@ -53,6 +57,11 @@ std::string UnwritableFolderMessage(const ProgramFolderChoice& choice);
 // What the user is told before the program ends, when it could not claim its
 // folder for itself alone: another copy holds it, or why it could not be claimed.
 std::string FolderNotClaimedMessage(const std::filesystem::path& folder, const basic::FolderLock::Claim& claim);
+
+// What the user is told when the data folder was replaced while the program
+// ran and this copy may not write into the folder there now: another copy
+// holds it, or why it could not be claimed.
+std::string FolderReplacedMessage(const std::filesystem::path& folder, const basic::FolderLock::Claim& claim);
 
 // The window icon: painted beside the program in a build, or among the
 // desktop's icons when installed. Nothing when neither is there.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/basic/write_claim.h"
+#include "platform/program_location.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 
@@ -28,15 +30,31 @@ Runtime::Runtime(Services services, WindowSystem& windows, basic::ProgramFolder 
 
 bool Runtime::raise(const EventSource& source, const std::function<void()>& handler) {
     if (!handler) return true;
+    bool done = false;
     try {
         handler();
-        return true;
+        done = true;
     } catch (const std::exception& error) {
         reportFailure(source, error.what());
     } catch (...) {
         reportFailure(source, "an error of unknown kind");
     }
-    return false;
+    tellRefusedWrites();
+    return done;
+}
+
+void Runtime::tellRefusedWrites() {
+    // The data folder was replaced while the program ran, and this copy may
+    // not write into the one there now: what the handler could not save is
+    // said by it, and why here, once.
+    const auto refused = basic::write_claim::TakeRefusal();
+    if (!refused) return;
+    try {
+        services_.dialogs.MessageBox({"Pantrivo", FolderReplacedMessage(refused->folder, refused->claim),
+                                      MsgIcon::Exclamation, MsgButtons::OK, 1});
+    } catch (...) {
+        // The message itself failed: the program still goes on.
+    }
 }
 
 void Runtime::reportFailure(const EventSource& source, const std::string& reason) {

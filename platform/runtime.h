@@ -106,6 +106,7 @@ private:
     void moveFocus(ui::Control& control);
     ui::Control* focusIn(ui::Form& form) const;
     void reportFailure(const ui::EventSource& source, const std::string& reason);
+    void tellRefusedWrites();
 
     ModalDialogs modalDialogs_;
     Services services_;

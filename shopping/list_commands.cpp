@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/basic/text.h"
+#include "platform/basic/write_claim.h"
 #include "shell/hinfo1.h"
 #include "shopping/list_dialog/list_file_dialog.h"
 #include "shopping/shoplist.h"
@@ -164,8 +165,10 @@ void Shoplist::mODeLst_Click() {
                                       platform::MsgIcon::Question, platform::MsgButtons::YesNoCancel, 2);
         if (app_.vars.MessageAnswer == platform::answer::Yes) {
             std::error_code error;
+            const auto file = app_.folder().Resolve(choice.fileName);
+            if (!basic::write_claim::MayWrite(file)) error = std::make_error_code(std::errc::device_or_resource_busy);
             // A file already gone is as good as deleted.
-            std::filesystem::remove(app_.folder().Resolve(choice.fileName), error);
+            else std::filesystem::remove(file, error);
             if (error && error != std::errc::no_such_file_or_directory) {
                 app_.dialogs().MessageBox({"Delete File",
                                            choice.fileName + " could not be deleted.\rCheck that the file may be changed.",

@@ -125,7 +125,7 @@ TEST_F(EmergencyStorageOnScreen, ADamagedTableIsSaidAndKeptUntilTheUserAgrees) {
         storage = openEmergency();
         ASSERT_NE(storage, nullptr);
         ASSERT_EQ(opened.texts().size(), 1);
-        EXPECT_TRUE(opened.texts()[0].contains("could not be read whole: it is far larger"))
+        EXPECT_TRUE(opened.texts()[0].contains("could not be read whole: it is larger than any such file can be"))
             << opened.texts()[0].toStdString();
     }
     EXPECT_EQ(storage->Grid1->TextMatrix(2, 0), "Item 2");

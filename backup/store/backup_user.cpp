@@ -1,5 +1,8 @@
 #include "backup/store/backup_user.h"
 
+#include "platform/basic/file_commands.h"
+#include "platform/basic/file_write.h"
+
 namespace backup {
 
 std::string Lines(std::initializer_list<std::string_view> lines) {
@@ -73,6 +76,10 @@ Prompt OtherBackupDiskPrompt(int disk) {
 
 Prompt FailurePrompt(std::string_view text) {
     return {"Disk Error", std::string(text), Icon::Critical, Buttons::Ok, Answer::Ok};
+}
+
+std::string UnableToWriteInProgram(std::string_view what, int error) {
+    return "Unable to write " + std::string(what) + " in Pantrivo Program: " + basic::WriteProblemText(error) + "!";
 }
 
 }  // namespace backup

@@ -54,6 +54,12 @@ Prompt OtherBackupDiskPrompt(int disk);
 // A failure that ended a step, named: title "Disk Error", critical icon.
 Prompt FailurePrompt(std::string_view text);
 
+// A restore's write into the program folder that failed, with why, so that
+// the backup is not blamed for it: "Unable to write " + what + " in Pantrivo
+// Program: the disk is full!" (error: the system's error number, 0 when it
+// gave none).
+std::string UnableToWriteInProgram(std::string_view what, int error);
+
 // Lines joined as the message boxes join them.
 std::string Lines(std::initializer_list<std::string_view> lines);
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "backup/store/cookbook_backup.h"
@@ -7,6 +8,7 @@
 #include "backup/store/set_mark.h"
 #include "backup/store/target_folder.h"
 #include "platform/basic/file_commands.h"
+#include "platform/basic/file_write.h"
 #include "platform/basic/path_text.h"
 #include "platform/basic/random_access_file.h"
 #include "platform/basic/text.h"
@@ -66,26 +68,30 @@ void ShowRecordProgress(BackupUser& user, long onDisk, long maximum) {
 }
 
 // Appends the disk's count records to the staged data file, each block read
-// back as it is written; false when the disk does not hold them all.
-bool StageRecords(const std::filesystem::path& copyFile, long count, DiskWriter& staged,
-                  const basic::RandomAccessFile& stagedReader, long stagedBefore, BackupUser& user, long maximum) {
+// back as it is written. Which side failed, when one did: the disk does not
+// hold them all, or the program folder did not take them.
+basic::CopyOutcome StageRecords(const std::filesystem::path& copyFile, long count, DiskWriter& staged,
+                                const basic::RandomAccessFile& stagedReader, long stagedBefore, BackupUser& user,
+                                long maximum) {
+    using Side = basic::CopyOutcome::Side;
     const long length = recipes::RecipeRecordLength;
     const auto size = basic::FileLen(copyFile);
-    if (!size || *size < static_cast<std::uintmax_t>(count) * static_cast<std::uintmax_t>(length)) return false;
+    if (!size || *size < static_cast<std::uintmax_t>(count) * static_cast<std::uintmax_t>(length))
+        return {Side::From, 0};
     const auto copy = basic::RandomAccessFile::OpenForReading(copyFile, length);
-    if (!copy) return false;
+    if (!copy) return {Side::From, 0};
     constexpr long perBlock = 512;
     std::string block;
     std::string again;
     for (long j = 1; j <= count; j += perBlock) {
         const long n = std::min(perBlock, count - j + 1);
         copy->GetBlockInto(j, n, block);
-        if (staged.Write(block) != block.size()) return false;
+        if (staged.Write(block) != block.size()) return {Side::To, staged.error()};
         stagedReader.GetBlockInto(stagedBefore + j, n, again);
-        if (again != block) return false;
+        if (again != block) return {Side::To, 0};
         ShowRecordProgress(user, j + n - 1, maximum);
     }
-    return true;
+    return {};
 }
 
 Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::filesystem::path& source,
@@ -103,10 +109,17 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
     user.Status("Restoring Recipe Files");
 
     RestoreStaging staging(folder.dir(), files);
-    if (!staging.ok()) return NothingChanged(user, "Unable to make a folder in Pantrivo Program for the restore!");
+    if (!staging.ok())
+        return NothingChanged(user, "Unable to make a folder in Pantrivo Program for the restore: " +
+                                        basic::WriteProblemText(staging.error()) + "!");
     std::vector<std::string> names;
     for (int type = 1; type <= recipes::RecipeTypeCount; ++type) names.push_back(recipes::RecipeIndexFileName(type, cookbook));
-    if (!staging.CopyIn(source, names[0])) {
+    // Each copy blames the side that failed: the backup for a file it could
+    // not give, the program folder for one it could not take.
+    const auto first = staging.CopyIn(source, names[0]);
+    if (first.failed == basic::CopyOutcome::Side::To)
+        return NothingChanged(user, UnableToWriteInProgram(names[0], first.error));
+    if (!first.ok()) {
         user.Ask({"Disk Error", "Unable to access Disk. Make sure Disk is in Drive!", Icon::Information, Buttons::Ok,
                   Answer::Ok});
         user.Progress(0, 0);
@@ -114,21 +127,28 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
     }
     const long firstCount = std::max(1L, disk->count);
     for (std::size_t k = 1; k < names.size(); ++k) {
-        if (!staging.CopyIn(source, names[k])) return NothingChanged(user, "Unable to read " + names[k] + " from the Backup Disk!");
+        const auto copied = staging.CopyIn(source, names[k]);
+        if (copied.failed == basic::CopyOutcome::Side::To)
+            return NothingChanged(user, UnableToWriteInProgram(names[k], copied.error));
+        if (!copied.ok()) return NothingChanged(user, "Unable to read " + names[k] + " from the Backup Disk!");
         user.Progress(std::min(static_cast<long>(k), firstCount), firstCount);
     }
 
     const std::string dataName = recipes::RecipeDataFileName(cookbook);
     auto staged = files.Open(staging / dataName, true);
+    if (!staged) return NothingChanged(user, UnableToWriteInProgram(dataName, errno));
     const auto stagedReader = basic::RandomAccessFile::OpenForReading(staging / dataName, recipes::RecipeRecordLength);
-    if (!staged || !stagedReader) return NothingChanged(user, "Unable to write " + dataName + " in Pantrivo Program!");
+    if (!stagedReader) return NothingChanged(user, UnableToWriteInProgram(dataName, 0));
     const long total = format.hasTotal ? disk->total : -1;
     long expected = disk->next;
     long restored = 0;
     for (;;) {
         const std::string copyName = format.CopyName(cookbook, disk->number);
-        if (!StageRecords(basic::ProgramFolder(source).Resolve(copyName), disk->count, *staged, *stagedReader,
-                          restored, user, firstCount)) {
+        const auto records = StageRecords(basic::ProgramFolder(source).Resolve(copyName), disk->count, *staged,
+                                          *stagedReader, restored, user, firstCount);
+        if (records.failed == basic::CopyOutcome::Side::To)
+            return NothingChanged(user, UnableToWriteInProgram(dataName, records.error));
+        if (!records.ok()) {
             return NothingChanged(user, "Unable to read all " + std::to_string(disk->count) + " records of " +
                                             copyName + " on Backup Disk #" + std::to_string(disk->number) + "!");
         }
@@ -147,7 +167,7 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
         }
         expected = disk->next;
     }
-    if (!staged->Finish()) return NothingChanged(user, "Unable to write " + dataName + " in Pantrivo Program!");
+    if (!staged->Finish()) return NothingChanged(user, UnableToWriteInProgram(dataName, staged->error()));
     if (total >= 0 && restored != total)
         return NothingChanged(user, "The Backup Disks hold " + std::to_string(restored) + " records, not the " +
                                         std::to_string(total) + " the backup was made with!");

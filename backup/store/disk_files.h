@@ -18,6 +18,9 @@ public:
     virtual std::size_t Write(std::string_view bytes) = 0;
     // Puts what was written on the disk and closes the file.
     [[nodiscard]] virtual bool Finish() = 0;
+    // Why a write fell short or the finish failed: the system's error
+    // number, 0 when it gave none.
+    virtual int error() const = 0;
 };
 
 class DiskFiles {
@@ -38,8 +41,10 @@ public:
 DiskFiles& RealDisk();
 
 // Writes bytes as the whole of the file, then reads it back: true only when
-// the disk holds exactly those bytes.
-[[nodiscard]] bool WriteWhole(DiskFiles& disk, const std::filesystem::path& file, std::string_view bytes);
+// the disk holds exactly those bytes. error, when given, takes why not: the
+// system's error number, 0 when it gave none.
+[[nodiscard]] bool WriteWhole(DiskFiles& disk, const std::filesystem::path& file, std::string_view bytes,
+                              int* error = nullptr);
 
 // Rewrites the start of an existing file in place (it does not grow when
 // bytes are no longer than it), then reads those bytes back.

@@ -29,13 +29,8 @@ KindWords WordsOf(StorageKind kind) {
     return {"Addt'l.", "Restoring Additional Food Storage Files"};
 }
 
-// The copy lies at the backup path and can be read whole.
-bool OnMedium(const std::filesystem::path& source, const StorageCopy& file) {
-    return basic::ReadWholeFile(basic::ProgramFolder(source).Resolve(file.copyName), kMaxStorageFileBytes).has_value();
-}
-
-Outcome NothingWritten(BackupUser& user, const std::string& programName) {
-    user.Ask(FailurePrompt(Lines({"Unable to write " + programName + " in Pantrivo Program!",
+Outcome NothingWritten(BackupUser& user, const std::string& programName, int error) {
+    user.Ask(FailurePrompt(Lines({UnableToWriteInProgram(programName, error),
                                   "Nothing was restored: the Food Storage files are unchanged."})));
     return {Result::Failed, NothingRestored};
 }
@@ -105,17 +100,17 @@ Outcome RestoreStorage(const basic::ProgramFolder& folder, StorageKind kind, con
         if (user.Ask(DeleteFilesQuestion(words.question)) != Answer::Yes) return {Result::Declined, NothingRestored};
         user.Status(words.status);
         RestoreStaging staging(folder.dir(), disk);
-        if (!staging.ok()) return NothingWritten(user, set.front().programName);
-        const StorageCopy* notCopied = nullptr;
+        if (!staging.ok()) return NothingWritten(user, set.front().programName, staging.error());
+        bool notOnMedium = false;
         for (const auto& file : set) {
-            if (staging.CopyIn(source, file.copyName)) continue;
-            notCopied = &file;
-            break;
+            const auto copied = staging.CopyIn(source, file.copyName);
+            // A copy the program folder could not take: another disk would not help.
+            if (copied.failed == basic::CopyOutcome::Side::To)
+                return NothingWritten(user, file.programName, copied.error);
+            notOnMedium = !copied.ok();
+            if (notOnMedium) break;
         }
-        // A copy that is on the medium but did not reach the program folder:
-        // another disk would not help.
-        if (notCopied && OnMedium(source, *notCopied)) return NothingWritten(user, notCopied->programName);
-        if (notCopied) {
+        if (notOnMedium) {
             // The program's files are as they were; the user may insert
             // the right disk and answer the question again.
             user.Ask(RestoreDiskErrorPrompt());

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 
 #include "backup/store/disk_files.h"
 #include "platform/basic/file_commands.h"
 #include "platform/basic/path_text.h"
 #include "platform/basic/program_folder.h"
+#include "platform/basic/write_claim.h"
 
 namespace backup {
 namespace {
@@ -34,24 +36,32 @@ RestoreStaging::RestoreStaging(std::filesystem::path programFolder, DiskFiles& d
         unsettled_ = true;  // its list and old files stay for the next try
         return;
     }
+    if (!basic::write_claim::MayWrite(folder_)) {
+        error_ = errno;
+        return;
+    }
     std::error_code error;
     ok_ = std::filesystem::create_directory(folder_, error);
+    error_ = error.value();
 }
 
 RestoreStaging::~RestoreStaging() {
-    if (unsettled_) return;
+    if (unsettled_ || !basic::write_claim::MayWrite(folder_)) return;
     std::error_code error;
     std::filesystem::remove_all(folder_, error);
 }
 
-bool RestoreStaging::CopyIn(const std::filesystem::path& backupFolder, const std::string& name) {
+basic::CopyOutcome RestoreStaging::CopyIn(const std::filesystem::path& backupFolder, const std::string& name) {
+    using Side = basic::CopyOutcome::Side;
     const auto from = basic::ProgramFolder(backupFolder).Resolve(name);
     const auto to = folder_ / basic::PathFromText(name);
-    if (!basic::FileCopy(from, to)) return false;
+    if (const auto copied = basic::CopyTelling(from, to); !copied.ok()) return copied;
     // Read back: the copy holds the backup's bytes, all of them.
     const auto size = basic::FileLen(from);
     const auto bytes = size ? basic::ReadWholeFile(from, *size) : std::nullopt;
-    return bytes && basic::FileLen(to) == size && StartsWith(to, *bytes);
+    if (!bytes) return {Side::From, 0};
+    if (basic::FileLen(to) != size || !StartsWith(to, *bytes)) return {Side::To, 0};
+    return {};
 }
 
 Settled RestoreStaging::Commit(const std::vector<StagedFile>& files, const std::vector<std::string>& removals) {

@@ -5,6 +5,7 @@
 
 #include "backup/store/disk_files.h"
 #include "backup/store/restore_commit.h"
+#include "platform/basic/file_commands.h"
 
 namespace backup {
 
@@ -34,11 +35,15 @@ public:
     RestoreStaging& operator=(const RestoreStaging&) = delete;
 
     bool ok() const { return ok_; }
+    // Why the folder could not be made: the system's error number, 0 when it gave none.
+    int error() const { return error_; }
     std::filesystem::path operator/(const std::string& name) const { return folder_ / name; }
 
     // Copies a file of the backup into the staging folder and reads it
-    // back; the name is found without regard to letter case.
-    [[nodiscard]] bool CopyIn(const std::filesystem::path& backupFolder, const std::string& name);
+    // back; the name is found without regard to letter case. Which side
+    // failed, when one did: reading the backup, or writing the copy (0 as
+    // the error when it did not read back the backup's bytes).
+    [[nodiscard]] basic::CopyOutcome CopyIn(const std::filesystem::path& backupFolder, const std::string& name);
 
     // Moves each staged file over the program folder's file of its name
     // (found without regard to letter case) and removes the program's files
@@ -51,6 +56,7 @@ private:
     std::filesystem::path folder_;
     DiskFiles& disk_;
     bool ok_ = false;
+    int error_ = 0;
     bool unsettled_ = false;
 };
 

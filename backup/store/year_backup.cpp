@@ -188,9 +188,11 @@ Outcome RestoreYear(const basic::ProgramFolder& folder, int year, const std::fil
     // Staged and moved in by the same replace step as the other restores, so
     // an interruption is settled the same way at the next start.
     const auto name = menu_planner::YearMenuFileName(year);
+    const std::string what = "the Menu Planner file of " + std::to_string(year);
     RestoreStaging staging(folder.dir());
-    if (!staging.ok() || !WriteWhole(RealDisk(), staging / name, yearBytes))
-        return NothingChanged(user, "Unable to write the Menu Planner file of " + std::to_string(year) + "!");
+    if (!staging.ok()) return NothingChanged(user, UnableToWriteInProgram(what, staging.error()));
+    if (int error = 0; !WriteWhole(RealDisk(), staging / name, yearBytes, &error))
+        return NothingChanged(user, UnableToWriteInProgram(what, error));
     switch (staging.Commit({{name, name}})) {
     case Settled::Finished: return {Result::Completed, RestorationCompleted};
     case Settled::Unsettled:
@@ -198,7 +200,7 @@ Outcome RestoreYear(const basic::ProgramFolder& folder, int year, const std::fil
             Lines({"Unable to replace the Menu Planner file in Pantrivo Program! The restore is not complete.",
                    "Pantrivo completes or undoes it at its next backup or restore."})));
         return {Result::Failed, "Restore Failed"};
-    default: return NothingChanged(user, "Unable to write the Menu Planner file of " + std::to_string(year) + "!");
+    default: return NothingChanged(user, "Unable to replace the Menu Planner file in Pantrivo Program!");
     }
 }
 

@@ -384,7 +384,7 @@ TEST_F(BackupWindowTest, AStorageRestoreIntoAFullProgramDiskSaysSoOnceAndRestore
             runtime().userClick(*w.SSCommand2);
         }
         EXPECT_EQ(lastMessage().text,
-                  "Unable to write EmerE1.Fil in Pantrivo Program!\r"
+                  "Unable to write EmerE1.Fil in Pantrivo Program: the disk is full!\r"
                   "Nothing was restored: the Food Storage files are unchanged.");
         EXPECT_EQ(w.SSPanel2->Caption(), "Nothing Restored");
         runtime().userClick(*w.SSCommand1);

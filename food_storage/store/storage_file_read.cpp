@@ -20,17 +20,29 @@ struct FileBytes {
     std::string bytes;  // at most the cap; complete only when state is Whole
 };
 
-FileBytes ReadCapped(const fs::path& file) {
-    switch (basic::ProbeFile(file)) {
-        case basic::FileRead::Read: break;
-        case basic::FileRead::Missing: return {FileState::Missing, {}};
-        case basic::FileRead::NoPermission: return {FileState::NoPermission, {}};
+// The state of a file that basic's readers found not whole.
+FileState StateOf(basic::FileRead read, const fs::path& file) {
+    switch (read) {
+        case basic::FileRead::Read: return FileState::Whole;
+        case basic::FileRead::Missing: return FileState::Missing;
+        case basic::FileRead::TooLarge: return FileState::TooLarge;
+        case basic::FileRead::Damaged: return FileState::NullBytes;
+        case basic::FileRead::CutShort: return FileState::CutShort;
+        case basic::FileRead::NoPermission: return FileState::NoPermission;
         case basic::FileRead::NotAFile: {
             std::error_code error;
-            return {fs::is_directory(file, error) ? FileState::Folder : FileState::Unreadable, {}};
+            return fs::is_directory(file, error) ? FileState::Folder : FileState::Unreadable;
         }
-        default: return {FileState::Unreadable, {}};
+        case basic::FileRead::BadLine:
+        case basic::FileRead::PartRecord:
+        case basic::FileRead::BadRecord: return FileState::BadLine;
+        case basic::FileRead::Unreadable: break;
     }
+    return FileState::Unreadable;
+}
+
+FileBytes ReadCapped(const fs::path& file) {
+    if (const auto found = basic::ProbeFile(file); found != basic::FileRead::Read) return {StateOf(found, file), {}};
     // One byte past the cap tells a file that is too large.
     auto bytes = basic::ReadLeadingBytes(file, MaxStorageFileBytes + 1);
     if (!bytes) return {FileState::Unreadable, {}};
@@ -58,23 +70,27 @@ std::vector<std::string> MadeOut(const std::string& bytes) {
 std::string WhyNotRead(FileState state) {
     switch (state) {
         case FileState::Whole: return "it was read whole";
-        case FileState::Missing: return "it is not there";
         case FileState::Empty: return "it is empty";
-        case FileState::Damaged: return "it is damaged";
-        case FileState::TooLarge: return "it is far larger than such a file can be, so it is damaged";
-        case FileState::Folder: return "a folder stands in its place";
-        case FileState::NoPermission: return "Pantrivo has no permission to read it";
-        case FileState::Unreadable: return "the disk would not give its contents";
+        case FileState::Missing: return basic::ReadProblemText(basic::FileRead::Missing);
+        case FileState::CutShort: return basic::ReadProblemText(basic::FileRead::CutShort);
+        case FileState::BadLine: return basic::ReadProblemText(basic::FileRead::BadLine);
+        case FileState::NullBytes: return basic::ReadProblemText(basic::FileRead::Damaged);
+        case FileState::TooLarge: return basic::ReadProblemText(basic::FileRead::TooLarge);
+        case FileState::Folder: return basic::ReadProblemText(basic::FileRead::NotAFile);
+        case FileState::NoPermission: return basic::ReadProblemText(basic::FileRead::NoPermission);
+        case FileState::Unreadable: break;
     }
-    return "it could not be read";
+    return basic::ReadProblemText(basic::FileRead::Unreadable);
 }
 
 ItemsRead ReadStorageItems(const fs::path& file, ItemCount count) {
     FileBytes read = ReadCapped(file);
     if (read.state != FileState::Whole) return {read.state, MadeOut(read.bytes)};
     auto lines = basic::ParseQuotedLines(read.bytes, MaxStorageCellLength);
-    if (lines.result != basic::FileRead::Read || lines.items.size() < count.least || lines.items.size() > count.most)
-        return {FileState::Damaged, MadeOut(read.bytes)};
+    if (lines.result != basic::FileRead::Read) return {StateOf(lines.result, file), MadeOut(read.bytes)};
+    // Whole lines, but not as many as such a file holds: it lost its end, or has more than it can.
+    if (lines.items.size() < count.least) return {FileState::CutShort, MadeOut(read.bytes)};
+    if (lines.items.size() > count.most) return {FileState::TooLarge, MadeOut(read.bytes)};
     return {FileState::Whole, std::move(lines.items)};
 }
 

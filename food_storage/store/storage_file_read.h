@@ -15,8 +15,10 @@ enum class FileState {
     Whole,         // every line a quoted item, as many as the file holds
     Missing,       // no such file: nothing to keep
     Empty,         // no bytes at all
-    Damaged,       // cut short, too long, or bytes no storage file holds
-    TooLarge,      // far larger than any such file can be
+    CutShort,      // ends inside its last line, or has fewer items than such a file holds
+    BadLine,       // a line that is no item in quotes, or is far too long for one
+    NullBytes,     // holds zero bytes, which no storage file holds
+    TooLarge,      // more items than such a file holds, or far more bytes
     Folder,        // a folder stands in its place
     NoPermission,  // the program may not read it
     Unreadable,    // the disk would not give its bytes
@@ -25,8 +27,8 @@ enum class FileState {
 // Whether writing over the file could lose something of the user's.
 inline bool NeedsKeeping(FileState state) { return state != FileState::Whole && state != FileState::Missing; }
 
-// Why the file was not read, for a message: "it is empty", "a folder stands
-// in its place"...
+// Why the file was not read, for a message, as every reader of the user's
+// files says it: "it is empty", "its last line is cut off, so it is damaged"...
 std::string WhyNotRead(FileState state);
 
 // 480 cells of at most 20 characters are some 12 kilobytes; a far larger
@@ -44,7 +46,7 @@ struct ItemCount {
 
 struct ItemsRead {
     FileState state = FileState::Whole;
-    // All of a whole file's items. Of a damaged or too large file, what its
+    // All of a whole file's items. Of a damaged file, what its
     // first MaxStorageFileBytes make out, without control characters and
     // each item cut to MaxStorageCellLength; nothing where no bytes could be read.
     std::vector<std::string> items;

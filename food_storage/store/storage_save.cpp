@@ -7,6 +7,7 @@
 #include "platform/basic/atomic_write.h"
 #include "platform/basic/file_read.h"
 #include "platform/basic/path_text.h"
+#include "platform/basic/write_claim.h"
 
 namespace food_storage {
 
@@ -81,24 +82,25 @@ SaveOutcome SaveStorage(const basic::ProgramFolder& folder, StorageKind kind, co
         if (Exists(target) && !fs::is_regular_file(fs::status(target, error))) return SaveOutcome::NotSaved;
     }
     std::error_code error;
-    if (!fs::create_directory(staging, error)) return SaveOutcome::NotSaved;
+    if (!basic::write_claim::MayWrite(staging) || !fs::create_directory(staging, error)) return SaveOutcome::NotSaved;
     std::vector<basic::SetEntry> entries;
     bool staged = true;
     for (const auto& [name, bytes] : files) {
         staged = staged && basic::WriteSyncedFile(staging / basic::PathFromText(name), bytes);
         entries.push_back({name, name});
     }
-    if (!staged) {
-        fs::remove_all(staging, error);
+    const auto notSaved = [&] {
+        // Only a staging folder of this copy's is removed.
+        if (basic::write_claim::MayWrite(staging)) fs::remove_all(staging, error);
         return SaveOutcome::NotSaved;
-    }
+    };
+    if (!staged) return notSaved();
     switch (basic::ReplaceSetFromStaging(folder.dir(), staging, entries, rename)) {
         case basic::SetSettled::Finished: return SaveOutcome::Saved;
         case basic::SetSettled::Unsettled: return SaveOutcome::Unsettled;
         default: break;
     }
-    fs::remove_all(staging, error);
-    return SaveOutcome::NotSaved;
+    return notSaved();
 }
 
 std::string AsideName(const basic::ProgramFolder& folder, std::string_view name) {

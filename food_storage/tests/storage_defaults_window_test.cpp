@@ -65,9 +65,10 @@ TEST_F(StorageDefaultsWindowTest, ADefaultFileThatCannotBeReadIsNamedAndChangesN
     writeFile("EmerE4.Fil", std::string("\"7 cans\"\r\n\0\0\0", 13));
     runtime().setBundledFolder(testing::BuildProgramFolder());
     chooseDefaults(w.Command5, Yes, true);
-    EXPECT_EQ(desktop.dialogs.lastMessage().text, "The default amounts could not be read from \"" +
-                                                      (folder / "EmerE4.Fil").string() +
-                                                      "\": it is damaged.\rThe amounts per person were not changed.");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text,
+              "The default amounts could not be read from \"" + (folder / "EmerE4.Fil").string() +
+                  "\": part of it is null bytes, which no such file holds, so it is damaged.\rThe amounts per person "
+                  "were not changed.");
     EXPECT_EQ(w.Grid1->TextMatrix(2, 2), "");
     EXPECT_FALSE(w.state().document.changed);
 }

@@ -136,7 +136,7 @@ TEST_F(StorageWindowTest, ADamagedTableIsSaidAndKeptUntilTheUserAgrees) {
     Form24& w = open();
     const auto& said = desktop.dialogs.lastMessage();
     EXPECT_EQ(said.icon, platform::MsgIcon::Exclamation);
-    EXPECT_NE(said.text.find("\"EmerE1.Fil\" could not be read whole: it is far larger than such a file can be"),
+    EXPECT_NE(said.text.find("\"EmerE1.Fil\" could not be read whole: it is larger than any such file can be, so it is damaged."),
               std::string::npos)
         << said.text;
     EXPECT_NE(said.text.find("Folder: " + folder.path().string()), std::string::npos) << said.text;
@@ -171,11 +171,12 @@ TEST_F(StorageWindowTest, ADamagedTableIsSaidAndKeptUntilTheUserAgrees) {
     EXPECT_EQ(linesOf("EmerE1.Fil")[2 * 8], "\"Rice\"");
 }
 
-// Well under the size cap, a table cut off inside its last line, or ending
-// in a short run of zero bytes as a file system leaves a file it lost the
-// end of, is said to be damaged when the window opens, and is saved over
-// only once the user agrees to keep it aside.
-TEST_F(StorageWindowTest, ATableCutShortOrEndingInZeroBytesIsKeptUntilTheUserAgrees) {
+// Well under the size cap, a table cut off inside its last line, garbled,
+// or ending in a short run of zero bytes as a file system leaves a file it
+// lost the end of, is said to be damaged when the window opens, with why as
+// every reader says it, and is saved over only once the user agrees to keep
+// it aside.
+TEST_F(StorageWindowTest, ATableCutShortGarbledOrEndingInZeroBytesIsSaidWithWhyAndKeptUntilTheUserAgrees) {
     std::string sound;
     for (int row = 1; row <= StorageRows; ++row) {
         sound += "\"Item " + std::to_string(row) + "\"\r\n";
@@ -183,17 +184,31 @@ TEST_F(StorageWindowTest, ATableCutShortOrEndingInZeroBytesIsKeptUntilTheUserAgr
     }
     sound.replace(sound.size() - 4, 4, "\"2 cans\"\r\n");  // the last cell: a line to cut inside
     using basic::testing::Damage;
-    for (const Damage damage : {Damage::Truncated, Damage::NulTail}) {
-        SCOPED_TRACE(static_cast<int>(damage));
+    const struct {
+        Damage damage;
+        const char* why;
+        bool keepsItems;  // what the file held before its damage is shown
+    } cases[] = {
+        {Damage::Truncated, "its last line is cut off, so it is damaged", true},
+        {Damage::Garbled, "a line of it is not an item in double quotes as Pantrivo writes them, so it is damaged",
+         false},
+        {Damage::NulTail, "part of it is null bytes, which no such file holds, so it is damaged", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
         std::filesystem::remove(folder / "EmerE1.Fil.damaged");
-        basic::testing::PutDamagedFile(folder / "EmerE1.Fil", damage, sound, MaxStorageFileBytes);
+        basic::testing::PutDamagedFile(folder / "EmerE1.Fil", c.damage, sound, MaxStorageFileBytes);
         const std::string damaged = bytesOf("EmerE1.Fil");
         desktop.dialogs.expectMessage("Food Storage");
         Form24& w = open();
         ASSERT_TRUE(desktop.dialogs.scriptDone()) << "the damage is said";
         const std::string said = desktop.dialogs.lastMessage().text;
-        EXPECT_NE(said.find("\"EmerE1.Fil\" could not be read whole: it is damaged."), std::string::npos) << said;
-        EXPECT_EQ(w.Grid1->TextMatrix(60, 0), "Item 60");
+        EXPECT_NE(said.find("\"EmerE1.Fil\" could not be read whole: " + std::string(c.why) + ".\r"),
+                  std::string::npos)
+            << said;
+        if (c.keepsItems) {
+            EXPECT_EQ(w.Grid1->TextMatrix(60, 0), "Item 60");
+        }
 
         enterCell(w, 59, 0, "Candles");
         desktop.dialogs.expectMessage("Food Storage", No);
@@ -217,7 +232,7 @@ TEST_F(StorageWindowTest, EachFileNotReadWholeIsNamedWithWhy) {
     Form24& w = open();
     const std::string said = desktop.dialogs.lastMessage().text;
     EXPECT_NE(said.find("\"EmerE1.Fil\" could not be read whole: it is empty."), std::string::npos) << said;
-    EXPECT_NE(said.find("\"FdsB2.Fil\" could not be read whole: a folder stands in its place."), std::string::npos)
+    EXPECT_NE(said.find("\"FdsB2.Fil\" could not be read whole: a folder, not a file, is in its place."), std::string::npos)
         << said;
     EXPECT_EQ(w.Text2->Text(), "1");
 

@@ -11,6 +11,7 @@
 #include "platform/basic/replacement_file.h"
 #include "platform/basic/text.h"
 #include "platform/basic/wildcard.h"
+#include "platform/basic/write_claim.h"
 
 namespace basic {
 
@@ -26,6 +27,7 @@ WriteResult AtomicWriteFileSaying(const std::filesystem::path& path, std::string
 }
 
 bool WriteSyncedFile(const std::filesystem::path& path, std::string_view bytes) {
+    if (!write_claim::MayWrite(path)) return false;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     std::size_t done = 0;
@@ -44,6 +46,7 @@ bool WriteSyncedFile(const std::filesystem::path& path, std::string_view bytes) 
 }
 
 bool RemoveSyncedFile(const std::filesystem::path& path) {
+    if (!write_claim::MayWrite(path)) return false;
     if (::unlink(path.c_str()) != 0) return errno == ENOENT;
     durable_step::Done();
     SyncFolderOf(path);
@@ -65,6 +68,7 @@ constexpr std::string_view TemporaryMark = ".pantrivo-tmp-";
 // Removes the temporary files in folder whose target's name satisfies ours.
 template <class Ours>
 void RemoveTemporariesOf(const std::filesystem::path& folder, const Ours& ours) {
+    if (!write_claim::MayWrite(folder)) return;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();

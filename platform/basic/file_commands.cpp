@@ -8,12 +8,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <system_error>
 
 #include "platform/basic/folder_entries.h"
 #include "platform/basic/path_text.h"
 #include "platform/basic/replacement_file.h"
 #include "platform/basic/text.h"
 #include "platform/basic/wildcard.h"
+#include "platform/basic/write_claim.h"
 
 namespace basic {
 
@@ -49,6 +51,7 @@ int Kill(const ProgramFolder& folder, std::string_view pattern) {
         pattern.remove_prefix(slash + 1);
     }
     int deleted = 0;
+    if (!write_claim::MayWrite(dir)) return deleted;
     for (const auto& file : MatchingFiles(dir, pattern)) {
         std::error_code error;
         if (std::filesystem::remove(file.path, error)) ++deleted;
@@ -57,26 +60,39 @@ int Kill(const ProgramFolder& folder, std::string_view pattern) {
 }
 
 bool Name(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (!write_claim::MayWrite(from) || !write_claim::MayWrite(to)) return false;
     std::error_code error;
     if (!std::filesystem::exists(from, error) || std::filesystem::exists(to, error)) return false;
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool FileCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
+bool FileCopy(const std::filesystem::path& from, const std::filesystem::path& to) { return CopyTelling(from, to).ok(); }
+
+CopyOutcome CopyTelling(const std::filesystem::path& from, const std::filesystem::path& to) {
+    using Side = CopyOutcome::Side;
     const int fd = OpenRegularFile(from);
-    if (fd < 0) return false;
+    if (fd < 0) return {Side::From, errno};
     auto target = detail::ReplacementFile::Create(to);
-    bool ok = target.has_value();
+    if (!target) {
+        const CopyOutcome outcome{Side::To, errno};
+        ::close(fd);
+        return outcome;
+    }
+    CopyOutcome outcome;
     char buffer[64 * 1024];
-    while (ok) {
+    for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
+        if (n < 0) outcome = {Side::From, errno};
         if (n <= 0) break;
-        ok = target->Write(std::string_view(buffer, static_cast<std::size_t>(n)));
+        if (!target->Write(std::string_view(buffer, static_cast<std::size_t>(n)))) {
+            outcome = {Side::To, target->error()};
+            break;
+        }
     }
     ::close(fd);
-    return ok && target->Commit();
+    if (outcome.ok() && !target->Commit()) outcome = {Side::To, target->error()};
+    return outcome;
 }
 
 std::optional<std::uintmax_t> FileLen(const std::filesystem::path& path) {
@@ -121,6 +137,7 @@ std::vector<std::string> Dir(const std::filesystem::path& folder, std::string_vi
 }
 
 bool MkDir(const std::filesystem::path& path) {
+    if (!write_claim::MayWrite(path)) return false;
     std::error_code error;
     return std::filesystem::create_directory(path, error);
 }

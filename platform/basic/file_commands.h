@@ -23,6 +23,20 @@ int Kill(const ProgramFolder& folder, std::string_view pattern);
 // Copies a file, replacing to through a temporary file.
 [[nodiscard]] bool FileCopy(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// How a copy went: whole, or which side failed, with the system's error
+// number (0 when it gave none).
+struct CopyOutcome {
+    enum class Side { None, From, To };
+    Side failed = Side::None;
+    int error = 0;
+
+    bool ok() const { return failed == Side::None; }
+};
+
+// Copies as FileCopy does, and says which side failed and why: reading
+// from, or writing to (then to is as it was).
+[[nodiscard]] CopyOutcome CopyTelling(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Size in bytes of a regular file.
 [[nodiscard]] std::optional<std::uintmax_t> FileLen(const std::filesystem::path& path);
 

@@ -7,21 +7,23 @@ namespace basic {
 
 int LastWriteError() { return errno != 0 ? errno : EIO; }
 
-bool NoRoom(int error) { return error == ENOSPC || error == EDQUOT; }
+// A limit on the size of files meets a write as a full disk does.
+bool NoRoom(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
 
 std::string WriteProblemText(int error) {
     if (NoRoom(error)) return "the disk is full";
     switch (error) {
+        case 0: return "the disk did not keep what was written";
         case EACCES:
         case EPERM:
         // A file that could be opened only for reading.
-        case EBADF: return "you have no permission to change it";
+        case EBADF: return "you have no permission to write there";
         case EROFS: return "it lies on a disk that can only be read";
+        case EBUSY: return "another copy of Pantrivo uses the folder";
         case EISDIR: return "a folder is in its place";
         case ENOENT:
         case ENOTDIR: return "its folder is gone";
         case EIO: return "the disk would not take its bytes";
-        case EFBIG: return "it may grow no larger here";
         default: return std::generic_category().message(error);
     }
 }

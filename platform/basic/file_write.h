@@ -17,8 +17,9 @@ int LastWriteError();
 // Whether the write failed for want of room on the disk.
 bool NoRoom(int error);
 
-// Why a file could not be written, as a message says it: "the disk is
-// full", "you have no permission to change it".
+// Why a file could not be written, from the system's error number, as a
+// message says it: "the disk is full", "you have no permission to write
+// there"; 0, a write that did not keep its bytes.
 std::string WriteProblemText(int error);
 
 }  // namespace basic

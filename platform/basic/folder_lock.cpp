@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -77,10 +79,13 @@ std::string WhyNotLocked(int error) {
 }  // namespace
 
 FolderLock::Claim FolderLock::Take(const fs::path& folder, std::optional<FolderLock>& lock) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return {Result::Unavailable, WhyNotLocked(errno)};
     FolderLock held;
-    held.folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (held.folder_ < 0) return {Result::Unavailable, WhyNotLocked(errno)};
-    const bool locked = LockFolder(held.folder_);
+    struct stat opened {};
+    ::fstat(handle, &opened);
+    held.folders_.push_back({handle, opened.st_dev, opened.st_ino});
+    const bool locked = LockFolder(handle);
     const int lockError = locked ? 0 : errno;
     if (lockError == EWOULDBLOCK) return {Result::HeldByAnother, HeldWhy};
     held.name_ = BindName(folder);
@@ -91,13 +96,43 @@ FolderLock::Claim FolderLock::Take(const fs::path& folder, std::optional<FolderL
     return {Result::Taken, {}};
 }
 
+FolderLock::Claim FolderLock::Follow(const fs::path& folder) {
+    struct stat now {};
+    if (::stat(folder.c_str(), &now) != 0) return {Result::Unavailable, WhyNotLocked(errno)};
+    if (Holds(now.st_dev, now.st_ino)) return {Result::Taken, {}};
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return {Result::Unavailable, WhyNotLocked(errno)};
+    struct stat opened {};
+    ::fstat(handle, &opened);
+    if (Holds(opened.st_dev, opened.st_ino)) {  // put back meanwhile
+        ::close(handle);
+        return {Result::Taken, {}};
+    }
+    if (!LockFolder(handle)) {
+        const int error = errno;
+        // On a file system that will not lock a folder, the name of its path holds it.
+        if (error == EWOULDBLOCK || name_ < 0) {
+            ::close(handle);
+            return error == EWOULDBLOCK ? Claim{Result::HeldByAnother, HeldWhy}
+                                        : Claim{Result::Unavailable, WhyNotLocked(error)};
+        }
+    }
+    folders_.push_back({handle, opened.st_dev, opened.st_ino});
+    return {Result::Taken, {}};
+}
+
+bool FolderLock::Holds(dev_t device, ino_t inode) const {
+    return std::any_of(folders_.begin(), folders_.end(),
+                       [&](const HeldFolder& held) { return held.device == device && held.inode == inode; });
+}
+
 FolderLock::FolderLock(FolderLock&& other) noexcept
-    : folder_(std::exchange(other.folder_, -1)), name_(std::exchange(other.name_, -1)) {}
+    : folders_(std::exchange(other.folders_, {})), name_(std::exchange(other.name_, -1)) {}
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
     if (this != &other) {
         Release();
-        folder_ = std::exchange(other.folder_, -1);
+        folders_ = std::exchange(other.folders_, {});
         name_ = std::exchange(other.name_, -1);
     }
     return *this;
@@ -106,9 +141,10 @@ FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
 FolderLock::~FolderLock() { Release(); }
 
 void FolderLock::Release() {
-    if (folder_ >= 0) ::close(folder_);
+    for (const HeldFolder& held : folders_) ::close(held.handle);
     if (name_ >= 0) ::close(name_);
-    folder_ = name_ = -1;
+    folders_.clear();
+    name_ = -1;
 }
 
 }  // namespace basic

@@ -10,13 +10,15 @@
 
 #include "platform/basic/disk_sync.h"
 #include "platform/basic/durable_step.h"
+#include "platform/basic/write_claim.h"
 
 namespace basic {
 
 std::optional<RandomAccessFile> RandomAccessFile::Open(const std::filesystem::path& path, int recordLength) {
     if (recordLength < 1) return std::nullopt;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+    // A data folder this copy may not write into opens as a file that may only be read.
+    int fd = write_claim::MayWrite(path) ? ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666) : -1;
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM || errno == EBUSY))
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     return RandomAccessFile(fd, recordLength);

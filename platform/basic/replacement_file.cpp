@@ -13,6 +13,7 @@
 #include "platform/basic/disk_sync.h"
 #include "platform/basic/durable_step.h"
 #include "platform/basic/file_write.h"
+#include "platform/basic/write_claim.h"
 
 namespace basic {
 
@@ -47,6 +48,7 @@ std::optional<ReplacementFile> ReplacementFile::Create(const std::filesystem::pa
         errno = EISDIR;
         return std::nullopt;
     }
+    if (!write_claim::MayWrite(target)) return std::nullopt;
     // The new file keeps the permissions of the one it replaces.
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
@@ -148,6 +150,8 @@ bool ReplacementFile::Commit() {
 }
 
 bool ReplacementFile::PutInPlace() {
+    // The target's folder may have been replaced since the file was begun.
+    if (!write_claim::MayWrite(target_)) return false;
     if (temp_.empty()) {
         // A new file takes its name in one step; one that is there is
         // replaced through a name of ours, for the moment of the rename.

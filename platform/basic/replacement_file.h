@@ -27,7 +27,7 @@ public:
     // Writes what is left, syncs it to disk and renames it over the target.
     [[nodiscard]] bool Commit();
 
-    // The system's error number of the step that failed; 0 while none has.
+    // The system's error number of the first step that failed; 0 while none has.
     int error() const { return error_; }
 
 private:

@@ -10,6 +10,7 @@
 #include "platform/basic/durable_step.h"
 #include "platform/basic/file_commands.h"
 #include "platform/basic/path_text.h"
+#include "platform/basic/write_claim.h"
 
 namespace basic {
 namespace {
@@ -150,6 +151,7 @@ SetSettled Run(const Places& at, CommitList list, const RenameStep& rename) {
 }  // namespace
 
 bool RenameDurably(const fs::path& from, const fs::path& to) {
+    if (!write_claim::MayWrite(from) || !write_claim::MayWrite(to)) return false;
     if (std::rename(from.c_str(), to.c_str()) != 0) return false;
     durable_step::Done();
     return true;
@@ -158,7 +160,7 @@ bool RenameDurably(const fs::path& from, const fs::path& to) {
 SetSettled ReplaceSetFromStaging(const fs::path& folder, const fs::path& staging, const std::vector<SetEntry>& entries,
                                  const RenameStep& rename) {
     const Places at{folder, staging};
-    if (!Runnable(at, entries)) return SetSettled::RolledBack;
+    if (!Runnable(at, entries) || !write_claim::MayWrite(folder)) return SetSettled::RolledBack;
     std::error_code error;
     fs::create_directory(at.staging / kOldFolder, error);
     if (error) return SetSettled::RolledBack;
@@ -173,6 +175,7 @@ SetSettled ReplaceSetFromStaging(const fs::path& folder, const fs::path& staging
 SetSettled FinishInterruptedSet(const fs::path& folder, const fs::path& staging, const RenameStep& rename) {
     const Places at{folder, staging};
     if (!Exists(at.staging)) return SetSettled::Nothing;
+    if (!write_claim::MayWrite(folder)) return SetSettled::Unsettled;
     std::error_code error;
     if (!Exists(at.List())) {
         // Stopped while staging: nothing of the folder's was touched.

@@ -184,22 +184,32 @@ std::optional<std::string> MendedDataFile(const std::filesystem::path& path, con
     if (!file) return std::nullopt;
     const long count = std::min(file->RecordCount(), kMaxDataRecords);
     std::string bytes = file->GetBlock(1, count);
+    long lastInUse = 0;
     for (long k = 1; k <= count; ++k) {
         const auto at = bytes.begin() + (k - 1) * RecipeRecordLength;
         const auto marker = at + field::MarkerAt;
         switch (ShapeOfRecipe(std::string_view(&*at, RecipeRecordLength))) {
-            case RecordShape::AsWritten: break;
-            case RecordShape::ZeroBytes: std::replace(at, marker, '\0', ' '); break;
+            case RecordShape::AsWritten:
+                if (IsInUseMarker(std::string_view(&*marker, field::MarkerWidth))) lastInUse = k;
+                break;
+            case RecordShape::ZeroBytes:
+                std::replace(at, marker, '\0', ' ');
+                lastInUse = k;
+                break;
             case RecordShape::Foreign:
                 if (named(k)) {
                     std::replace(at, marker, '\0', ' ');
                     std::copy(InUseMarker.begin(), InUseMarker.end(), marker);
+                    lastInUse = k;
                 } else {
                     std::fill(at, at + RecipeRecordLength, '\0');
                 }
                 break;
         }
     }
+    // The records after the last in use hold nothing a recipe needs, and
+    // read as free past the file's end all the same.
+    bytes.resize(static_cast<std::size_t>(lastInUse) * RecipeRecordLength);
     return bytes;
 }
 

@@ -44,8 +44,9 @@ basic::FileRead CheckDataFileSize(const std::filesystem::path& path);
 // first 30001, a last one cut short counted): a record as the store writes
 // it stays; a recipe in use with zero bytes in its fields keeps them as
 // blanks; any other record is marked in use when an entry names it (its
-// fields as the editor shows them), else emptied. nullopt when it cannot be
-// read.
+// fields as the editor shows them), else emptied; the file ends with the
+// last record then in use, so what no recipe holds is not carried over.
+// nullopt when it cannot be read.
 std::optional<std::string> MendedDataFile(const std::filesystem::path& path, const std::function<bool(long)>& named);
 
 // A record that more than one entry of the cookbook's indexes names, under

@@ -8,6 +8,7 @@
 #include "platform/basic/durable_step.h"
 #include "platform/basic/random_access_file.h"
 #include "platform/basic/text.h"
+#include "platform/basic/write_claim.h"
 #include "recipes/store/cookbook_reader.h"
 
 namespace recipes {
@@ -125,6 +126,7 @@ ConversionResult ConvertOldRecipeFile(const basic::ProgramFolder& folder, int co
     const auto newPath = folder.Resolve(ConversionFileName);
 
     // What an interrupted run left is never merged into this one.
+    if (!basic::write_claim::MayWrite(newPath)) return ConversionResult::Failed;
     std::error_code error;
     std::filesystem::remove(newPath, error);
     if (error) return ConversionResult::Failed;
@@ -158,6 +160,7 @@ ConversionResult ConvertOldRecipeFile(const basic::ProgramFolder& folder, int co
     newFile.reset();
     if (steps.finishing) steps.finishing();
 
+    if (!basic::write_claim::MayWrite(oldPath)) return ConversionResult::Failed;
     std::filesystem::rename(newPath, oldPath, error);
     if (error) return ConversionResult::Failed;
     temporary.keep();

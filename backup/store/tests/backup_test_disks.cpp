@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "backup/store/disk_info.h"
 #include "recipes/store/cookbook_reader.h"
@@ -68,9 +69,11 @@ public:
         if (corrupt_ && !written.empty()) written[0] = static_cast<char>(written[0] ^ 1);
         const std::size_t n = real_->Write(written);
         position_ += n;
+        if (fits < bytes.size()) full_ = true;
         return n;
     }
     bool Finish() override { return real_->Finish(); }
+    int error() const override { return full_ ? ENOSPC : real_->error(); }
 
 private:
     std::unique_ptr<DiskWriter> real_;
@@ -78,6 +81,7 @@ private:
     const Drive& drive_;
     bool corrupt_;
     std::uintmax_t position_ = 0;
+    bool full_ = false;
 };
 
 }  // namespace

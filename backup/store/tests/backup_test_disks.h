@@ -97,6 +97,17 @@ std::vector<std::string> InfoRecords(const std::string& bytes);
 class BackupFixture : public ::testing::Test {
 protected:
     void SetUp() override { std::filesystem::create_directories(program); }
+    void TearDown() override {
+        std::error_code error;
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all, error);
+    }
+    // The program folder as no one may write to it (root still may), but
+    // anyone may read.
+    void ProgramFolderReadOnly() {
+        using std::filesystem::perms;
+        std::filesystem::permissions(program, perms::owner_read | perms::owner_exec | perms::others_read |
+                                                  perms::others_exec);
+    }
 
     basic::testing::TestFolder root;
     std::filesystem::path program = root / "program";

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "backup/store/cookbook_backup.h"
 #include "backup/store/disk_info.h"
 #include "backup/store/set_mark.h"
 #include "backup/store/tests/backup_test_disks.h"
+#include "platform/basic/write_claim.h"
+#include "platform/testing/file_size_limit.h"
+#include "platform/testing/other_copy.h"
+#include "platform/testing/other_user.h"
 #include "platform/testing/test_folder.h"
 #include "recipes/store/cookbook_reader.h"
 #include "recipes/store/recipe_lists.h"
@@ -238,6 +244,7 @@ TEST_F(CookbookBackupTest, ACopyFileThatFailsToReadBackNamesTheFailure) {
                     return real->Write(changed);
                 }
                 bool Finish() override { return real->Finish(); }
+                int error() const override { return real->error(); }
             };
             auto flip = std::make_unique<Flip>();
             flip->real = std::move(real);
@@ -387,6 +394,80 @@ TEST_F(CookbookBackupTest, ARestoreRemovesTheOldDataFilesJournalAndKeepsOtherFil
     EXPECT_FALSE(fs::exists(journal));
     EXPECT_EQ(ReadBytes(program / "Other.db6"), "not of the cookbook");
     EXPECT_EQ(ReadBytes(program / "Recipe2.db6"), Records(1, 8));
+}
+
+// A backup of cookbook 2 that reads well, restored into a program folder
+// that cannot take its files.
+class CookbookRestoreRefusedTest : public CookbookBackupTest {
+protected:
+    // Breads lists 20 recipes in 1200 bytes; Appetizers one, in 60. The
+    // program folder then holds a cookbook of 3.
+    void SetUp() override {
+        CookbookBackupTest::SetUp();
+        MakeCookbook(program, 2, 20, 20);
+        const std::string twenty = ReadBytes(program / "Appenfil.db2");
+        WriteBytes(program / "Breanfil.db2", twenty);
+        WriteBytes(program / "Appenfil.db2", twenty.substr(0, recipes::IndexRecordLength));
+        ScriptedUser backer(&drive, {});
+        ASSERT_EQ(BackupCookbook(folder, 2, drive.path(), backer, disk).result, Result::Completed);
+        MakeCookbook(program, 2, 3, 3);
+        before = ProgramFiles(2);
+    }
+    // The restore says first, then that nothing was restored, and nothing
+    // changed; room, when given, is the most bytes a file may grow to.
+    void ExpectRefused(const std::string& said, std::optional<std::uintmax_t> room = std::nullopt) {
+        SCOPED_TRACE(said);
+        ScriptedUser user(&drive, {{Answer::Yes}, {Answer::Ok}});
+        Outcome outcome;
+        {
+            std::optional<basic::testing::FileSizeLimit> full;
+            if (room) full.emplace(*room);
+            outcome = RestoreCookbook(folder, 2, drive.path(), user);
+        }
+        EXPECT_EQ(outcome, (Outcome{Result::Failed, "Nothing Restored"}));
+        ASSERT_EQ(user.prompts.size(), 2u);
+        EXPECT_EQ(user.prompts[1],
+                  FailurePrompt(Lines({said, "Nothing was restored: the Recipe files in Pantrivo Program are unchanged."})));
+        EXPECT_FALSE(fs::exists(program / ".pantrivo-restore"));
+    }
+    std::string before;
+};
+
+// The folder is blamed, with why, for whichever file it could not take (the
+// first index, a later one, the data file), never the backup disk.
+TEST_F(CookbookRestoreRefusedTest, AProgramFolderThatCannotTakeTheFilesIsBlamedWithWhy) {
+    ExpectRefused("Unable to write Appenfil.db2 in Pantrivo Program: the disk is full!", 30);
+    ExpectRefused("Unable to write Breanfil.db2 in Pantrivo Program: the disk is full!", 600);
+    ExpectRefused("Unable to write Recipe2.db2 in Pantrivo Program: the disk is full!", 10000);
+    EXPECT_EQ(ProgramFiles(2), before);
+
+    // A folder the user may not write to, as a user other than root.
+    ProgramFolderReadOnly();
+    const basic::testing::RestAsOtherUser rest(true, root.path());
+    if (rest.ranElsewhere()) return;
+    ExpectRefused("Unable to make a folder in Pantrivo Program for the restore: you have no permission to write "
+                  "there!");
+    EXPECT_EQ(ProgramFiles(2), before);
+}
+
+// The program folder replaced while the program ran, and claimed first by
+// another copy: the restore writes nothing into it, by the staging folder
+// or the disk layer, and says why.
+TEST_F(CookbookRestoreRefusedTest, ARestoreIntoAReplacedFolderAnotherCopyClaimedWritesNothing) {
+    std::optional<basic::FolderLock> lock;
+    ASSERT_EQ(basic::FolderLock::Take(program, lock).result, basic::FolderLock::Result::Taken);
+    const basic::write_claim::Holding holding(program, std::move(*lock));
+    const basic::testing::ReplacedByOtherCopy replaced(program);
+    ASSERT_TRUE(replaced.took());
+
+    ExpectRefused("Unable to make a folder in Pantrivo Program for the restore: another copy of Pantrivo uses the "
+                  "folder!");
+    EXPECT_TRUE(fs::is_empty(program));
+    EXPECT_FALSE(RealDisk().Open(program / "Recipe2.db2", true));
+    WriteBytes(program / "Appenfil.db2", "theirs");
+    EXPECT_FALSE(RealDisk().Remove(program / "Appenfil.db2"));
+    EXPECT_FALSE(RealDisk().Rename(program / "Appenfil.db2", program / "Barbnfil.db2"));
+    EXPECT_EQ(ReadBytes(program / "Appenfil.db2"), "theirs");
 }
 
 // The older format of cookbook 1: 15-byte information records, no format

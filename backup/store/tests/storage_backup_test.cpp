@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "backup/store/storage_backup.h"
 #include "backup/store/tests/backup_test_disks.h"
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/other_user.h"
 #include "platform/testing/test_folder.h"
 
 namespace backup {
@@ -102,8 +102,8 @@ TEST_F(StorageBackupTest, ARestoreFromAnIncompleteSetChangesNothingAndAsksAgain)
     EXPECT_EQ(user.prompts[0].text.rfind("This utility will first Delete all existing Basic files\r", 0), 0u);
 }
 
-// A program folder that cannot take the files says so once and restores
-// nothing; the backup disk is not blamed, nor the question asked again.
+// A program folder that cannot take the files says so once, with why, and
+// restores nothing; the backup disk is not blamed, nor the question asked again.
 class StorageRestoreBlockedTest : public StorageBackupTest {
 protected:
     void SetUp() override {
@@ -112,11 +112,11 @@ protected:
             WriteBytes(drive.path() / file.copyName, "the backed up " + file.programName + std::string(100, 'b'));
         before = ReadBytes(program / "FdsB1.Fil");
     }
-    void ExpectNothingRestored(const Outcome& outcome, const ScriptedUser& user) {
+    void ExpectNothingRestored(const Outcome& outcome, const ScriptedUser& user, const std::string& why) {
         EXPECT_EQ(outcome, (Outcome{Result::Failed, "Nothing Restored"}));
         ASSERT_EQ(user.prompts.size(), 2u);
-        EXPECT_EQ(user.prompts[1], FailurePrompt("Unable to write FdsB1.Fil in Pantrivo Program!\r"
-                                                 "Nothing was restored: the Food Storage files are unchanged."));
+        EXPECT_EQ(user.prompts[1], FailurePrompt("Unable to write FdsB1.Fil in Pantrivo Program: " + why +
+                                                 "!\rNothing was restored: the Food Storage files are unchanged."));
         EXPECT_EQ(ReadBytes(program / "FdsB1.Fil"), before);
         EXPECT_FALSE(fs::exists(program / ".pantrivo-restore"));
     }
@@ -130,19 +130,17 @@ TEST_F(StorageRestoreBlockedTest, AFullProgramDiskIsNamedOnceAndNothingChanges) 
         const basic::testing::FileSizeLimit full(16);
         outcome = RestoreStorage(folder, StorageKind::Basic, drive.path(), user);
     }
-    ExpectNothingRestored(outcome, user);
+    ExpectNothingRestored(outcome, user, "the disk is full");
 }
 
+// Run as a user other than root, to whom the folder's permissions apply.
 TEST_F(StorageRestoreBlockedTest, AFolderWithoutWritePermissionIsNamedOnceAndNothingChanges) {
-    fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec);
-    if (access(program.c_str(), W_OK) == 0) {
-        fs::permissions(program, fs::perms::owner_all);
-        GTEST_SKIP() << "this user can write to read-only folders";
-    }
+    ProgramFolderReadOnly();
+    const basic::testing::RestAsOtherUser rest(true, root.path());
+    if (rest.ranElsewhere()) return;
     ScriptedUser user(&drive, {{Answer::Yes}, {Answer::Ok}});
     const Outcome outcome = RestoreStorage(folder, StorageKind::Basic, drive.path(), user);
-    fs::permissions(program, fs::perms::owner_all);
-    ExpectNothingRestored(outcome, user);
+    ExpectNothingRestored(outcome, user, "you have no permission to write there");
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "backup/store/disk_info.h"
 #include "backup/store/set_mark.h"
 #include "backup/store/tests/backup_test_disks.h"
 #include "backup/store/year_backup.h"
 #include "menu_planner/store/year_menu_file.h"
+#include "platform/testing/file_size_limit.h"
+#include "platform/testing/other_user.h"
 #include "platform/testing/test_folder.h"
 
 namespace backup {
@@ -157,6 +161,38 @@ TEST_F(YearBackupTest, NoYearFileIsReportedAndAFullFirstDiskAsksForABlankOneUnti
     EXPECT_EQ(user.prompts, (std::vector<Prompt>{NewBlankDiskPrompt(), NewBlankDiskPrompt()}));
     EXPECT_EQ(drive.Names(1), std::vector<std::string>{" 2004.Mb1"});
     EXPECT_EQ(drive.Read(1, " 2004.Mb1"), "the last copy");
+}
+
+// A backup that reads well restored into a program folder that cannot take
+// the year: the folder is blamed, with why, and the year file is unchanged.
+TEST_F(YearBackupTest, AProgramFolderThatCannotTakeTheYearIsBlamedWithWhyAndNothingChanges) {
+    MakeYear(431);
+    ScriptedUser backer(&drive, {});
+    ASSERT_EQ(BackupYear(folder, 2004, drive.path(), backer, disk).result, Result::Completed);
+    const std::string before = MakeYear(40);
+    auto restoreSays = [&](const std::string& why) {
+        ScriptedUser user(&drive, {{Answer::Yes}, {Answer::Ok}});
+        Outcome outcome;
+        {
+            // The year is 301682 bytes; a full disk takes a few.
+            std::optional<basic::testing::FileSizeLimit> full;
+            if (why == "the disk is full") full.emplace(1000);
+            outcome = RestoreYear(folder, 2004, drive.path(), user);
+        }
+        EXPECT_EQ(outcome, (Outcome{Result::Failed, "Nothing Restored"}));
+        ASSERT_EQ(user.prompts.size(), 2u);
+        EXPECT_EQ(user.prompts[1], FailurePrompt(Lines({"Unable to write the Menu Planner file of 2004 in Pantrivo "
+                                                        "Program: " + why + "!",
+                                                        "Nothing was restored: the Menu Planner file is unchanged."})));
+        EXPECT_EQ(ReadBytes(yearFile), before);
+    };
+    restoreSays("the disk is full");
+
+    // A folder the user may not write to, as a user other than root.
+    ProgramFolderReadOnly();
+    const basic::testing::RestAsOtherUser rest(true, root.path());
+    if (rest.ranElsewhere()) return;
+    restoreSays("you have no permission to write there");
 }
 
 }  // namespace

@@ -36,16 +36,16 @@ StorageTable WholeTable() {
     return table;
 }
 
-// How the storage readers report each damage: stricter than the quoted line
-// reader, they take an empty file for damaged too.
+// How the storage readers report each damage: as the quoted line reader
+// does, and, stricter than it, they take an empty file for damaged too.
 FileState StorageStateOf(Damage damage) {
     switch (damage) {
         case Damage::Empty: return FileState::Empty;
-        case Damage::Truncated:
-        case Damage::Binary:
+        case Damage::Truncated: return FileState::CutShort;
         case Damage::Garbled:
-        case Damage::LongLine:
-        case Damage::NulTail: return FileState::Damaged;
+        case Damage::LongLine: return FileState::BadLine;
+        case Damage::Binary:
+        case Damage::NulTail: return FileState::NullBytes;
         case Damage::OverSizeCap: return FileState::TooLarge;
         case Damage::FolderInPlace: return FileState::Folder;
         case Damage::NoPermission: break;

@@ -67,9 +67,9 @@ TEST_F(StorageDefaultsTest, ADefaultFileNotReadWholeChangesNothing) {
         FileState state;
     } cases[] = {
         {"empty", "", FileState::Empty},
-        {"one title too many", QuotedLines(sixtyOne), FileState::Damaged},
-        {"cut short in a title", "\"Grains\"\r\n\"Whe", FileState::Damaged},
-        {"binary", std::string("\"Grains\"\r\n\0\x01\xFF", 13), FileState::Damaged},
+        {"one title too many", QuotedLines(sixtyOne), FileState::TooLarge},
+        {"cut short in a title", "\"Grains\"\r\n\"Whe", FileState::CutShort},
+        {"binary", std::string("\"Grains\"\r\n\0\x01\xFF", 13), FileState::NullBytes},
     };
     for (const auto& c : cases) {
         WriteBytes(bundled / "EmerE3.Fil", c.bytes);

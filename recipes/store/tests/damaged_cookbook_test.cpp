@@ -154,6 +154,7 @@ struct DamagedData {
     const char* what;
     std::string bytes;  // the data file
     basic::FileRead state;
+    long keptRecords = 0;  // the records of the data file left in its place, when it is damaged
 };
 
 void PrintTo(const DamagedData& damaged, std::ostream* out) { *out << damaged.what; }
@@ -175,7 +176,8 @@ protected:
 };
 
 // Told whole or not; one that is not is never written into, and once kept
-// aside leaves every record that showed a recipe showing it, now whole.
+// aside leaves every record that showed a recipe showing it, now whole, and
+// nothing past the last of them.
 TEST_P(DamagedDataFileTable, IsToldApartAndKeptAsideWithEveryRecipeItShows) {
     const std::string& bytes = GetParam().bytes;
     WriteBytes(data, bytes);
@@ -201,6 +203,7 @@ TEST_P(DamagedDataFileTable, IsToldApartAndKeptAsideWithEveryRecipeItShows) {
     ASSERT_TRUE(store.KeepDamagedFileAside(data, folder / "Recipe2.db2.damaged"));
     EXPECT_EQ(ReadBytes(folder / "Recipe2.db2.damaged"), bytes);
     EXPECT_EQ(CheckDataFile(data), basic::FileRead::Read);
+    EXPECT_EQ(std::filesystem::file_size(data), static_cast<std::uintmax_t>(GetParam().keptRecords) * 2045);
     EXPECT_EQ(store.ReadRecord(1), rolls) << "the records the index names show as they did";
     EXPECT_EQ(store.ReadRecord(2).ingredients, rye.ingredients);
     // A record an entry names is a recipe in use, whatever its marker was.
@@ -219,17 +222,19 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedData{"in use in any letter case, tabs and line breaks in the directions",
                     RecordBytes("fULL1").directions("Mix.\r\n\tBake.").line(1, "1", "", "caf\xE9"),
                     basic::FileRead::Read},
-        DamagedData{"cut part way through a record", Rolls + Rolls.substr(0, 1000), basic::FileRead::PartRecord},
-        DamagedData{"a zero tail", Rolls + std::string(4096, '\0'), basic::FileRead::PartRecord},
+        DamagedData{"cut part way through a record", Rolls + Rolls.substr(0, 1000), basic::FileRead::PartRecord, 2},
+        DamagedData{"a zero tail", Rolls + std::string(4096, '\0'), basic::FileRead::PartRecord, 1},
         DamagedData{"zero bytes in a recipe in use",
                     Rolls + std::string(RecordBytes().line(1, std::string("2\0", 2), "", "rye")),
-                    basic::FileRead::Damaged},
-        DamagedData{"garbled bytes without zero", Rolls + Garbled(2045), basic::FileRead::BadRecord},
+                    basic::FileRead::Damaged, 2},
+        DamagedData{"garbled bytes without zero", Rolls + Garbled(2045), basic::FileRead::BadRecord, 2},
         DamagedData{"a deleted record with text", Rolls + std::string(RecordBytes("**** ").line(1, "2", "", "rye")),
-                    basic::FileRead::BadRecord},
+                    basic::FileRead::BadRecord, 2},
         DamagedData{"the older format's marker", Rolls + std::string(RecordBytes("Full").line(1, "2", "", "rye")),
-                    basic::FileRead::BadRecord},
-        DamagedData{"larger than a full cookbook", Rolls + std::string(30001 * 2045, '\0'), basic::FileRead::TooLarge}),
+                    basic::FileRead::BadRecord, 2},
+        // Not 30001 records for a cookbook of one recipe.
+        DamagedData{"larger than a full cookbook", Rolls + std::string(30001 * 2045, '\0'), basic::FileRead::TooLarge,
+                    1}),
     [](const auto& info) { return std::to_string(info.index); });
 
 // Every file the store writes reads back whole: new recipes, one written in

@@ -314,7 +314,7 @@ TEST_F(RecipeStoreTest, AFailedWriteSaysWhyAndAdvisesRoomOnlyForWantOfRoom) {
          "The recipe list \"Breanfil.db1\" could not be written: the disk is full, so nothing was changed.\r"
          "Make room on the disk, then try again."},
         {StoreResult::IndexFileNotWritten, EACCES,
-         "The recipe list \"Breanfil.db1\" could not be written: you have no permission to change it, so nothing "
+         "The recipe list \"Breanfil.db1\" could not be written: you have no permission to write there, so nothing "
          "was changed."},
         {StoreResult::DataFileNotWritten, EROFS,
          "The recipe file \"Recipe2.db1\" could not be written: it lies on a disk that can only be read, so "

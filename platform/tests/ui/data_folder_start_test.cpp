@@ -1,0 +1,75 @@
+#include "platform/data_folder_start.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/program_location.h"
+#include "platform/testing/scripted_dialogs.h"
+#include "platform/testing/test_folder.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using basic::testing::ReadBytes;
+using basic::testing::Snapshot;
+using basic::testing::WriteBytes;
+
+class DataFolderStartTest : public ::testing::Test {
+protected:
+    DataFolderStartTest() {
+        fs::create_directories(bin);
+        for (const char* picture : {"WP1.jpg", "WP2.jpg"}) WriteBytes(bin / picture, picture);
+    }
+
+    // A start that ends, saying it in one message, with nothing claimed.
+    void ExpectEnds(int exitCode, MsgIcon icon, const std::string& said) {
+        testing::ScriptedDialogs dialogs;
+        dialogs.expectMessage("Pantrivo");
+        const DataFolderStart start = StartOnDataFolder(dialogs, bin, user, std::nullopt);
+        EXPECT_EQ(start.exitCode, exitCode);
+        EXPECT_FALSE(start.lock);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0].icon, icon);
+        EXPECT_EQ(dialogs.messages()[0].text, said);
+    }
+
+    basic::testing::TestFolder root, home;
+    const fs::path bin = root / "bin";
+    const fs::path user = home / "Pantrivo";
+};
+
+// The folder is claimed before anything is written into it: a copy started
+// on a folder another copy holds is told so and ends, having written
+// nothing, not even a picture the folder lacks.
+TEST_F(DataFolderStartTest, ACopyThatCannotClaimItsFolderEndsHavingWrittenNothing) {
+    testing::ScriptedDialogs quiet;
+    DataFolderStart first = StartOnDataFolder(quiet, bin, user, std::nullopt);
+    EXPECT_EQ(first.exitCode, std::nullopt);
+    ASSERT_TRUE(first.lock) << "a first start makes the folder and claims it";
+    EXPECT_EQ(ReadBytes(user / "WP2.jpg"), "WP2.jpg");
+    fs::remove(user / "WP2.jpg");
+    const auto before = Snapshot(user);
+
+    ExpectEnds(0, MsgIcon::Information,
+               FolderNotClaimedMessage(user, {basic::FolderLock::Result::HeldByAnother, "another copy of Pantrivo uses it"}));
+    EXPECT_EQ(Snapshot(user), before);
+
+    // Once the first copy ends, the next one goes on and takes the picture the folder lacks.
+    first.lock.reset();
+    const DataFolderStart third = StartOnDataFolder(quiet, bin, user, std::nullopt);
+    EXPECT_EQ(third.exitCode, std::nullopt);
+    EXPECT_TRUE(third.lock);
+    EXPECT_EQ(ReadBytes(user / "WP2.jpg"), "WP2.jpg");
+}
+
+// A folder that cannot be made is said, and the copy ends unclaimed.
+TEST_F(DataFolderStartTest, AFolderThatCannotBeMadeEndsTheCopyWithWhy) {
+    WriteBytes(user, "a file where the folder should go");
+    ExpectEnds(1, MsgIcon::Critical,
+               UnwritableFolderMessage({user, "a file, not a folder, is in its place or in the place of a folder that "
+                                              "holds it"}));
+    EXPECT_EQ(ReadBytes(user), "a file where the folder should go");
+}
+
+}  // namespace
+}  // namespace platform
