@@ -251,7 +251,8 @@ void Form24::design() {
     int tab = d.tab;
     BuildUnbound<printing::PrintPreviewPanel>(*this, printing::PreviewPanelRows(StoragePreviewDesign, tab));
     const Rect options = StoragePreviewDesign.optionsFrame;
-    const auto optionRect = [&](int place) { return Rect{120, 200 + place * 215, options.width - 240, 225}; };
+    // Six rows, one under the other, clear of the frame's title and its bottom edge.
+    const auto optionRect = [&](int place) { return Rect{120, 190 + place * 210, options.width - 240, 210}; };
     std::vector<R> printOptions;
     for (int i = 0; i < 4; ++i)
         printOptions.push_back({UI_MEMBER(S, SSOption83),

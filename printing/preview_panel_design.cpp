@@ -52,13 +52,13 @@ std::vector<PreviewPanelRow> PreviewPanelRows(const PreviewPanelDesign& d, int& 
              {.index = i,
               .parent = "SSFrame80",
               .parentIndex = DisplayOptionsFrame,
-              .rect = {120, 250 + i * 270, d.displayFrame.width - 240, LabelHeight},
+              .rect = {120, 230 + i * 250, d.displayFrame.width - 240, LabelHeight},
               .caption = guideCaptions[i],
               .font = OptionFont,
               .tabIndex = tab++},
              {.click = &P::SSOption82_Click}});
-    // The orientation display sits below the guide line options.
-    const int orientationTop = d.displayFrame.height - 330;
+    // The orientation display sits below the guide line options, clear of the frame's bottom edge.
+    const int orientationTop = d.displayFrame.height - 360;
     add(ControlRow{.kind = ControlKind::Label,
                    .name = "Label80",
                    .index = OrientationDisplay,

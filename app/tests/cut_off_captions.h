@@ -5,7 +5,9 @@ class QWidget;
 
 namespace app_testing {
 
-// The shown buttons, labels and frames of a window whose captions lack room.
+// The shown buttons, option buttons, check boxes, labels, frames and list
+// entries of a window whose captions lack room in the font they are drawn
+// in, and the controls a frame holds that run over its title or border.
 QStringList CutOffCaptions(const QWidget& window);
 
 // Whether a value shows whole: a one-line box's text within the room inside

@@ -9,81 +9,18 @@
 #include <functional>
 #include <ostream>
 
+#include "app/tests/every_screen.h"
 #include "app/tests/keyboard_in_sight.h"
-#include "app/tests/program_on_screen.h"
-#include "food_storage/storage_window.h"
-#include "menu_planner/menu_planner_window.h"
-#include "platform/qt/qt_window_system.h"
 #include "recipes/recipe_window.h"
-#include "recipes/store/tests/cookbook_bytes.h"
-#include "reference/conversions/convform.h"
-#include "reference/food_guide/foodg.h"
 #include "shell/startfrm.h"
 #include "shopping/shoplist.h"
 
 namespace {
 
-using recipes::testing::EntryText;
-using recipes::testing::IndexFileBytes;
-using recipes::testing::RecordBytes;
+using app_testing::ScreenCase;
 using shopping::Shoplist;
 
-class KeyboardInSight : public app_testing::ProgramOnScreen {
-public:
-    KeyboardInSight() {
-        std::filesystem::copy(std::filesystem::path(PANTRIVO_PICTURE_DIR) / "toolbar", folder / "toolbar");
-        basic::testing::WriteBytes(folder / "Recipe2.db1", std::string(RecordBytes()
-                                                                           .line(1, "1.5", "cups", "flour")
-                                                                           .line(2, "2", "", "eggs")
-                                                                           .directions("Mix and bake.")
-                                                                           .put(2004, 5, "12")
-                                                                           .put(2029, 11, "Dozen")));
-        basic::testing::WriteBytes(folder / "Breanfil.db1", IndexFileBytes({EntryText("Dinner Rolls", 1)}));
-        basic::testing::WriteBytes(folder / "LISTNAME.Fil", "\"Milk\"\r\n\"Bread\"\r\n");
-        recipes::RegisterRecipeFile(app);
-        shopping::RegisterShoppingList(app);
-        food_storage::RegisterFoodStorage(app);
-        menu_planner::RegisterMenuPlanner(app);
-        conversions::RegisterConversions(app);
-        food_guide::RegisterFoodGuide(app);
-        app.Start();
-    }
-
-    // The window, shown and active, once the start window's menu opened it.
-    template <class Window>
-    Window* open(ui::Menu* shell::Startfrm::*item) {
-        runtime.userMenu(*(app.window<shell::Startfrm>().*item));
-        return shown<Window>();
-    }
-    template <class Window>
-    Window* shown() {
-        Window* form = app.loadedWindow<Window>();
-        if (!form || !QTest::qWaitForWindowActive(windows.windowOf(*form))) return nullptr;
-        settle();
-        return form;
-    }
-    // The recipe window with the one bread recipe on screen.
-    recipes::Form5* recipeOnScreen() {
-        auto* recipe = open<recipes::Form5>(&shell::Startfrm::mRF);
-        if (!recipe) return nullptr;
-        recipe->Combo1->setText("Breads");
-        runtime.userMenu(*recipe->mOV);
-        if (recipe->Combo2->ListCount() != 1) return nullptr;
-        recipe->Combo2->userChose(0);
-        settle();
-        return recipe;
-    }
-    food_storage::Form24* storage(int kind) {
-        app.vars.StorageKind = kind;
-        app.window<food_storage::Form24>().Show();
-        return shown<food_storage::Form24>();
-    }
-    QWidget& windowOf(const ui::Form& form) { return *windows.windowOf(form); }
-    static void settle() { QApplication::processEvents(); }
-
-    using app_testing::ProgramOnScreen::app;
-    using app_testing::ProgramOnScreen::runtime;
-};
+using KeyboardInSight = app_testing::ProgramWithSamples;
 
 bool IsWithin(const ui::Control& control, const ui::Control& container) {
     for (const ui::Control* up = control.container(); up; up = up->container())
@@ -98,16 +35,7 @@ std::string NameOf(const ui::Control* control) {
 
 // --- every window with each of its panels open
 
-// A window with one of its panels open, as the window's own command opens it.
-struct PanelCase {
-    const char* name;
-    const char* panel;  // the panel's control; none where what opens is no panel (a calendar)
-    std::function<ui::Form*(KeyboardInSight&)> open;
-};
-
-void PrintTo(const PanelCase& panelCase, std::ostream* out) { *out << panelCase.name; }
-
-class EachPanel : public KeyboardInSight, public ::testing::WithParamInterface<PanelCase> {};
+class EachPanel : public KeyboardInSight, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(EachPanel, TabAndTheAccessKeysPassOverWhatThePanelCovers) {
     ui::Form* form = GetParam().open(*this);
@@ -121,94 +49,12 @@ TEST_P(EachPanel, TabAndTheAccessKeysPassOverWhatThePanelCovers) {
     EXPECT_EQ(app_testing::CoveredAccessKeysThatAct(runtime, *form, window, panel).join(", ").toStdString(), "");
 }
 
-ui::Form* RecipeWith(KeyboardInSight& t, const std::function<void(recipes::Form5&)>& openPanel) {
-    recipes::Form5* recipe = t.recipeOnScreen();
-    if (recipe) openPanel(*recipe);
-    return recipe;
-}
-
-ui::Form* ShoppingWith(KeyboardInSight& t, const std::function<void(Shoplist&)>& openPanel) {
-    Shoplist* list = t.open<Shoplist>(&shell::Startfrm::mRS);
-    if (!list) return nullptr;
-    list->AddSelections({{"Milk", "2 Gallon(s)"}, {"Bread", ""}}, false);
-    openPanel(*list);
-    return list;
-}
-
-ui::Form* StorageWith(KeyboardInSight& t, int kind, const std::function<void(food_storage::Form24&)>& openPanel) {
-    food_storage::Form24* storage = t.storage(kind);
-    if (storage) openPanel(*storage);
-    return storage;
-}
-
-// clang-format off
-const PanelCase Panels[] = {
-    {"RecipePrintPreview", "SSPanel80", [](auto& t) { return RecipeWith(t, [&](auto& w) { t.runtime.userClick(*w.Command7); }); }},
-    {"RecipeWorksheet", "SSPanel80", [](auto& t) { return RecipeWith(t, [&](auto& w) { t.runtime.userMenu(*w.mOW); }); }},
-    {"RecipePicks", "SSPanel13", [](auto& t) {
-         return RecipeWith(t, [&](recipes::Form5& w) {
-             t.runtime.userClick(*w.Command7);
-             t.runtime.userClick(*w.SSOption83[2]);
-             t.runtime.userClick(*w.SSCommand80[recipes::PreviewControls::SelectRecipesButton]);
-         });
-     }},
-    {"CookbookTitles", "SSPanel12", [](auto& t) { return RecipeWith(t, [&](auto& w) { t.runtime.userMenu(*w.mOCBTle); }); }},
-    {"RenameRecipe", "SSPanel10", [](auto& t) { return RecipeWith(t, [&](auto& w) { t.runtime.userMenu(*w.mOChange); }); }},
-    {"AmountCalculator", "SSPanel5", [](auto& t) { return RecipeWith(t, [&](auto& w) { t.runtime.userMenu(*w.mOCal); }); }},
-    {"SearchChoice", "SSPanel6", [](auto& t) { return RecipeWith(t, [&](auto& w) { t.runtime.userMenu(*w.mOsr); }); }},
-    {"NameSearch", "SSPanel2", [](auto& t) {
-         return RecipeWith(t, [&](recipes::Form5& w) {
-             t.runtime.userMenu(*w.mOsr);
-             t.runtime.userClick(*w.Command11);
-         });
-     }},
-    {"IngredientSearch", "SSPanel8", [](auto& t) {
-         return RecipeWith(t, [&](recipes::Form5& w) {
-             t.runtime.userMenu(*w.mOsr);
-             t.runtime.userClick(*w.Command12);
-         });
-     }},
-    {"QuickSelect", "SSPanel1", [](auto& t) { return ShoppingWith(t, [&](Shoplist& w) { t.runtime.userMenu(*w.mOSel); }); }},
-    {"RecipeSelect", "SSPanel5", [](auto& t) { return ShoppingWith(t, [&](Shoplist& w) { t.runtime.userMenu(*w.mOR); }); }},
-    {"ListPrintPreview", "SSPanel80", [](auto& t) {
-         return ShoppingWith(t, [&](Shoplist& w) { t.runtime.userClick(*w.Command1[Shoplist::PrintButton]); });
-     }},
-    {"ListWorksheet", "SSPanel80", [](auto& t) { return ShoppingWith(t, [&](Shoplist& w) { t.runtime.userMenu(*w.mOW); }); }},
-    {"ListGridBackground", "SSPanel6", [](auto& t) { return ShoppingWith(t, [&](Shoplist& w) { t.runtime.userMenu(*w.mOBC); }); }},
-    {"ShoppingDateCalendar", nullptr, [](auto& t) {
-         return ShoppingWith(t, [&](Shoplist& w) { t.runtime.userClick(*w.Text1[Shoplist::DateBox]); });
-     }},
-    {"StoragePrintPreview", "SSPanel80", [](auto& t) { return StorageWith(t, 1, [&](auto& w) { t.runtime.userClick(*w.Command1); }); }},
-    {"StorageGridBackground", "SSPanel6", [](auto& t) { return StorageWith(t, 1, [&](auto& w) { t.runtime.userMenu(*w.mOGB); }); }},
-    {"StorageCategoryChart", "Chart2D1", [](auto& t) { return StorageWith(t, 0, [&](auto& w) { t.runtime.userClick(*w.Command3D1[1]); }); }},
-    {"StorageRollup", "Panel3D2", [](auto& t) { return StorageWith(t, 0, [&](auto& w) { t.runtime.userMenu(*w.mR); }); }},
-    {"ConversionTable", "Panel3D2", [](auto& t) -> ui::Form* {
-         auto* w = t.template open<conversions::Convform>(&shell::Startfrm::mRC);
-         if (!w) return nullptr;
-         t.runtime.userMenu(*w->mODo);
-         t.runtime.userFocused(*w->Text1);
-         w->Text1->userEdited("1");
-         t.runtime.userFocused(*w->Text2);
-         w->Text2->userEdited("12");
-         t.runtime.userClick(*w->Option3D1[41]);
-         return w;
-     }},
-};
-// clang-format on
-
-INSTANTIATE_TEST_SUITE_P(EveryWindow, EachPanel, ::testing::ValuesIn(Panels),
+INSTANTIATE_TEST_SUITE_P(EveryWindow, EachPanel, ::testing::ValuesIn(app_testing::EveryPanel()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- every window with no panel open
 
-struct WindowCase {
-    const char* name;
-    std::function<ui::Form*(KeyboardInSight&)> open;
-};
-
-void PrintTo(const WindowCase& windowCase, std::ostream* out) { *out << windowCase.name; }
-
-class EachWindow : public KeyboardInSight, public ::testing::WithParamInterface<WindowCase> {};
+class EachWindow : public KeyboardInSight, public ::testing::WithParamInterface<ScreenCase> {};
 
 // Nothing lies over the window's own controls: each shows and Tab stops at
 // each that takes the focus, as the window designs it.
@@ -245,27 +91,7 @@ TEST_P(EachWindow, NamesEveryControlTheKeyboardReaches) {
     EXPECT_EQ(::testing::PrintToString(unnamed), "{}");
 }
 
-// clang-format off
-const WindowCase Windows[] = {
-    {"Start", [](auto& t) -> ui::Form* { return &t.app.template window<shell::Startfrm>(); }},
-    {"Recipe", [](auto& t) -> ui::Form* { return t.recipeOnScreen(); }},
-    // With a row chosen for its amount, so that the keypad's cover is off.
-    {"ShoppingList", [](auto& t) -> ui::Form* {
-         Shoplist* list = t.template open<Shoplist>(&shell::Startfrm::mRS);
-         if (!list) return nullptr;
-         list->AddSelections({{"Milk", ""}}, false);
-         list->Grid1->userChoseCell(1, 1);
-         return list->SSPanel4->Visible() ? nullptr : list;
-     }},
-    {"EmergencyStorage", [](auto& t) -> ui::Form* { return t.storage(1); }},
-    {"BasicStorage", [](auto& t) -> ui::Form* { return t.storage(0); }},
-    {"MenuPlanner", [](auto& t) -> ui::Form* { return t.template open<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu); }},
-    {"Conversions", [](auto& t) -> ui::Form* { return t.template open<conversions::Convform>(&shell::Startfrm::mRC); }},
-    {"FoodGuide", [](auto& t) -> ui::Form* { return t.template open<food_guide::Foodg>(&shell::Startfrm::mRFG); }},
-};
-// clang-format on
-
-INSTANTIATE_TEST_SUITE_P(EveryWindow, EachWindow, ::testing::ValuesIn(Windows),
+INSTANTIATE_TEST_SUITE_P(EveryWindow, EachWindow, ::testing::ValuesIn(app_testing::EveryWindow()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- Tab round a panel

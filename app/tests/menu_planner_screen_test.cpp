@@ -22,6 +22,7 @@
 
 #include "app/tests/keyboard_in_sight.h"
 #include "app/tests/message_boxes.h"
+#include "app/tests/planner_panels.h"
 #include "app/tests/program_on_screen.h"
 #include "backup/backup1.h"
 #include "menu_planner/day_text.h"
@@ -171,15 +172,7 @@ TEST_F(MenuPlannerOnScreen, ShowsThreeMonthsAndTheDaysMenu) {
 
 // The keyboard reaches only what the user sees: with each of the planner's
 // panels open, Tab and the access keys pass over what the panel covers.
-struct PlannerPanel {
-    const char* name;
-    const char* panel;
-    std::function<void(platform::Runtime&, menu_planner::Zcalandar&)> open;
-};
-
-void PrintTo(const PlannerPanel& panel, std::ostream* out) { *out << panel.name; }
-
-class PlannerPanels : public MenuPlannerOnScreen, public ::testing::WithParamInterface<PlannerPanel> {};
+class PlannerPanels : public MenuPlannerOnScreen, public ::testing::WithParamInterface<app_testing::PlannerPanel> {};
 
 TEST_P(PlannerPanels, TabAndTheAccessKeysPassOverWhatThePanelCovers) {
     menu_planner::DayMenuRecord day;
@@ -202,23 +195,7 @@ TEST_P(PlannerPanels, TabAndTheAccessKeysPassOverWhatThePanelCovers) {
     EXPECT_EQ(app_testing::CoveredAccessKeysThatAct(runtime, *planner, *window, panel).join(", ").toStdString(), "");
 }
 
-// clang-format off
-const PlannerPanel Panels[] = {
-    {"CalendarOptions", "SSPanel6", [](auto& runtime, auto& w) { runtime.userMenu(*w.mOCal); }},
-    {"EditLists", "Panel3D3", [](auto& runtime, auto& w) { runtime.userClick(*w.Command4); }},
-    {"PrintView", "SSPanel3", [](auto& runtime, auto& w) { runtime.userClick(*w.Command7); }},
-    {"DayView", "SSPanel3", [](auto& runtime, auto& w) {
-         runtime.userClick(*w.Command7);
-         runtime.userClick(*w.printView().Command5);
-     }},
-    {"PrintPreview", "SSPanel80", [](auto& runtime, auto& w) {
-         runtime.userClick(*w.Command7);
-         runtime.userClick(*w.printView().Command6);
-     }},
-};
-// clang-format on
-
-INSTANTIATE_TEST_SUITE_P(EachPanel, PlannerPanels, ::testing::ValuesIn(Panels),
+INSTANTIATE_TEST_SUITE_P(EachPanel, PlannerPanels, ::testing::ValuesIn(app_testing::PlannerPanels()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuPlannerOnScreen, TheCalendarPagesWithoutLeavingTheDayAndTheKeysChooseAnother) {

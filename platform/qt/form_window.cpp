@@ -199,6 +199,21 @@ void FormWindow::coverChanged() {
         Qt::QueuedConnection);
 }
 
+void FormWindow::roomChanged(const ui::Control* container) {
+    const bool queued = !roomChangedIn_.empty();
+    roomChangedIn_.insert(container);
+    if (queued) return;
+    QMetaObject::invokeMethod(
+        this, [this] { fitCaptions(); }, Qt::QueuedConnection);
+}
+
+void FormWindow::fitCaptions() {
+    const auto containers = std::exchange(roomChangedIn_, {});
+    if (!form_) return;
+    for (auto& [control, view] : views_)
+        if (containers.contains(control->container())) view->fitCaption();
+}
+
 void FormWindow::settleCover() {
     // A focus handler run on the way may show or hide more.
     for (int round = 0; form_ && coverDue_ && round < 3; ++round) {
@@ -293,9 +308,15 @@ void FormWindow::formChanged(ui::Form&, ui::Property what) {
 }
 
 void FormWindow::controlChanged(ui::Control& control, ui::Property what) {
-    if (what == ui::Property::Geometry || what == ui::Property::Visible) coverChanged();
-    // The focus may rest on what was just disabled: it is looked after once the handlers are done.
-    else if (what == ui::Property::Enabled && !control.Enabled() && holdsFocus(control)) coverChanged();
+    if (what == ui::Property::Geometry || what == ui::Property::Visible) {
+        coverChanged();
+        // The controls beside it, and those it holds, have more room or less.
+        roomChanged(control.container());
+        roomChanged(&control);
+    } else if (what == ui::Property::Enabled && !control.Enabled() && holdsFocus(control)) {
+        // The focus may rest on what was just disabled: it is looked after once the handlers are done.
+        coverChanged();
+    }
     if (const auto found = views_.find(&control); found != views_.end()) {
         found->second->apply(what);
         if (control.kind() == ui::ControlKind::Label) renameBesideLabel(control, what);
@@ -353,7 +374,10 @@ void FormWindow::showEvent(QShowEvent* event) {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (form_) coverChanged();
+    if (form_) {
+        coverChanged();
+        roomChanged(nullptr);
+    }
     placement_.resized(event->size());
 }
 

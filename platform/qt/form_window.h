@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/qt/covered_views.h"
 #include "platform/qt/menu_mirror.h"
@@ -82,6 +83,10 @@ private:
     void orderTabs();
     // Something moved, showed or hid: the covered controls are looked at again soon.
     void coverChanged();
+    // The room beside the controls of a container (nullptr: the form's
+    // own) may have changed: their captions are fitted again soon.
+    void roomChanged(const ui::Control* container);
+    void fitCaptions();
     void keepFocusInSight(bool focusCleared);
     // The program's focus is on the control or within it.
     bool holdsFocus(const ui::Control& control) const;
@@ -99,6 +104,7 @@ private:
     ViewsByControl views_;
     bool coverDue_ = false;
     bool coverQueued_ = false;
+    std::unordered_set<const ui::Control*> roomChangedIn_;
     // The program's focus went to a covered control; its widget takes it once it shows.
     ui::Control* focusWaiting_ = nullptr;
     QPointer<QEventLoop> modalLoop_;

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -110,6 +111,20 @@ QFont FontFitting(const QFont& font, const QString& text, int room) {
         fitting.setPointSizeF(std::max(Smallest, size));
         if (size <= Smallest || QFontMetrics(fitting).horizontalAdvance(text) <= room) return fitting;
     }
+}
+
+QString WidestLine(const QFont& font, const QString& text, bool byWord) {
+    const QFontMetrics metrics(font);
+    QString widest;
+    int wide = -1;
+    const QRegularExpression breaks(byWord ? QStringLiteral("\\s+") : QStringLiteral("\n"));
+    for (const QString& part : text.split(breaks)) {
+        if (const int w = metrics.horizontalAdvance(part); w > wide) {
+            wide = w;
+            widest = part;
+        }
+    }
+    return widest;
 }
 
 namespace {

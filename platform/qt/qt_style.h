@@ -21,6 +21,8 @@ void ApplyFontStyle(QFont& target, const ui::Font& font, double sizeWhenNone);
 // font, made smaller where a line of text is wider than room pixels, so
 // that all of it shows; as it is where the text fits.
 QFont FontFitting(const QFont& font, const QString& text, int room);
+// The widest in font of text's lines, or of its words where byWord.
+QString WidestLine(const QFont& font, const QString& text, bool byWord = false);
 
 // Background (filled unless transparent) and text colour of a widget. A
 // filled widget's disabled text stays readable on its back colour; a

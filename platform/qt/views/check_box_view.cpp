@@ -1,12 +1,15 @@
 // A check box: ticked and unticked by its model alone. Every way of turning
 // it over (a click, Space, a screen reader's toggle) goes to the runtime as
-// its click; the box only ever shows what the model holds.
+// its click; the box only ever shows what the model holds. A caption too
+// long for the box widens it into the room beside it, or takes a smaller font.
 #include <QCheckBox>
 #include <QScopedValueRollback>
 
 #include "platform/qt/qt_text.h"
 #include "platform/qt/views/control_view.h"
+#include "platform/qt/views/mark_width.h"
 #include "platform/runtime.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/check_box.h"
 
 namespace platform::qt {
@@ -57,6 +60,9 @@ private:
         qbox().setShortcut(accessKeyTaken() ? QKeySequence() : QKeySequence::mnemonic(qbox().text()));
     }
     void applyValue() override { qbox().showValue(box_.Value()); }
+    void fitCaption() override {
+        fitLine(ToQt(ui::CaptionAsShown(box_.Caption())), MarkWidth(qbox(), givenGeometry().size()), true);
+    }
 
     ui::CheckBox& box_;
 };

@@ -1,9 +1,12 @@
 #include "platform/qt/views/choice_list.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QStyle>
 #include <utility>
 
+#include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform::qt {
@@ -20,7 +23,28 @@ void ChoiceList::showEntries(const std::vector<std::string>& entries, int chosen
     entries_.update(
         entries, [this](int at) { delete takeItem(at); },
         [this](int at, const std::string& entry) { insertItem(at, ToQt(entry)); });
+    fitEntries();
     showChoice(chosen);
+}
+
+// Each entry within the room the list's rows give their text.
+void ChoiceList::fitEntries() {
+    const int room = viewport()->width() - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    for (int row = 0; row < count(); ++row) {
+        QListWidgetItem& entry = *item(row);
+        const QFont fitting = FontFitting(font(), entry.text(), room);
+        entry.setData(Qt::FontRole, fitting == font() ? QVariant() : QVariant(fitting));
+    }
+}
+
+void ChoiceList::changeEvent(QEvent* event) {
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fitEntries();
+}
+
+void ChoiceList::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    fitEntries();
 }
 
 void ChoiceList::showChoice(int chosen) {

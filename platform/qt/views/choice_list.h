@@ -24,6 +24,8 @@ public:
     void showChoice(int chosen);
 
 protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -31,6 +33,7 @@ protected:
 
 private:
     void chosen(int row);
+    void fitEntries();
 
     // The chosen entry's row while the left button presses it again, else -1.
     int pressedAgain_ = -1;

@@ -1,10 +1,14 @@
 // A push button: clicks itself, takes the focus by Tab or the left button.
+// A caption too long for the button takes a smaller font.
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/views/control_view.h"
 #include "platform/runtime.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/command_button.h"
 
 namespace platform::qt {
@@ -39,6 +43,18 @@ private:
     }
 
     void applyStyle() override { qbutton().setDefault(button_.Default()); }
+
+    // Its widest line within the face, clear of the edge by a margin.
+    void fitCaption() override {
+        QStyleOptionButton face;
+        face.initFrom(&qbutton());
+        face.rect = QRect(QPoint(0, 0), givenGeometry().size());
+        const int room = qbutton().style()->subElementRect(QStyle::SE_PushButtonContents, &face, &qbutton()).width();
+        const QFont own = ToQFont(button_.font());
+        fitLine(WidestLine(own, ToQt(ui::CaptionAsShown(button_.Caption()))), face.rect.width() - room + 2 * TextMargin,
+                false);
+    }
+    static constexpr int TextMargin = 3;
 
     // Buttons keep the desktop's look unless given a colour of their own.
     void applyColors() override {

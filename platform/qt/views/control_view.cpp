@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <algorithm>
 #include <utility>
 
 #include "platform/qt/key_codes.h"
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/views/room_beside.h"
 #include "platform/runtime.h"
 #include "platform/ui/caption.h"
 #include "platform/ui/keys.h"
@@ -61,12 +64,14 @@ void ControlView::apply(ui::Property what) {
         case ui::Property::Geometry:
             applyGeometry();
             applyPlace();
+            fitCaption();
             // It may have come to stand beside a label, or left one.
             applyAccessibleName();
             break;
         case ui::Property::Caption:
             applyCaption();
             applyAccessKey();
+            fitCaption();
             applyAccessibleName();
             break;
         case ui::Property::Text: applyText(); break;
@@ -80,7 +85,10 @@ void ControlView::apply(ui::Property what) {
             break;
         case ui::Property::BackColor:
         case ui::Property::ForeColor: applyColors(); break;
-        case ui::Property::Font: applyFont(); break;
+        case ui::Property::Font:
+            applyFont();
+            fitCaption();
+            break;
         case ui::Property::Picture: applyPicture(); break;
         case ui::Property::DropDown: applyDropDown(); break;
         case ui::Property::Style:
@@ -89,6 +97,7 @@ void ControlView::apply(ui::Property what) {
             applyStyle();
             applyTabStop();
             applyColors();
+            fitCaption();
             break;
         default: break;
     }
@@ -119,13 +128,29 @@ void ControlView::letGoOfFocus() {
     if (holder && (holder == widget_ || widget_->isAncestorOf(holder))) holder->clearFocus();
 }
 
+void ControlView::applyGeometry() { widget_->setGeometry(givenGeometry()); }
+
 // Edges are rounded, not sizes, so that controls that touch keep touching.
-void ControlView::applyGeometry() {
+QRect ControlView::givenGeometry() const {
     const int left = ToPixels(control_.Left());
     const int top = ToPixels(control_.Top());
     const int right = ToPixels(control_.Left() + control_.Width());
     const int bottom = ToPixels(control_.Top() + control_.Height());
-    widget_->setGeometry(left, top, right - left, bottom - top);
+    return {left, top, right - left, bottom - top};
+}
+
+void ControlView::fitLine(const QString& line, int besides, bool mayGrow) {
+    const QFont own = ToQFont(control_.font());
+    const QRect given = givenGeometry();
+    int width = given.width();
+    if (mayGrow && widget_->parentWidget()) {
+        const int needed = besides + QFontMetrics(own).horizontalAdvance(line);
+        if (needed > width)
+            width = std::max(width, std::min(needed, RightEdgeBeside(control_, *widget_) - given.left()));
+    }
+    if (width != widget_->width()) widget_->resize(width, widget_->height());
+    const QFont shown = FontFitting(own, line, width - besides);
+    if (shown != widget_->font()) widget_->setFont(shown);
 }
 
 // What a screen reader calls the control: the name it was given, else its

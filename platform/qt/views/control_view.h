@@ -68,6 +68,11 @@ public:
     void setKeysTakenByMenus(const QString& keys);
     // What a screen reader calls the control, again: a label beside it changed.
     void applyAccessibleName();
+    // Shows the caption whole where the control gives it too little room:
+    // the widget grows into the room beside it, or the caption takes a
+    // smaller font. Again whenever that room may have changed (a control
+    // beside it moved, showed or hid).
+    virtual void fitCaption() {}
 
 protected:
     // Null once the form was unloaded.
@@ -120,6 +125,15 @@ protected:
 
     // Another widget whose mouse input counts as the view's (a scroll area's viewport).
     void watchMouseOf(QWidget& part);
+
+    // A line of the caption shows whole, the widget keeping besides pixels
+    // of its width for other parts (a mark before the caption): where the
+    // model's font is too wide for the room, a widget that mayGrow widens
+    // to the right into the room beside it as far as the line needs, and
+    // where that is not enough the line takes a smaller font.
+    void fitLine(const QString& line, int besides, bool mayGrow);
+    // The widget's rectangle as the model places it, before any growing.
+    QRect givenGeometry() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,6 +1,9 @@
-// A label: its caption as plain text, wrapped when its size is fixed.
-// A filled label showing one line shows a value as a box does: the line
-// sits in the middle of its height, where a box beside it shows its text.
+// A label: its caption as plain text, wrapped when its size is fixed. A
+// caption with room for one line only, too long for it, widens the label
+// into the room beside it or takes a smaller font; one that wraps takes a
+// smaller font where a word of it is wider than the label. A filled label
+// showing one line shows a value as a box does: the line sits in the middle
+// of its height, where a box beside it shows its text.
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -79,6 +82,16 @@ private:
 
     void applyColors() override {
         ApplyColors(qlabel(), label_.BackColor(), label_.ForeColor(), !label_.Transparent());
+    }
+
+    // An AutoSize label is as large as its caption already.
+    void fitCaption() override {
+        if (label_.AutoSize()) return;
+        const QString shown = ToQt(ui::CaptionAsShown(label_.Caption()));
+        const QFont own = ToQFont(label_.font());
+        const int lines = givenGeometry().height() / QFontMetrics(own).lineSpacing();
+        const bool wraps = qlabel().wordWrap() && lines > static_cast<int>(shown.count('\n')) + 1;
+        fitLine(WidestLine(own, shown, wraps), 0, !wraps && label_.alignment() == ui::Alignment::Left);
     }
 
     ui::Label& label_;

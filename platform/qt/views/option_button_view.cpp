@@ -2,7 +2,8 @@
 // desktop knows as a radio button. Every way of choosing it (a click, Space,
 // the arrow keys within the group, a screen reader's action) goes to the
 // runtime as its click; the model makes the choice exclusive, and the
-// buttons only ever show what the model holds.
+// buttons only ever show what the model holds. A caption too long for the
+// button widens it into the room beside it, or takes a smaller font.
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRadioButton>
@@ -13,7 +14,9 @@
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/views/control_view.h"
+#include "platform/qt/views/mark_width.h"
 #include "platform/runtime.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/option_button.h"
 
 namespace platform::qt {
@@ -80,6 +83,9 @@ private:
     void applyCaption() override { qoption().setText(ToQt(option_.Caption())); }
     void applyAccessKey() override {
         qoption().setShortcut(accessKeyTaken() ? QKeySequence() : QKeySequence::mnemonic(qoption().text()));
+    }
+    void fitCaption() override {
+        fitLine(ToQt(ui::CaptionAsShown(option_.Caption())), MarkWidth(qoption(), givenGeometry().size()), true);
     }
     void applyValue() override { qoption().showValue(); }
     // A button left at the desktop's colour shows its container through it,

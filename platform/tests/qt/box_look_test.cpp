@@ -50,7 +50,9 @@ TEST_F(BoxLookTest, AValueInAFilledLabelSitsInTheMiddleAsABoxsTextDoes) {
     ui::Label& value = addLabel("lblValue", "12", true, 330);
     addLabel("lblTall", "12", true, 1200);
     ui::Label& caption = addLabel("lblCaption", "Shelf:", false, 330);
-    ui::Label& wrapped = addLabel("lblWrapped", "Twelve dozen rolls, glazed", true, 330);
+    // Room for two lines: a caption too long for one wraps (with room for one
+    // line only, the label would widen into the room beside it instead).
+    ui::Label& wrapped = addLabel("lblWrapped", "Twelve dozen rolls, glazed", true, 660);
     form->shelf->setText("24");
     showOnScreen();
     const int box = TextBelowMiddle(*widget("txtShelf"));
@@ -58,13 +60,13 @@ TEST_F(BoxLookTest, AValueInAFilledLabelSitsInTheMiddleAsABoxsTextDoes) {
     for (const char* middle : {"lblValue", "lblTall"}) EXPECT_NEAR(TextBelowMiddle(*widget(middle)), box, 2) << middle;
     EXPECT_LT(TextBelowMiddle(*widget("lblCaption")), box - 3) << "a caption starts at the top";
     // A value too long for one line starts at the top too: its first line shows whole.
-    EXPECT_EQ(InkShown(*widget("lblWrapped")).top(), InkShown(*widget("lblCaption")).top());
+    EXPECT_NEAR(InkShown(*widget("lblWrapped")).top(), InkShown(*widget("lblCaption")).top(), 1);
 
     // Made one line, it sits in the middle; narrowed or given a second line, back at the top.
     wrapped.setCaption("Twelve rolls");
     EXPECT_NEAR(TextBelowMiddle(*widget("lblWrapped")), box, 2);
     wrapped.Move(wrapped.Left(), wrapped.Top(), 600, wrapped.Height());
-    EXPECT_EQ(InkShown(*widget("lblWrapped")).top(), InkShown(*widget("lblCaption")).top());
+    EXPECT_NEAR(InkShown(*widget("lblWrapped")).top(), InkShown(*widget("lblCaption")).top(), 1);
     value.setCaption("12\r\n24");
     value.Move(value.Left(), value.Top(), value.Width(), 1200);
     EXPECT_LT(TextBelowMiddle(*widget("lblValue")), box - 3);

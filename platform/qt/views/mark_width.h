@@ -1,0 +1,12 @@
+#pragma once
+#include <QSize>
+
+class QAbstractButton;
+
+namespace platform::qt {
+
+// The pixels of an option button's or check box's width that are not its
+// caption's (the mark and the space after it), at a size of the button.
+int MarkWidth(const QAbstractButton& button, QSize size);
+
+}  // namespace platform::qt
