@@ -67,8 +67,12 @@ protected:
         recipes::RegisterRecipeFile(app);
     }
     // The recipe window, active, on a type with a recipe, so that no
-    // message waits for an answer; nullptr when it did not open.
-    recipes::Form5* openOnBreads() {
+    // message waits for an answer, in the smaller screen display when asked;
+    // nullptr when it did not open.
+    recipes::Form5* openOnBreads(bool smaller = false) {
+        if (smaller &&
+            !shell::settings::WriteText(basic::ProgramFolder(folder.path()), shell::settings::DisplayModeRecord, "Yes"))
+            return nullptr;
         app.Start();
         runtime.userMenu(*app.window<shell::Startfrm>().mRF);
         recipes::Form5* recipe = app.loadedWindow<recipes::Form5>();
@@ -142,11 +146,7 @@ TEST_P(RecipeWindowInEachDisplayMode, OpensOverTheStartWindowAndShowsARecipe) {
 // the next box, and take the click there.
 TEST_P(RecipeWindowInEachDisplayMode, ThePickListsButtonsShowBesideTheirBoxesAndOpenOnAClick) {
     const bool smaller = GetParam();
-    if (smaller) {
-        ASSERT_TRUE(
-            shell::settings::WriteText(basic::ProgramFolder(folder.path()), shell::settings::DisplayModeRecord, "Yes"));
-    }
-    recipes::Form5* recipe = openOnBreads();
+    recipes::Form5* recipe = openOnBreads(smaller);
     ASSERT_NE(recipe, nullptr);
     QWidget* window = windows.windowOf(*recipe);
     const auto widget = [&](const char* name) { return window->findChild<QWidget*>(name); };
@@ -229,11 +229,7 @@ TEST_F(RecipeWindowOnScreen, ScaledAmountsWiderThanTheirBoxesShowWhole) {
 // typed beside them does.
 TEST_P(RecipeWindowInEachDisplayMode, TheCalculatorsYieldValuesSitInTheMiddleOfTheirBoxes) {
     const bool smaller = GetParam();
-    if (smaller) {
-        ASSERT_TRUE(
-            shell::settings::WriteText(basic::ProgramFolder(folder.path()), shell::settings::DisplayModeRecord, "Yes"));
-    }
-    recipes::Form5* recipe = openOnBreads();
+    recipes::Form5* recipe = openOnBreads(smaller);
     ASSERT_NE(recipe, nullptr);
     const auto widget = [&](const char* name) { return this->widget(*recipe, name); };
     QTest::mouseClick(widget("Command2"), Qt::LeftButton);  // View
