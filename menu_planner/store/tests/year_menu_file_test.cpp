@@ -262,7 +262,9 @@ TEST_P(DamagedYearFile, IsToldApartAndNeverSavedOverUntilKeptAside) {
     ASSERT_TRUE(SaveDayMenu(folder, 2004, 12, Menu({{0, "Pancakes"}})));
     EXPECT_EQ(ReadDayMenu(folder, 2004, 12).record, Menu({{0, "Pancakes"}}));
     // A day saved again as it showed, zero bytes and all, is saved with blanks for them.
-    if (!inUse.empty()) ASSERT_TRUE(SaveDayMenu(folder, 2004, inUse.front().first, inUse.front().second));
+    if (!inUse.empty()) {
+        ASSERT_TRUE(SaveDayMenu(folder, 2004, inUse.front().first, inUse.front().second));
+    }
     for (const auto& [key, record] : inUse)
         EXPECT_EQ(ReadDayMenu(folder, 2004, key).record, WithoutZeroBytes(record)) << key;
     EXPECT_LE(std::filesystem::file_size(dir / " 2004.Mnu"), std::uintmax_t{431} * 700);
