@@ -216,8 +216,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 recordBefore = store.ReadRecordBytes(n);
             },
             [&] { return store.Delete(typeA, n); });
+        // Only a recipe the type's list names is deleted through it.
+        const bool listed = n <= recipes::MaxRecipeRecords &&
+                            std::any_of(entriesBefore.begin(), entriesBefore.end(),
+                                        [n](const std::string& r) { return Names(r, n); });
         if (older) fuzz::Expect(deleted.result == StoreResult::OlderFormat, "an older data file is not written");
-        else fuzz::Expect(deleted.ok() == typeKnown, "a recipe of a type is deleted");
+        else if (!typeKnown || listed) fuzz::Expect(deleted.ok() == typeKnown, "a recipe of a type is deleted");
+        else fuzz::Expect(deleted.result == StoreResult::NotListed, "a recipe the list does not name is not deleted");
         if (deleted.ok()) {
             auto kept = entriesBefore;
             std::erase_if(kept, [n](const std::string& r) { return Names(r, n) || IsEmptyEntry(r); });
@@ -237,10 +242,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckFreeRecord(store);
     }
     if (control[3] & 4) {
+        bool listed = false;
+        std::string indexBefore;
         const auto renamed = Changed(
-            store, folder, asides, [] {}, [&] { return store.Rename(typeB, n, name); });
-        fuzz::Expect(renamed.ok(), "a recipe is renamed");
-        if (n <= store.RecordCount()) fuzz::Expect(Lists(store, typeB, n, name), "a renamed recipe is listed so");
+            store, folder, asides,
+            [&] {
+                const auto entries = fuzz::IndexRecords(store, typeB);
+                listed = n <= recipes::MaxRecipeRecords &&
+                         std::any_of(entries.begin(), entries.end(), [n](const std::string& r) { return Names(r, n); });
+                indexBefore = folder.Read(store.IndexFilePath(typeB).filename().string());
+            },
+            [&] { return store.Rename(typeB, n, name); });
+        if (listed) {
+            fuzz::Expect(renamed.ok(), "a recipe is renamed");
+            if (n <= store.RecordCount()) fuzz::Expect(Lists(store, typeB, n, name), "a renamed recipe is listed so");
+        } else {
+            // Renaming a recipe the list does not name would list another type's recipe here.
+            fuzz::Expect(renamed.result == StoreResult::NotListed, "a recipe the list does not name is not renamed");
+            fuzz::Expect(folder.Read(store.IndexFilePath(typeB).filename().string()) == indexBefore,
+                         "a rename refused writes nothing");
+        }
         fuzz::Expect(store.ReadIndex(typeB) == store.ReadSortedIndex(typeB),
                      "a renamed index is written in the order the lists show");
     }
