@@ -54,6 +54,13 @@ bool Names(const std::string& record, long n) {
     return text && EntryRecordNumber(*text) == n;
 }
 
+// The first of the index's records whose entry names record n; end when
+// none does, or n is no record.
+std::vector<std::string>::iterator EntryNaming(std::vector<std::string>& records, long n) {
+    if (!ValidRecordNumber(n)) return records.end();
+    return std::find_if(records.begin(), records.end(), [n](const std::string& r) { return Names(r, n); });
+}
+
 bool StillOlderFormat(const CookbookReader& cookbook) {
     return DetectOldRecipeFile(cookbook.folder(), cookbook.cookbook());
 }
@@ -270,8 +277,7 @@ StoreOutcome RecipeStore::Delete(int type, long n) {
     std::vector<std::string> entries;
     if (auto failed = ReadTypeIndex(type, indexPath, entries); !failed.ok()) return failed;
     // Only a recipe of this type's list is deleted through it.
-    if (!ValidRecordNumber(n) || std::none_of(entries.begin(), entries.end(), [n](const auto& r) { return Names(r, n); }))
-        return Failed(StoreResult::NotListed, indexPath);
+    if (EntryNaming(entries, n) == entries.end()) return Failed(StoreResult::NotListed, indexPath);
     auto file = basic::RandomAccessFile::Open(DataFilePath(), RecipeRecordLength);
     if (!file) return NotWritten(StoreResult::DataFileNotWritten, DataFilePath(), basic::LastWriteError());
 
@@ -308,8 +314,8 @@ StoreOutcome RecipeStore::Rename(int type, long n, std::string_view newName) {
     if (auto failed = ReadTypeIndex(type, indexPath, entries); !failed.ok()) return failed;
     // A name is changed only where the list has one: an entry added here
     // would list another type's recipe under this type as well.
-    const auto position = std::find_if(entries.begin(), entries.end(), [n](const auto& r) { return Names(r, n); });
-    if (!ValidRecordNumber(n) || position == entries.end()) return Failed(StoreResult::NotListed, indexPath);
+    const auto position = EntryNaming(entries, n);
+    if (position == entries.end()) return Failed(StoreResult::NotListed, indexPath);
 
     const std::string entry = MakeIndexEntry(newName, n);
     const auto entryRecord = index_file::RecordOf(entry);

@@ -107,6 +107,37 @@ TEST_F(ChosenRecipeTest, WhateverEmptiesTheListLeavesNoRecipeChosenAndNothingToR
     }
 }
 
+// The window loaded afresh has no type chosen: entering the empty recipe
+// list asks for what is missing, never "No Recipes for  were found!".
+TEST_F(ChosenRecipeTest, AnEmptyListWithNoTypeAsksForTheTypeOrTheCommand) {
+    const struct {
+        const char* after;
+        std::function<void(Form5&)> reload;
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {"the cookbook titles saved, in view mode",
+         [&](Form5& w) {
+             chooseMenu(w, "mOCBTle");
+             runtime().userClick(*w.SSCommand4);
+         },
+         "Select Type", "Please select Type first."},
+        {"another cookbook, no command chosen", [&](Form5& w) { runtime().userMenu(*w.mOCB1[1]); },
+         "Recipe File Function", "Please Select Command Button for action desired."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        Form5& w = showAppleCrisp();
+        c.reload(w);
+        ASSERT_EQ(w.Combo1->Text(), "");
+        desktop.dialogs.expectMessage(c.title);
+        runtime().userFocused(*w.Combo2);
+        EXPECT_EQ(desktop.dialogs.lastMessage().text, c.text);
+        chooseMenu(w, "mOe");
+        writeFile("GColor4.Fil", "");
+    }
+}
+
 // The panel opened on Apple Crisp, then the list shown out of step with it
 // (as a type change under it would leave it): the name is not saved, the
 // message says why, and no list is written.
