@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/tests/backup_window_exits.h"
 #include "app/tests/message_boxes.h"
 #include "app/tests/program_on_screen.h"
 #include "backup/backup1.h"
@@ -328,16 +329,7 @@ TEST_F(EmergencyStorageOnScreen, ARestoreThatRestoredNothingKeepsTheNumberTyped)
     typeFamily("3");
     auto* family = window->findChild<QLineEdit*>("Text2");
 
-    int backupWindowsLeft = 0;
-    QTimer leave;
-    QObject::connect(&leave, &QTimer::timeout, [&] {
-        auto* backupWindow = app.loadedWindow<backup::Backup1>();
-        QWidget* shown = backupWindow ? windows.windowOf(*backupWindow) : nullptr;
-        if (!shown || !shown->isVisible() || QApplication::activeModalWidget() != shown) return;
-        ++backupWindowsLeft;
-        QTest::mouseClick(shown->findChild<QWidget*>("SSCommand1"), Qt::LeftButton);
-    });
-    leave.start(10);
+    app_testing::BackupWindowExits leave(app, windows);
     {
         const app_testing::MessageBoxAnswers answers({QMessageBox::No});
         QTest::keyClick(family, Qt::Key_U, Qt::AltModifier);
@@ -347,7 +339,7 @@ TEST_F(EmergencyStorageOnScreen, ARestoreThatRestoredNothingKeepsTheNumberTyped)
         ASSERT_EQ(answers.texts(), QStringList({"Save changes made to Food Storage data before restoring files?"}));
     }
     leave.stop();
-    EXPECT_EQ(backupWindowsLeft, 1);
+    EXPECT_EQ(leave.left(), 1);
     EXPECT_EQ(storage->Text2->Text(), "3");
     EXPECT_TRUE(storage->state().document.changed);
 

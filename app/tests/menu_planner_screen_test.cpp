@@ -21,6 +21,7 @@
 #include <tuple>
 
 #include "app/tests/keyboard_in_sight.h"
+#include "app/tests/backup_window_exits.h"
 #include "app/tests/message_boxes.h"
 #include "app/tests/planner_panels.h"
 #include "app/tests/program_on_screen.h"
@@ -486,23 +487,14 @@ TEST_F(MenuPlannerOnScreen, TheBackupWindowLeftWithoutActingKeepsTheEntries) {
     QTest::keyClicks(box(*planner, 1), "Eggs");
 
     const app_testing::MessageBoxAnswers answers({QMessageBox::No, QMessageBox::No});
-    int backupWindowsLeft = 0;
-    QTimer leave;
-    QObject::connect(&leave, &QTimer::timeout, [&] {
-        auto* backupWindow = app.loadedWindow<backup::Backup1>();
-        QWidget* shown = backupWindow ? windows.windowOf(*backupWindow) : nullptr;
-        if (!shown || !shown->isVisible() || QApplication::activeModalWidget() != shown) return;
-        ++backupWindowsLeft;
-        QTest::mouseClick(shown->findChild<QWidget*>("SSCommand1"), Qt::LeftButton);
-    });
-    leave.start(10);
+    const app_testing::BackupWindowExits leave(app, windows);
     for (ui::Menu* item : {planner->mUB, planner->mUR}) {
         runtime.userMenu(*planner->mU);
         runtime.userMenu(*item);
         EXPECT_EQ(box(*planner, 1)->text(), "Eggs") << item->Caption();
         EXPECT_TRUE(planner->state().EntriesChanged) << item->Caption();
     }
-    EXPECT_EQ(backupWindowsLeft, 2);
+    EXPECT_EQ(leave.left(), 2);
     EXPECT_EQ(answers.texts(),
               QStringList({"Save changes/entries before next action?", "Save changes/entries before next action?"}));
 }
