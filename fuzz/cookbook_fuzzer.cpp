@@ -101,6 +101,16 @@ void CheckOpened(const recipes::RecipeStore& store) {
         if (named && static_cast<std::size_t>(k) < named->size())
             fuzz::Expect(!(*named)[static_cast<std::size_t>(k)], "a recipe no list names is named by none");
     }
+    long last = 0;
+    for (const recipes::SharedRecord& shared : check.shared) {
+        fuzz::Expect(shared.record > last, "records named twice are said once each, in order");
+        last = shared.record;
+        fuzz::Expect(shared.names.size() >= 2, "a record said to be named twice has two names or more");
+        if (named && static_cast<std::size_t>(shared.record) < named->size())
+            fuzz::Expect((*named)[static_cast<std::size_t>(shared.record)], "a record named twice is named");
+        for (const auto& name : shared.names)
+            fuzz::Expect(name.type >= 1 && name.type <= recipes::RecipeTypeCount, "each name is of a type");
+    }
 }
 
 // The lowest record that is not in use and that no entry names; every one
