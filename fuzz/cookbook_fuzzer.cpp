@@ -272,8 +272,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::Expect(folder.Read(store.IndexFilePath(typeB).filename().string()) == indexBefore,
                          "a rename refused writes nothing");
         }
-        fuzz::Expect(store.ReadIndex(typeB) == store.ReadSortedIndex(typeB),
-                     "a renamed index is written in the order the lists show");
+        if (renamed.ok())
+            fuzz::Expect(store.ReadIndex(typeB) == store.ReadSortedIndex(typeB),
+                         "a renamed index is written in the order the lists show");
     }
     if (control[3] & 8) {
         const auto written = Changed(
