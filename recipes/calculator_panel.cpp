@@ -140,12 +140,8 @@ void CalculatorPanel::Command10_Click() {
 }
 
 void CalculatorPanel::showModeTitle() {
-    if (state_.modifying()) {
-        w_.setModeTitle("Modify Recipe");
-        w_.focusAmountLine0();
-    } else {
-        w_.setModeTitle("View Recipe");
-    }
+    w_.showModeTitle();
+    if (state_.modifying()) w_.focusAmountLine0();
 }
 
 }  // namespace recipes

@@ -2,6 +2,13 @@
 
 namespace recipes {
 
+bool EditorSavable(const AvailabilityInputs& s) {
+    if (!s.edited) return false;
+    if (s.mode == RecipeMode::Create) return true;
+    const bool inPlace = s.mode == RecipeMode::Modify || s.recalculated;
+    return inPlace && s.recipeShown && s.mode != RecipeMode::NoCommand;
+}
+
 RecipeCommands Availability(const AvailabilityInputs& s) {
     const bool creating = s.mode == RecipeMode::Create;
     const bool viewing = s.mode == RecipeMode::View;
@@ -18,7 +25,7 @@ RecipeCommands Availability(const AvailabilityInputs& s) {
     c.calculate = shown;
     c.print = shown;
     c.printSide = shown && s.nameShown;
-    c.save = s.edited;
+    c.save = EditorSavable(s);
     c.spellCheck = s.edited || (modifying && s.modifyByButton);
     // A shown recipe can be copied as it stands; once modified, only after an edit.
     c.copyMenu = (viewing && shown) || (modifying && s.edited);
@@ -32,6 +39,8 @@ RecipeCommands Availability(const AvailabilityInputs& s) {
         c.createMenu = c.view = c.modify = c.deleteRecipe = c.calculate = false;
         c.print = c.printSide = c.save = c.spellCheck = c.copyMenu = c.copySide = false;
     }
+    if (s.searchOpen) c.printSide = c.copySide = false;
+    if (s.renameOpen) c = RecipeCommands{};
     return c;
 }
 

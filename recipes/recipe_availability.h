@@ -21,6 +21,14 @@ struct AvailabilityInputs {
     // The amount calculator is open: the commands that would replace, store
     // or print the recipe wait until it closes, whatever is edited meanwhile.
     bool calculatorOpen = false;
+    // The amount calculator rewrote the amounts of the recipe shown: saving
+    // writes them into its own record, in view mode too.
+    bool recalculated = false;
+    // The rename panel is up: it owns the window until it closes.
+    bool renameOpen = false;
+    // The search options or a search panel is up: the side toolbar's copy and
+    // print wait, as their menu items are hidden meanwhile.
+    bool searchOpen = false;
 };
 
 struct RecipeCommands {
@@ -44,5 +52,10 @@ struct RecipeCommands {
 };
 
 RecipeCommands Availability(const AvailabilityInputs& state);
+
+// The editor holds edits that may be stored: a new recipe being created, or
+// edits of the recipe chosen from the list, written into its own record.
+// Whatever else the editor holds is never written anywhere.
+bool EditorSavable(const AvailabilityInputs& state);
 
 }  // namespace recipes

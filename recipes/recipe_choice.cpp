@@ -196,6 +196,11 @@ void Form5::Combo2_Click() {
 
 void Form5::RecipeRecordToControls() { showDraft(DraftFromRecord(state_.RecipeBuffer)); }
 
+void Form5::ShowStoredRecipe() {
+    state_.RecipeBuffer = store().ReadRecord(state_.CurrentRecordNumber);
+    RecipeRecordToControls();
+}
+
 void Form5::ShowNoRecipesFound(const std::string& type) {
     collapseRecipeList();
     app_.dialogs().MessageBox(

@@ -110,6 +110,12 @@ void Form5::mOV_Click() {
 
 void Form5::mOSa_Click() {
     state_.SaveRefused = false;
+    // Only what the user changed is written: a new recipe, or the edits of the
+    // recipe the editor shows, into its own record.
+    if (!EditorSavable(windowState())) {
+        if (hasUnsavedEdits()) SayRecipeNotChosen();
+        return;
+    }
     if (state_.creating() && Text8->Text().empty() && !state_.AmountsRecalculated) {
         app_.dialogs().MessageBox(
             {"Save", "Please enter Recipe Name in order to save!", MsgIcon::Information, MsgButtons::OK, 1});
@@ -207,7 +213,7 @@ void Form5::mODel_Click() {
 void Form5::mOe_Click() { ExitWindow(); }
 
 bool Form5::AskBeforeLeaving() {
-    if (SSPanel10->Visible()) return rename_.AskBeforeLeaving();
+    if (state_.renameOpen) return rename_.AskBeforeLeaving();
     return AskSaveBeforeGoingOn();
 }
 
@@ -239,6 +245,8 @@ void Form5::AskSaveRecipe() {
 
 void Form5::ResetRecipeEditor() {
     const WindowFills filling(*this);
+    // The reset closes the calculator, whose title then gives way to the mode's.
+    const bool calculatorWasOpen = state_.calculatorOpen;
     for (int line = 0; line < IngredientLineCount; ++line) {
         const auto i = static_cast<std::size_t>(line);
         state_.AmountText[i].clear();
@@ -257,6 +265,7 @@ void Form5::ResetRecipeEditor() {
     showDirectionsLength();
     if (!state_.creating() && state_.mode != RecipeMode::NoCommand) Text8->setVisible(false);
     SSPanel5->setVisible(false);
+    if (calculatorWasOpen) showModeTitle();
 }
 
 // --- pick lists and search options, which later commands fill in
@@ -291,16 +300,28 @@ void Form5::setModeTitle(const char* title) {
     SSPanel4->setForeColor(DarkBlue);
 }
 
+void Form5::showModeTitle() {
+    switch (state_.mode) {
+        case RecipeMode::Create: setModeTitle("Create Recipe"); break;
+        case RecipeMode::Modify: setModeTitle("Modify Recipe"); break;
+        case RecipeMode::View: setModeTitle("View Recipe"); break;
+        case RecipeMode::NoCommand: setModeTitle("Recipe Files"); break;
+    }
+}
+
 void Form5::focusAmountLine0() { Text1[0]->SetFocus(); }
 
 AvailabilityInputs Form5::windowState() const {
     AvailabilityInputs state;
     state.mode = state_.mode;
-    state.recipeShown = state_.recipeShown;
+    state.recipeShown = recipeChosen();
     state.edited = state_.unsavedEdits();
+    state.recalculated = state_.AmountsRecalculated;
     state.nameShown = !basic::LTrim(Text8->Text()).empty() || !Combo2->Text().empty();
     state.modifyByButton = state_.modifyByButton;
     state.calculatorOpen = state_.calculatorOpen;
+    state.renameOpen = state_.renameOpen;
+    state.searchOpen = state_.searchOpen;
     return state;
 }
 
@@ -330,6 +351,9 @@ void Form5::applyAvailability() {
     mOIm->setEnabled(c.importRecipe);
     mOex->setEnabled(c.exportRecipe);
     mOChange->setEnabled(c.rename);
+    // Only the modes that edit take typing: a box entered in view mode keeps
+    // what the recipe holds, whatever reaches it.
+    for (ui::TextBox* box : editorTextBoxes()) box->setLocked(!state_.editing());
 }
 
 }  // namespace recipes

@@ -51,7 +51,9 @@ void Form5::wireEditor() {
     Text8->onKeyDown = [this](int& key, int) { Text8_KeyDown(key); };
     Combo4->onChange = [this] { filterYieldUnit(); };
     Combo4->onGotFocus = [this] { box_GotFocus(*Combo4, false); };
-    Combo4->onClick = [this] { MarkRecipeChanged(); };
+    Combo4->onClick = [this] {
+        if (userIsEditing()) MarkRecipeChanged();
+    };
     Combo4->onKeyDown = [this](int& key, int) {
         if (key == ui::keys::Return) state_.CurrentLine = 0;
         editorKey(key, *Text1[0]);
@@ -80,6 +82,12 @@ std::vector<ui::TextBox*> Form5::allLineBoxes() {
         const auto i = static_cast<std::size_t>(line);
         boxes.insert(boxes.end(), {Text1[i], Text4[i], Text5[i]});
     }
+    return boxes;
+}
+
+std::vector<ui::TextBox*> Form5::editorTextBoxes() {
+    std::vector<ui::TextBox*> boxes = allLineBoxes();
+    boxes.insert(boxes.end(), {Text2, Text3, Text6, Text7, Text8});
     return boxes;
 }
 
@@ -119,12 +127,22 @@ void Form5::filterBox(ui::TextBox& box) {
 }
 
 void Form5::filterYieldUnit() {
-    if (state_.showingRecipe != 0) return;
+    if (state_.showingRecipe != 0) {
+        state_.yieldUnitShown = Combo4->Text();
+        return;
+    }
+    // Outside create and modify mode the box takes no typing and no choice.
+    if (!state_.editing()) {
+        const WindowFills filling(*this);
+        Combo4->setText(state_.yieldUnitShown);
+        return;
+    }
     const std::string kept = CleanTyped(Combo4->Text(), 0, false, true);
     if (kept != Combo4->Text()) {
         Combo4->setText(kept);
         return;
     }
+    state_.yieldUnitShown = kept;
     if (userIsEditing()) MarkRecipeChanged();
 }
 

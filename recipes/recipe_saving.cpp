@@ -53,11 +53,23 @@ void Form5::showDraft(const RecipeDraft& d) {
 }
 
 bool Form5::PutCurrentRecipe() {
+    // An editor that no longer shows the recipe chosen is never written into its record.
+    if (!recipeChosen()) {
+        SayRecipeNotChosen();
+        return false;
+    }
     const RecipeRecord record = ControlsToRecipeRecord();
     const StoreOutcome outcome =
         ChangeCookbook("Save", true, [&] { return store().WriteInPlace(state_.CurrentRecordNumber, record); });
     ReportStoreFailure(app_.dialogs(), outcome, "Save");
     return outcome.ok();
+}
+
+void Form5::SayRecipeNotChosen() {
+    app_.dialogs().MessageBox({"Save",
+                               "The recipe on screen is not the one chosen from the recipe list, so nothing was "
+                               "saved.\rChoose the recipe again from the list of its own type.",
+                               platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
 }
 
 bool Form5::SaveNewRecipe() {

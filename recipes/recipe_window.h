@@ -64,6 +64,8 @@ public:
     void Combo2_KeyUp(int& keyCode, int shift);
     void Combo2_LostFocus();
     void RecipeRecordToControls();
+    // The chosen recipe shown again as its record holds it, edits on screen dropped.
+    void ShowStoredRecipe();
     // "No Recipes for <type> were found!", the focus back to the type box where it can take it.
     void ShowNoRecipesFound(const std::string& type);
     void RecipeFunctionPrompt();
@@ -87,6 +89,8 @@ public:
     // False when nothing could be written; the user was told.
     bool SaveNewRecipe();
     bool PutCurrentRecipe();
+    // Says that edits on screen belong to no recipe chosen, so none was written.
+    void SayRecipeNotChosen();
     RecipeRecord ControlsToRecipeRecord();
     void HideFractionList();
     void HideUnitLists();
@@ -208,6 +212,8 @@ private:
     // Fills the editor's boxes (not the type and the name) from a draft.
     void showDraft(const RecipeDraft& draft);
     std::vector<ui::TextBox*> allLineBoxes();
+    // The line boxes, the directions, oven temperature, yield, cooking time and name.
+    std::vector<ui::TextBox*> editorTextBoxes();
     // True while the user types in create or modify mode, not while the
     // window itself fills the boxes.
     bool userIsEditing() const;
@@ -238,6 +244,8 @@ private:
     // window colour when the window loads.
     std::vector<ui::Control*> editorBoxes();
     void setModeTitle(const char* title);
+    // The title of the mode the window is in.
+    void showModeTitle();
     // Shows the type in the type box with its entry chosen, so the arrow keys
     // step on from it, without running Combo1_Click.
     void showType(const std::string& type);

@@ -44,6 +44,7 @@ struct RecipeWindowState {
     std::array<std::string, IngredientLineCount> AmountText;  // each line's decimal amount
     RecipeRecord RecipeBuffer;                                // the record read or written last
     std::string ChosenRecipeEntry;                            // the recipe list's entry chosen last
+    std::string yieldUnitShown;                               // the yield unit box's text as last kept
 
     // --- the save question
     int SaveAnswer = 0;              // its answer: 6 Yes, 7 No, 2 Cancel
@@ -68,8 +69,7 @@ struct RecipeWindowState {
     std::string SearchHitEntry;       // the entry of that result
 
     // --- side panels
-    bool RenameHeldChanged = false;       // RecipeChanged when the rename panel opened after a No
-    bool RenameHeldRecalculated = false;  // AmountsRecalculated likewise
+    bool renameOpen = false;              // the rename panel is up and owns the window
     bool SelectedRecipesMode = false;     // the picked recipes were laid out for printing
     bool worksheetPreview = false;        // the print preview shows the blank worksheet
 

@@ -1,5 +1,6 @@
 // Renaming the shown recipe: the rename panel over the recipe, and the new
 // name put into the type's index by the store.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ void EnableUnderRenamePanel(Form5& w, bool enabled) {
     for (auto* boxes : {&w.Text1, &w.Text4, &w.Text5}) controls.insert(controls.end(), boxes->begin(), boxes->end());
     for (ui::Control* control : controls) control->setEnabled(enabled);
     for (ui::Menu* menu : {w.mO, w.mEdit, w.mU}) menu->setEnabled(enabled);
+    // Each side button runs a command of the Options menu, which is taken away too.
+    w.Toolbar2->setEnabled(enabled);
 }
 
 }  // namespace
@@ -53,11 +56,9 @@ void RenamePanel::mOChange_Click() {
         state_.SaveAnswer = 0;
         return;
     }
-    // After a No the edits stay in the boxes: a Cancel of the rename gives
-    // them back their mark, so that they are still asked about later.
-    const bool keptUnsaved = state_.SaveAnswer == platform::answer::No;
-    state_.RenameHeldChanged = keptUnsaved && state_.RecipeChanged;
-    state_.RenameHeldRecalculated = keptUnsaved && state_.AmountsRecalculated;
+    // Edits declined are dropped: the boxes show the recipe as it is stored,
+    // so that nothing on screen differs from what its record holds.
+    if (state_.SaveAnswer == platform::answer::No) w_.ShowStoredRecipe();
 
     w_.DisableCookbookMenus();
     w_.setModeTitle("Name Change");
@@ -66,11 +67,22 @@ void RenamePanel::mOChange_Click() {
     c_.Text15->setText(basic::Left(w_.Combo2->Text(), ShownNameLength));
     c_.Text16->setText("");
     c_.Command23->setEnabled(false);
-    c_.SSPanel10->setVisible(true);
-    c_.Text16->SetFocus();
-    EnableUnderRenamePanel(w_, false);
-    w_.Toolbar2->setButtonEnabled(4, false);
+    withoutPrompts([this] {
+        c_.SSPanel10->setVisible(true);
+        c_.Text16->SetFocus();
+        // The panel owns the window until it closes: nothing under it acts.
+        state_.renameOpen = true;
+        EnableUnderRenamePanel(w_, false);
+        w_.applyAvailability();
+    });
+}
+
+void RenamePanel::withoutPrompts(const std::function<void()>& focusMoves) {
     state_.SuppressNextPrompt = true;
+    focusMoves();
+    // The screen settles the focus once the panel has shown or gone.
+    w_.app_.runtime().doEvents();
+    state_.SuppressNextPrompt = false;
 }
 
 void RenamePanel::Text16_Change() {
@@ -118,44 +130,35 @@ void RenamePanel::Command23_Click() {
     w_.List1->Clear();
     w_.setModeTitle("View Recipe");
     shell::EndWait(w_.app_);
-    // The editor was emptied: edits answered No are gone with it.
-    state_.RenameHeldChanged = state_.RenameHeldRecalculated = false;
     Command24_Click();
     w_.Combo2->Clear();
     w_.Command2_Click();
 }
 
 bool RenamePanel::AskBeforeLeaving() {
-    if (!state_.RenameHeldChanged && !state_.RenameHeldRecalculated) return true;
-    // Asked as when the panel opened: a Yes writes the shown recipe in place.
-    state_.RecipeChanged = state_.RenameHeldChanged;
-    state_.AmountsRecalculated = state_.RenameHeldRecalculated;
-    state_.SaveAnswer = 0;
-    state_.SaveInPlaceOnYes = true;
-    w_.AskSaveRecipe();
-    state_.SaveInPlaceOnYes = false;
-    state_.RecipeChanged = state_.AmountsRecalculated = false;
-    const bool stays = state_.SaveAnswer == platform::answer::Cancel || state_.SaveRefused;
-    // The panel holds the marks on while it stays open, unless they were saved.
-    if (!stays && state_.SaveAnswer == platform::answer::Yes)
-        state_.RenameHeldChanged = state_.RenameHeldRecalculated = false;
-    return !stays;
+    if (c_.Text16->Text().empty()) return true;
+    const int answer = w_.app_.dialogs().MessageBox({RenameTitle, "Save Changed Recipe Name before exiting?",
+                                                     MsgIcon::Question, MsgButtons::YesNoCancel, 1});
+    if (answer == platform::answer::Cancel) return false;
+    if (answer != platform::answer::Yes) return true;
+    Command23_Click();
+    // A name that could not be saved keeps the panel, and the window, open.
+    return !state_.renameOpen;
 }
 
 void RenamePanel::Command24_Click() {
     w_.EnableCookbookMenus();
     c_.Text15->setText("");
     c_.Text16->setText("");
-    c_.SSPanel10->setVisible(false);
-    EnableUnderRenamePanel(w_, true);
-    w_.setModeTitle("View Recipe");
-    state_.RecipeChanged = state_.RenameHeldChanged;
-    state_.AmountsRecalculated = state_.RenameHeldRecalculated;
-    state_.RenameHeldChanged = state_.RenameHeldRecalculated = false;
-    // The commands, the copy button included, follow the state as it is now.
-    w_.applyAvailability();
-    w_.Command3->SetFocus();
-    state_.SuppressNextPrompt = true;
+    withoutPrompts([this] {
+        c_.SSPanel10->setVisible(false);
+        state_.renameOpen = false;
+        EnableUnderRenamePanel(w_, true);
+        w_.setModeTitle("View Recipe");
+        // The commands, the copy button included, follow the state as it is now.
+        w_.applyAvailability();
+        w_.Command3->SetFocus();
+    });
 }
 
 }  // namespace recipes

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/ui/controls.h"
 #include "recipes/recipe_window_state.h"
 
@@ -30,11 +32,15 @@ public:
     void Text16_Change();
     void Text16_GotFocus();
     void Text16_LostFocus();
-    // The recipe's question when the window is left while the panel is open:
-    // edits answered No when it opened are still unsaved. False to stay.
+    // Asked when the window is left while the panel is open with a new name
+    // typed: Yes saves it first. False to stay.
     bool AskBeforeLeaving();
 
 private:
+    // Runs the panel's own focus moves, and lets the screen settle the focus
+    // after them, without the prompt a box entered in view mode raises.
+    void withoutPrompts(const std::function<void()>& focusMoves);
+
     Form5& w_;
     RenameControls& c_;
     RecipeWindowState& state_;

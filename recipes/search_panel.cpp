@@ -389,6 +389,8 @@ void SearchPanel::ViewSearchHit(ui::Grid& grid, ui::Panel& panel) {
     w_.collapseRecipeList();
     w_.Combo2->setText(entry);
     state_.ChosenRecipeEntry = entry;
+    // The side toolbar's copy and print need the name the text line now shows.
+    w_.applyAvailability();
 }
 
 }  // namespace recipes

@@ -27,6 +27,7 @@
 #include "app/tests/cut_off_captions.h"
 #include "app/tests/message_boxes.h"
 #include "app/tests/program_on_screen.h"
+#include "app/tests/recipe_window_on_screen.h"
 #include "platform/basic/text.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
@@ -48,45 +49,7 @@ using recipes::testing::EntryText;
 using recipes::testing::IndexFileBytes;
 using recipes::testing::RecordBytes;
 
-class RecipeWindowOnScreen : public app_testing::ProgramOnScreen {
-protected:
-    RecipeWindowOnScreen() {
-        std::filesystem::copy(std::filesystem::path(PANTRIVO_PICTURE_DIR) / "toolbar", folder / "toolbar");
-        basic::testing::WriteBytes(folder / "Recipe2.db1",
-                                   std::string(RecordBytes()
-                                                   .line(1, "1.5", "cups", "flour")
-                                                   .line(2, ".34", "cup", "sugar")
-                                                   .line(3, "2", "", "eggs")
-                                                   .line(11, ".125", "tsp.", "salt")
-                                                   .directions("Mix everything, knead for ten minutes and bake.")
-                                                   .put(1100, 4, "350")
-                                                   .put(2004, 5, "12")
-                                                   .put(2009, 20, "25 minutes")
-                                                   .put(2029, 11, "Dozen")));
-        basic::testing::WriteBytes(folder / "Breanfil.db1", IndexFileBytes({EntryText("Dinner Rolls", 1)}));
-        recipes::RegisterRecipeFile(app);
-    }
-    // The recipe window, active, on a type with a recipe, so that no
-    // message waits for an answer, in the smaller screen display when asked;
-    // nullptr when it did not open.
-    recipes::Form5* openOnBreads(bool smaller = false) {
-        if (smaller &&
-            !shell::settings::WriteText(basic::ProgramFolder(folder.path()), shell::settings::DisplayModeRecord, "Yes"))
-            return nullptr;
-        app.Start();
-        runtime.userMenu(*app.window<shell::Startfrm>().mRF);
-        recipes::Form5* recipe = app.loadedWindow<recipes::Form5>();
-        if (!recipe || !QTest::qWaitForWindowActive(windows.windowOf(*recipe))) return nullptr;
-        recipe->Combo1->setText("Breads");
-        return recipe;
-    }
-    // A control of the window, by its name ("Text1(0)").
-    QWidget* widget(recipes::Form5& recipe, const char* name) {
-        QWidget* found = windows.windowOf(recipe)->findChild<QWidget*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-};
+using app_testing::RecipeWindowOnScreen;
 
 class RecipeWindowInEachDisplayMode : public RecipeWindowOnScreen, public ::testing::WithParamInterface<bool> {};
 
@@ -310,10 +273,11 @@ TEST_F(RecipeWindowOnScreen, ARecipeTypedWithTheKeyboardIsSaved) {
     EXPECT_NE(basic::testing::ReadBytes(folder / "Breanfil.db1").find("Soda Bread"), std::string::npos);
 }
 
-// Calculate, then Change Recipe Name answered No: while the rename panel is
-// open it holds the new amounts' mark, and closing the window (its close box,
-// or Alt+F4, both a close request of the window system) asks about them.
-TEST_F(RecipeWindowOnScreen, ClosingWithTheRenamePanelOpenAsksAboutTheNewAmounts) {
+// Calculate, then Change Recipe Name answered No: the new amounts are gone.
+// With a new name typed, closing the window (its close box, or Alt+F4, both
+// a close request of the window system) asks about the name, and about
+// nothing else.
+TEST_F(RecipeWindowOnScreen, ClosingWithTheRenamePanelOpenAsksAboutTheNewName) {
     recipes::Form5* recipe = openOnBreads();
     ASSERT_NE(recipe, nullptr);
     QWidget* window = windows.windowOf(*recipe);
@@ -339,10 +303,10 @@ TEST_F(RecipeWindowOnScreen, ClosingWithTheRenamePanelOpenAsksAboutTheNewAmounts
         ASSERT_EQ(answers.texts().size(), 1);
     }
     ASSERT_TRUE(recipe->SSPanel10->Visible());
+    EXPECT_EQ(recipe->Text1[0]->Text(), "1 1/2") << "No dropped the new amounts";
+    QTest::keyClicks(widget("Text16"), "Buns");
 
-    const auto storedAmount = [&] {
-        return basic::RTrim(recipes::RecipeStore(basic::ProgramFolder(folder.path()), 1).ReadRecord(1).amounts[0]);
-    };
+    const std::string index = basic::testing::ReadBytes(folder / "Breanfil.db1");
     for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Yes}) {
         // The offscreen screen gives no window back its activation when a message box closes.
         window->activateWindow();
@@ -351,15 +315,18 @@ TEST_F(RecipeWindowOnScreen, ClosingWithTheRenamePanelOpenAsksAboutTheNewAmounts
         window->close();
         QApplication::processEvents();
         ASSERT_EQ(answers.texts().size(), 1);
-        EXPECT_EQ(answers.texts()[0], "Save Current Recipe before next action or exiting?");
+        EXPECT_EQ(answers.texts()[0], "Save Changed Recipe Name before exiting?");
         if (answer == QMessageBox::Cancel) {
             EXPECT_TRUE(recipe->isLoaded());
             EXPECT_TRUE(recipe->SSPanel10->Visible()) << "the panel stays as it was";
-            EXPECT_EQ(storedAmount(), "1.5");
+            EXPECT_EQ(basic::testing::ReadBytes(folder / "Breanfil.db1"), index);
         }
     }
     EXPECT_EQ(app.loadedWindow<recipes::Form5>(), nullptr);
-    EXPECT_EQ(storedAmount(), "3") << "Yes writes the recipe in place";
+    EXPECT_EQ(basic::testing::ReadBytes(folder / "Breanfil.db1"), IndexFileBytes({EntryText("Buns", 1)}));
+    EXPECT_EQ(basic::RTrim(recipes::RecipeStore(basic::ProgramFolder(folder.path()), 1).ReadRecord(1).amounts[0]),
+              "1.5")
+        << "the record keeps its amounts";
 }
 
 // Index entries carry the record number past the name: it never shows, and

@@ -107,6 +107,20 @@ TEST_F(ChosenRecipeTest, WhateverEmptiesTheListLeavesNoRecipeChosenAndNothingToR
     }
 }
 
+// Apple Crisp viewed, then Create and View: a name typed into the list's
+// text line chooses no recipe, so nothing is offered to rename.
+TEST_F(ChosenRecipeTest, ANameTypedIntoTheListAfterCreateAndViewChoosesNoRecipe) {
+    Form5& w = showAppleCrisp();
+    runtime().userClick(*w.Command1);
+    runtime().userClick(*w.Command2);
+    ASSERT_EQ(w.Combo2->ListCount(), 1);
+    w.Combo2->userEdited(EntryText("Apple Crisp", 3));
+    EXPECT_FALSE(renameOffered(w));
+    runtime().userMenu(*w.mOChange);
+    EXPECT_FALSE(w.SSPanel10->Visible());
+    expectFilesAsTheyWere();
+}
+
 // The window loaded afresh has no type chosen: entering the empty recipe
 // list asks for what is missing, never "No Recipes for  were found!".
 TEST_F(ChosenRecipeTest, AnEmptyListWithNoTypeAsksForTheTypeOrTheCommand) {

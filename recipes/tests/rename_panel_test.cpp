@@ -83,13 +83,14 @@ protected:
         EXPECT_EQ(w.Text16->Text(), "");
         EXPECT_EQ(w.state().CurrentRecordNumber, 12);
         EXPECT_EQ(w.Combo2->Text(), EntryText("Pumpkin Bread", 12));
-        EXPECT_TRUE(w.state().SuppressNextPrompt);
+        EXPECT_FALSE(w.state().SuppressNextPrompt) << "only the panel's own focus moves raise no prompt";
         EXPECT_EQ(runtime().focusedControl(), w.Command3);
         for (ui::Control* c : std::initializer_list<ui::Control*>{w.Combo1, w.Combo2, w.Command1, w.Command3,
                                                                   w.Command4, w.Command5, w.Command7, w.Command8,
                                                                   w.Command16, w.Text1[19], w.Text5[0], w.Combo4})
             EXPECT_TRUE(c->Enabled()) << c->name();
         for (ui::Menu* m : {w.mO, w.mEdit, w.mU, w.mOCB, w.mOCBTle}) EXPECT_TRUE(m->Enabled()) << m->name();
+        EXPECT_TRUE(w.Toolbar2->Enabled());
         EXPECT_TRUE(w.Toolbar2->Button(4).enabled);
         chooseMenu(w, "mO");
         EXPECT_TRUE(w.mOChange->Enabled()) << "the recipe can be renamed again";
@@ -142,12 +143,13 @@ TEST_F(RenameTest, ThePanelTakesOverTheWindowWhileItIsOpen) {
     EXPECT_FALSE(w.Command23->Enabled()) << "nothing typed yet";
     EXPECT_EQ(runtime().focusedControl(), w.Text16);
     EXPECT_EQ(w.Text16->BackColor(), ui::colors::Yellow);
-    EXPECT_TRUE(w.state().SuppressNextPrompt);
+    // Every command under it waits, the whole command row and side toolbar included.
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             w.Combo1, w.Combo2, w.Command1, w.Command3, w.Command4, w.Command5, w.Command7, w.Command8, w.Command16,
-             w.Text1[0], w.Text4[10], w.Text5[19], w.Text2, w.Text3, w.Text6, w.Text7, w.Combo4})
+             w.Combo1, w.Combo2, w.Command1, w.Command2, w.Command3, w.Command4, w.Command5, w.Command6, w.Command7,
+             w.Command8, w.Command16, w.Command25, w.Text1[0], w.Text4[10], w.Text5[19], w.Text2, w.Text3, w.Text6,
+             w.Text7, w.Combo4, w.Toolbar2})
         EXPECT_FALSE(c->Enabled()) << c->name();
-    for (ui::Menu* m : {w.mO, w.mEdit, w.mU, w.mOCB, w.mOCBTle}) EXPECT_FALSE(m->Enabled()) << m->name();
+    for (ui::Menu* m : {w.mO, w.mEdit, w.mU, w.mOCB, w.mOCBTle, w.mOSa}) EXPECT_FALSE(m->Enabled()) << m->name();
     EXPECT_FALSE(w.Toolbar2->Button(4).enabled);
 
     // Leaving the box gives it the window colour back.
@@ -218,15 +220,18 @@ TEST_F(RenameTest, AnEmptyNameIsRefusedAndANameOfBlanksAccepted) {
     EXPECT_EQ(bytesOf("Breanfil.db1"), renamedIndexWith(std::string(52, ' ') + "12"));
 }
 
-TEST_F(RenameTest, UnsavedEditsAreAskedAboutFirstAndKeptWhenTheRenameIsCancelled) {
+// Edits on screen are asked about before the panel opens: Yes writes them
+// into the recipe's own record; No drops them, the boxes showing the record
+// again; Cancel keeps them, and the panel stays shut.
+TEST_F(RenameTest, UnsavedEditsAreAskedAboutFirstAndDroppedOnlyAfterANo) {
     struct Case {
         int answer;
         bool panelOpens;
-        int changedAfterCancel;        // RecipeChanged once the panel is cancelled
+        const char* shown;             // line 1's ingredient on screen once the panel is cancelled
         const char* recordIngredient;  // line 1's ingredient in record 12 afterwards
     };
-    for (const Case& c :
-         {Case{No, true, 1, "pumpkin"}, Case{Yes, true, 0, "squash"}, Case{Cancel, false, 1, "pumpkin"}}) {
+    for (const Case& c : {Case{No, true, "pumpkin", "pumpkin"}, Case{Yes, true, "squash", "squash"},
+                          Case{Cancel, false, "squash", "pumpkin"}}) {
         SCOPED_TRACE(c.answer);
         writeFile("Recipe2.db1", dataBytes);
         Form5& w = showPumpkinBread();
@@ -241,16 +246,17 @@ TEST_F(RenameTest, UnsavedEditsAreAskedAboutFirstAndKeptWhenTheRenameIsCancelled
         }
         EXPECT_EQ(w.SSPanel10->Visible(), c.panelOpens);
         if (c.panelOpens) {
-            EXPECT_FALSE(w.state().RecipeChanged) << "not counted while the panel is open";
+            EXPECT_FALSE(w.state().unsavedEdits());
             runtime().userClick(*w.Command24);
+            EXPECT_FALSE(w.state().unsavedEdits()) << "nothing comes back when the rename is cancelled";
+            EXPECT_FALSE(w.Command6->Enabled()) << "nothing to save";
         }
-        EXPECT_EQ(w.state().RecipeChanged, c.changedAfterCancel == 1);
-        EXPECT_EQ(w.Text5[0]->Text(), "squash") << "the boxes keep the edits";
+        EXPECT_EQ(w.Text5[0]->Text(), c.shown);
         EXPECT_EQ(basic::RTrim(RecipeStore(app().folder(), 1).ReadRecord(12).ingredients[0]), c.recordIngredient);
         EXPECT_EQ(bytesOf("Breanfil.db1"), indexBytes);
 
-        // Exit asks once more about edits that were not saved.
-        if (c.changedAfterCancel == 1) desktop.dialogs.expectMessage("Recipe File", No);
+        // Exit asks once more only about edits still on screen.
+        if (c.answer == Cancel) desktop.dialogs.expectMessage("Recipe File", No);
         runtime().userClick(*w.Command3);
         EXPECT_EQ(app().loadedWindow<Form5>(), nullptr);
         EXPECT_TRUE(desktop.dialogs.scriptDone());

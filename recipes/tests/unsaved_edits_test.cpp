@@ -2,6 +2,7 @@
 // an edit is dropped only after a No before an action that replaces it. A
 // Yes that wrote nothing, a question closed unanswered, and an action that
 // replaced nothing leave the edit on screen, still to be saved.
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -220,19 +221,22 @@ TEST_F(UnsavedEditsTest, ARecipeBeingCreatedOutlivesAnImportThatBringsNothing) {
     }
 }
 
-// Calculate, then Change Recipe Name answered No: the rename panel holds the
-// new amounts' mark, and every way out asks about them while it is open.
-TEST_F(UnsavedEditsTest, AmountsHeldByTheRenamePanelAreAskedAboutOnEveryWayOut) {
-    const std::vector<Action> actions = {
+// Calculate, then Change Recipe Name answered No: the new amounts are gone
+// and the boxes show the stored recipe. While the panel is up it owns the
+// window: the side toolbar waits, and every way out asks about a new name
+// typed (and about nothing else).
+TEST_F(UnsavedEditsTest, ANewNameInTheRenamePanelIsAskedAboutOnEveryWayOut) {
+    const std::vector<Action> ways = {
         {"the close box", [this](Form5& w, bool) { runtime().userClose(w); }, true},
         {"the top toolbar", [](Form5& w, bool) { w.Toolbar1->userPressed(28); }, true},
-        {"the side toolbar's Exit", [](Form5& w, bool) { w.Toolbar2->userPressed(8); }, true},
         {"the start window's Exit", [this](Form5&, bool) { chooseMenu(start(), "mOe"); }, true},
     };
-    for (const Action& action : actions) {
+    const std::string rolls = EntryText("Rolls", 1);
+    for (const Action& way : ways) {
         for (const Answer answer : {Answer::Closed, Answer::No, Answer::YesWritten, Answer::YesFailed}) {
-            SCOPED_TRACE(std::string(action.name) + ", " + NameOf(answer));
+            SCOPED_TRACE(std::string(way.name) + ", " + NameOf(answer));
             fresh();
+            const std::string index = bytesOf("Breanfil.db1");
             Form5& w = open();
             view(w);
             chooseType(w, "Breads");
@@ -245,20 +249,48 @@ TEST_F(UnsavedEditsTest, AmountsHeldByTheRenamePanelAreAskedAboutOnEveryWayOut) 
             desktop.dialogs.expectMessage("Recipe File", No);
             chooseMenu(w, "mOChange");
             ASSERT_TRUE(w.SSPanel10->Visible());
+            EXPECT_EQ(w.Text1[0]->Text(), "2") << "the new amounts were declined";
+            EXPECT_EQ(w.Text6->Text(), "12");
+            w.Toolbar2->userPressed(8);
+            EXPECT_NE(app().loadedWindow<Form5>(), nullptr) << "the side toolbar waits for the panel";
+            w.Text16->userEdited("Buns");
 
-            act(w, action, answer);
-            EXPECT_EQ(app().loadedWindow<Form5>() != nullptr, Stops(answer));
-            EXPECT_EQ(basic::RTrim(RecipeStore(app().folder(), 1).ReadRecord(1).amounts[0]),
-                      answer == Answer::YesWritten ? "4" : "2")
-                << "Yes writes the recipe in place";
-            if (!Stops(answer)) continue;
-            EXPECT_TRUE(w.SSPanel10->Visible()) << "the panel stays as it was";
-            runtime().userClick(*w.Command24);
-            EXPECT_TRUE(w.state().AmountsRecalculated) << "the mark comes back when the rename is cancelled";
-            EXPECT_EQ(w.Text1[0]->Text(), "4");
+            const bool stays = answer == Answer::Closed || answer == Answer::YesFailed;
+            desktop.dialogs.expectMessage("Recipe Name Change",
+                                          answer == Answer::Closed ? Cancel : answer == Answer::No ? No : Yes);
+            if (answer == Answer::YesFailed) desktop.dialogs.expectMessage("Recipe Name Change");
+            {
+                std::optional<basic::testing::FileSizeLimit> diskFull;
+                if (answer == Answer::YesFailed) diskFull.emplace(0);
+                way.run(w, !stays);
+            }
+            const auto& said = desktop.dialogs.messages();
+            EXPECT_TRUE(std::any_of(said.begin(), said.end(), [](const platform::MessageBoxRequest& m) {
+                return m.text == "Save Changed Recipe Name before exiting?";
+            }));
+            EXPECT_EQ(app().loadedWindow<Form5>() != nullptr, stays);
+            EXPECT_EQ(bytesOf("Breanfil.db1").find("Buns") != std::string::npos, answer == Answer::YesWritten);
+            if (answer != Answer::YesWritten) {
+                EXPECT_EQ(bytesOf("Breanfil.db1"), index);
+            }
+            EXPECT_EQ(basic::RTrim(RecipeStore(app().folder(), 1).ReadRecord(1).amounts[0]), "2")
+                << "the record keeps its amounts";
+            if (stays) {
+                EXPECT_TRUE(w.SSPanel10->Visible()) << "the panel stays as it was";
+                EXPECT_EQ(w.Text16->Text(), "Buns");
+            }
             EXPECT_TRUE(desktop.dialogs.scriptDone());
         }
     }
+    // With no new name typed, nothing is asked.
+    fresh();
+    Form5& w = open();
+    view(w);
+    chooseType(w, "Breads");
+    w.Combo2->userChose(0);
+    chooseMenu(w, "mOChange");
+    runtime().userClose(w);
+    EXPECT_EQ(app().loadedWindow<Form5>(), nullptr);
 }
 
 }  // namespace

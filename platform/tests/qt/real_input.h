@@ -55,6 +55,10 @@ inline bool PickOpenEntry(QComboBox& box, int entry) {
     const QModelIndex at = list.model()->index(entry, box.modelColumn());
     list.scrollTo(at);
     const QPoint spot(list.viewport()->width() / 2, list.visualRect(at).center().y());
+    // The pointer comes onto the entry from elsewhere: one that rests where
+    // the entry now shows (left there by an earlier pick) would move nowhere,
+    // and the list would take the click for none of its entries.
+    QTest::mouseMove(list.viewport(), QPoint(-1, -1));
     QTest::mouseMove(list.viewport(), spot);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, spot);
     QApplication::processEvents();
