@@ -434,11 +434,13 @@ protected:
 };
 
 // The folder is blamed, with why, for whichever file it could not take (the
-// first index, a later one, the data file), never the backup disk.
+// first index, a later one, the data file), never the backup disk; room is
+// asked for only where room ran out.
 TEST_F(CookbookRestoreRefusedTest, AProgramFolderThatCannotTakeTheFilesIsBlamedWithWhy) {
-    ExpectRefused("Unable to write Appenfil.db2 in Pantrivo Program: the disk is full!", 30);
-    ExpectRefused("Unable to write Breanfil.db2 in Pantrivo Program: the disk is full!", 600);
-    ExpectRefused("Unable to write Recipe2.db2 in Pantrivo Program: the disk is full!", 10000);
+    const std::string MakeRoom = "\rMake room on the disk, then try again.";
+    ExpectRefused("Unable to write Appenfil.db2 in Pantrivo Program: the disk is full!" + MakeRoom, 30);
+    ExpectRefused("Unable to write Breanfil.db2 in Pantrivo Program: the disk is full!" + MakeRoom, 600);
+    ExpectRefused("Unable to write Recipe2.db2 in Pantrivo Program: the disk is full!" + MakeRoom, 10000);
     EXPECT_EQ(ProgramFiles(2), before);
 
     // A folder the user may not write to, as a user other than root.
