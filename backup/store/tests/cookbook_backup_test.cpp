@@ -414,15 +414,20 @@ protected:
         before = ProgramFiles(2);
     }
     // The restore says first, then that nothing was restored, and nothing
-    // changed; room, when given, is the most bytes a file may grow to.
-    void ExpectRefused(const std::string& said, std::optional<std::uintmax_t> room = std::nullopt) {
+    // changed; room, when given, is the most bytes a file may grow to;
+    // changing, the program folder's file layer changes what it is given.
+    void ExpectRefused(const std::string& said, std::optional<std::uintmax_t> room = std::nullopt,
+                       bool changing = false) {
         SCOPED_TRACE(said);
         ScriptedUser user(&drive, {{Answer::Yes}, {Answer::Ok}});
         Outcome outcome;
         {
             std::optional<basic::testing::FileSizeLimit> full;
             if (room) full.emplace(*room);
-            outcome = RestoreCookbook(folder, 2, drive.path(), user);
+            disk.corrupt = changing;
+            outcome = changing ? RestoreCookbook(folder, 2, drive.path(), user, disk)
+                               : RestoreCookbook(folder, 2, drive.path(), user);
+            disk.corrupt = false;
         }
         EXPECT_EQ(outcome, (Outcome{Result::Failed, "Nothing Restored"}));
         ASSERT_EQ(user.prompts.size(), 2u);
@@ -441,6 +446,8 @@ TEST_F(CookbookRestoreRefusedTest, AProgramFolderThatCannotTakeTheFilesIsBlamedW
     ExpectRefused("Unable to write Appenfil.db2 in Pantrivo Program: the disk is full!" + MakeRoom, 30);
     ExpectRefused("Unable to write Breanfil.db2 in Pantrivo Program: the disk is full!" + MakeRoom, 600);
     ExpectRefused("Unable to write Recipe2.db2 in Pantrivo Program: the disk is full!" + MakeRoom, 10000);
+    ExpectRefused("Unable to write Recipe2.db2 in Pantrivo Program: the disk did not keep what was written!",
+                  std::nullopt, true);
     EXPECT_EQ(ProgramFiles(2), before);
 
     // A folder the user may not write to, as a user other than root.
