@@ -20,7 +20,9 @@ std::string WriteProblemText(int error) {
         case EBADF: return "you have no permission to write there";
         case EROFS: return "it lies on a disk that can only be read";
         case EBUSY: return "another copy of Pantrivo uses the folder";
-        case EISDIR: return "a folder is in its place";
+        case EISDIR:
+        // A folder with files in the way of a file's removal or rename.
+        case ENOTEMPTY: return "a folder is in its place";
         // A file there that is not as the program writes it: it is kept, not written over.
         case EBADMSG: return "the file there is damaged";
         case ENOENT:
