@@ -76,7 +76,7 @@ void BM_SaveFullShoppingList(benchmark::State& state) {
         const auto readStart = Clock::now();
         benchmark::DoNotOptimize(bench::ReadSequentially(path));
         const auto saveStart = Clock::now();
-        const bool saved = shopping::SaveListFile(path, list);
+        const bool saved = static_cast<bool>(shopping::SaveListFile(path, list));
         const auto saveEnd = Clock::now();
         if (!saved) state.SkipWithError("the save failed");
         reads.push_back(Seconds(saveStart - readStart));

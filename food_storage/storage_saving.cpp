@@ -6,6 +6,7 @@
 
 #include "food_storage/storage_window.h"
 #include "food_storage/store/storage_save.h"
+#include "platform/basic/file_write.h"
 #include "platform/basic/path_text.h"
 #include "shell/hinfo1.h"
 
@@ -99,21 +100,22 @@ bool Form24::SaveStorageFile() {
     if (!state_.allView()) Command3D1_Click(0);
     state_.document.numberInFamily = Text2->Text();
     if (!AskKeepUnreadFiles()) return false;
-    const SaveOutcome outcome = SaveStorageDocument(app_.folder(), state_.document, true, true);
+    const SaveResult saved = SaveStorageDocument(app_.folder(), state_.document, true, true);
     FillCategoryRows();
-    if (outcome == SaveOutcome::NotSaved) {
+    if (saved == SaveOutcome::NotSaved) {
         app_.dialogs().MessageBox({"Food Storage",
-                                   "The Food Storage data could not be saved.\r"
-                                   "The files on disk are as they were before.",
+                                   basic::WriteFailedText("The Food Storage data could not be saved", saved.error,
+                                                          ".\rThe files on disk are as they were before."),
                                    platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
-    } else if (outcome == SaveOutcome::Unsettled) {
-        app_.dialogs().MessageBox({"Food Storage",
-                                   "The Food Storage data could not be saved: its files could be neither "
-                                   "replaced nor put back as they were.\r"
-                                   "Pantrivo finishes or undoes the save when it next opens or saves these files.",
-                                   platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
+    } else if (saved == SaveOutcome::Unsettled) {
+        app_.dialogs().MessageBox(
+            {"Food Storage",
+             basic::WriteFailedText("The Food Storage data could not be saved", saved.error,
+                                    ", and its files could be neither replaced nor put back as they were.\r"
+                                    "Pantrivo finishes or undoes the save when it next opens or saves these files."),
+             platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
     }
-    return outcome == SaveOutcome::Saved;
+    return saved == SaveOutcome::Saved;
 }
 
 }  // namespace food_storage

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/basic/file_write.h"
 #include "platform/basic/program_folder.h"
 
 // What the fuzz targets share: a folder to lay an input out in as files, and
@@ -56,5 +57,6 @@ std::optional<std::size_t> QuotedLinesAsWritten(std::string_view bytes);
 
 // Stops the target with a crash the fuzzer reports, when a promise is broken.
 void Expect(bool condition, const char* what);
+inline void Expect(basic::WriteResult written, const char* what) { Expect(static_cast<bool>(written), what); }
 
 }  // namespace fuzz

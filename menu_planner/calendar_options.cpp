@@ -1,5 +1,7 @@
 #include "menu_planner/calendar_options.h"
 
+#include <utility>
+
 #include "menu_planner/menu_planner_settings.h"
 #include "platform/ui/month_view.h"
 
@@ -24,14 +26,18 @@ CalendarOptions ReadCalendarOptions(const basic::ProgramFolder& folder) {
     return options;
 }
 
-bool WriteCalendarOptions(const basic::ProgramFolder& folder, const CalendarOptions& options) {
+basic::WriteResult WriteCalendarOptions(const basic::ProgramFolder& folder, const CalendarOptions& options) {
     using shell::settings::WriteInteger;
-    const bool months = WriteInteger(folder, MonthsShownRecord, static_cast<std::int16_t>(options.MonthsShown));
-    const bool weeks =
-        WriteInteger(folder, WeekNumbersOptionRecord, static_cast<std::int16_t>(options.WeekNumbersOption));
-    const bool first = WriteInteger(folder, FirstWeekdayRecord, static_cast<std::int16_t>(options.FirstWeekday));
-    const bool today = WriteInteger(folder, ShowTodayOptionRecord, static_cast<std::int16_t>(options.ShowTodayOption));
-    return months && weeks && first && today;
+    // Each record is tried; the first that failed says why.
+    basic::WriteResult failed;
+    for (const auto& [record, value] : {std::pair{MonthsShownRecord, options.MonthsShown},
+                                        std::pair{WeekNumbersOptionRecord, options.WeekNumbersOption},
+                                        std::pair{FirstWeekdayRecord, options.FirstWeekday},
+                                        std::pair{ShowTodayOptionRecord, options.ShowTodayOption}}) {
+        const basic::WriteResult written = WriteInteger(folder, record, static_cast<std::int16_t>(value));
+        if (!written && failed) failed = written;
+    }
+    return failed;
 }
 
 void ApplyCalendarOptions(const CalendarOptions& options, ui::MonthView& calendar) {

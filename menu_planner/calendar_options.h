@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/basic/file_write.h"
 #include "platform/basic/program_folder.h"
 
 namespace ui {
@@ -21,8 +22,8 @@ struct CalendarOptions {
 // as Sunday; a value no option gives (a damaged file) reads as that option's
 // default, so the panel always has one of its choices to show.
 CalendarOptions ReadCalendarOptions(const basic::ProgramFolder& folder);
-// False when a record could not be written.
-[[nodiscard]] bool WriteCalendarOptions(const basic::ProgramFolder& folder, const CalendarOptions& options);
+// Why a record could not be written, when one could not.
+[[nodiscard]] basic::WriteResult WriteCalendarOptions(const basic::ProgramFolder& folder, const CalendarOptions& options);
 
 // The months, the week numbers, the first weekday and today's mark on the calendar.
 void ApplyCalendarOptions(const CalendarOptions& options, ui::MonthView& calendar);

@@ -59,10 +59,10 @@ void Zcalandar::SSOption5_Click(int index) {
 }
 
 void Zcalandar::Command14_Click() {
-    if (!WriteCalendarOptions(app_.folder(), state_.Options))
+    if (const basic::WriteResult written = WriteCalendarOptions(app_.folder(), state_.Options); !written)
         app_.dialogs().MessageBox({"Calendar Display Options",
-                                   "The calendar options could not be saved; the calendar shows them until the "
-                                   "window closes.",
+                                   basic::WriteFailedText("The calendar options could not be saved", written.error,
+                                                          "; the calendar shows them until the window closes."),
                                    platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
     mO->setEnabled(true);
     mECopy->setEnabled(state_.DayLoaded);

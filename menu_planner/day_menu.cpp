@@ -2,6 +2,7 @@
 // the boxes, the save questions and the move to another day.
 #include "menu_planner/day_text.h"
 #include "menu_planner/menu_planner_window.h"
+#include "platform/basic/file_write.h"
 #include "platform/basic/text.h"
 #include "shell/guarded_file.h"
 
@@ -98,8 +99,13 @@ void Zcalandar::reportDamagedYear(int year) {
 
 bool Zcalandar::mayReplaceYear(int year) {
     const basic::FileRead read = CheckYearMenuFile(app_.folder(), year);
-    // A file that cannot be read at all is not written: the save says it failed.
-    if (basic::ReadWhole(read) || !basic::ReadInPart(read)) return true;
+    if (basic::ReadWhole(read)) return true;
+    if (!basic::ReadInPart(read)) {
+        // A file that cannot be read at all is not written: the save says why.
+        state_.UnreadYear = 0;
+        reportUnreadYear(year, read);
+        return false;
+    }
     shell::GuardedFile file(app_.folder().Resolve(YearMenuFileName(year)), read);
     const auto keep = [&](const std::filesystem::path&, const std::filesystem::path& aside) {
         return KeepDamagedYearAside(app_.folder(), year, aside);
@@ -109,11 +115,16 @@ bool Zcalandar::mayReplaceYear(int year) {
     return true;
 }
 
-void Zcalandar::reportSaveFailure(const std::string& what) {
+bool Zcalandar::saveDayRecord(int year, int dayKey, const basic::CalendarDate& date) {
+    if (!mayReplaceYear(year)) return false;
+    const basic::WriteResult written = menu_planner::SaveDayMenu(app_.folder(), year, dayKey, state_.DayRecord);
+    if (written) return true;
     app_.dialogs().MessageBox({"Menu Planner",
-                               what + " could not be saved.\rThe entries stay as they are, so that nothing is lost; "
-                                      "please check the program folder and save again.",
+                               basic::WriteFailedText("The menu of " + DateCaption(date) + " could not be saved",
+                                                      written.error,
+                                                      ".\rThe entries stay as they are, so that nothing is lost."),
                                platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
+    return false;
 }
 
 bool Zcalandar::SaveDayMenu() {
@@ -121,19 +132,12 @@ bool Zcalandar::SaveDayMenu() {
     const basic::CalendarDate date = MonthView1->Value();
     state_.CurrentYear = date.year;
     state_.CurrentDayKey = DayKey(date);
-    if (!mayReplaceYear(state_.CurrentYear)) return false;
-    if (menu_planner::SaveDayMenu(app_.folder(), state_.CurrentYear, state_.CurrentDayKey, state_.DayRecord))
-        return true;
-    reportSaveFailure("The menu of " + DateCaption(date));
-    return false;
+    return saveDayRecord(state_.CurrentYear, state_.CurrentDayKey, date);
 }
 
 bool Zcalandar::SavePreviousDay() {
     state_.DayRecord = BoxesToRecord(Text1);
-    if (!mayReplaceYear(state_.LoadedYear)) return false;
-    if (menu_planner::SaveDayMenu(app_.folder(), state_.LoadedYear, state_.LoadedDayKey, state_.DayRecord)) return true;
-    reportSaveFailure("The menu of " + DateCaption(state_.LoadedDate));
-    return false;
+    return saveDayRecord(state_.LoadedYear, state_.LoadedDayKey, state_.LoadedDate);
 }
 
 void Zcalandar::ClearDayBoxes() {

@@ -5,6 +5,7 @@
 
 #include "menu_planner/menu_planner_window.h"
 #include "platform/basic/atomic_write.h"
+#include "platform/basic/file_write.h"
 #include "platform/ui/keys.h"
 
 namespace menu_planner {
@@ -150,11 +151,13 @@ void Zcalandar::showMealList(Meal meal) {
 
 void Zcalandar::saveMealList(Meal meal) {
     if (state_.file(meal).MayReplace(app_.dialogs(), "Edit Routine") != shell::GuardedFile::Replace::Allowed) return;
-    if (SaveMealList(app_.folder(), meal, state_.list(meal))) return;
-    app_.dialogs().MessageBox({"Edit Routine",
-                               std::string("The list \"") + std::string(MealListFileName(meal)) +
-                                   "\" could not be saved; it keeps its earlier entries.",
-                               platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
+    const basic::WriteResult written = SaveMealList(app_.folder(), meal, state_.list(meal));
+    if (written) return;
+    app_.dialogs().MessageBox(
+        {"Edit Routine",
+         basic::WriteFailedText("The list \"" + std::string(MealListFileName(meal)) + "\" could not be saved",
+                                written.error, "; it keeps its earlier entries."),
+         platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
 }
 
 }  // namespace menu_planner

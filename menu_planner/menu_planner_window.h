@@ -219,7 +219,9 @@ private:
     void showMealList(Meal meal);
     // Writes a meal's list; a failure is told, the list on screen stays.
     void saveMealList(Meal meal);
-    void reportSaveFailure(const std::string& what);
+    // Writes the day's record (of date) into its year's file; a failure is
+    // told with why, and the entries stay.
+    bool saveDayRecord(int year, int dayKey, const basic::CalendarDate& date);
     // The end of both save questions: the answer, and on Yes the save.
     bool SaveOnYes(int answer, const std::function<bool()>& save);
     // A year's file that could not be read: which and why, once an opening.
@@ -228,7 +230,8 @@ private:
     // until it is whole again.
     void reportDamagedYear(int year);
     // Before a day of the year is saved: a year's file that is not whole is
-    // first kept aside, when the user agrees; false when it was not.
+    // first kept aside, when the user agrees; false when it was not, or when
+    // the file cannot be read at all (said again, with why).
     bool mayReplaceYear(int year);
     void pick(ui::ComboBox& list);
     void wirePrinting();

@@ -27,9 +27,16 @@ fs::path ExecutableFolder() {
 }
 
 fs::path UserDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "Pantrivo";
+    // A relative XDG_DATA_HOME is not one, by the desktop's rules: it is ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
+        return fs::path(xdg) / "Pantrivo";
     const char* home = std::getenv("HOME");
-    return fs::path(home && *home ? home : "/tmp") / ".local" / "share" / "Pantrivo";
+    const fs::path folder = fs::path(home && *home ? home : "/tmp") / ".local" / "share" / "Pantrivo";
+    // The start makes the data folder the working folder: a relative path
+    // would then name another folder for every later file.
+    std::error_code error;
+    const fs::path absolute = fs::absolute(folder, error);
+    return error ? folder : absolute.lexically_normal();
 }
 
 bool IsBundledPicture(const fs::path& file) {

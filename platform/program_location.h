@@ -14,8 +14,9 @@ std::filesystem::path ExecutableFolder();
 // comes with and copies into the folder it keeps its files in.
 bool IsBundledPicture(const std::filesystem::path& file);
 
-// The desktop's per-user data folder for the program:
-// $XDG_DATA_HOME/Pantrivo, else ~/.local/share/Pantrivo.
+// The desktop's per-user data folder for the program: $XDG_DATA_HOME/Pantrivo
+// when that is an absolute path, else ~/.local/share/Pantrivo; always
+// absolute, taken from the working folder of the moment it is asked.
 std::filesystem::path UserDataFolder();
 
 // Where an installed program's data folder lies relative to its executable's

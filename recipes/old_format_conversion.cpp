@@ -1,5 +1,6 @@
 // A cookbook 1 still in the older format is converted before a recipe
 // command reads or writes it, with the conversion notice over the recipe.
+#include "platform/basic/file_write.h"
 #include "recipes/recipe_window.h"
 #include "recipes/store/old_cookbook_format.h"
 #include "shell/hinfo1.h"
@@ -30,14 +31,14 @@ void Form5::ConvertOldRecipeFile() {
         Label11->setCaption("\rConversion Complete");
         app_.runtime().doEvents();
     };
-    const ConversionResult result = recipes::ConvertOldRecipeFile(app_.folder(), file().CookbookNumber, steps);
-    if (result == ConversionResult::Failed) {
+    const ConversionOutcome converted = recipes::ConvertOldRecipeFile(app_.folder(), file().CookbookNumber, steps);
+    if (converted == ConversionResult::Failed) {
         SSPanel11->setVisible(false);
         app_.dialogs().MessageBox(
             {"Recipe File",
-             "The older recipe file \"Recipe2.db1\" could not be converted; it was left as it was. Its recipes "
-             "cannot be shown or saved until it is converted, which the next recipe command tries again.\r"
-             "Check that the disk has room and that the file and \"Recipe3.db1\" may be changed.",
+             basic::WriteFailedText("The older recipe file \"Recipe2.db1\" could not be converted", converted.error,
+                                    "; it was left as it was. Its recipes cannot be shown or saved until it is "
+                                    "converted, which the next recipe command tries again."),
              MsgIcon::Exclamation, MsgButtons::OK, 1});
         return;
     }

@@ -1,5 +1,7 @@
 #include "shell/guarded_file.h"
 
+#include "platform/basic/file_write.h"
+
 namespace shell {
 
 namespace {
@@ -48,10 +50,12 @@ GuardedFile::Replace GuardedFile::MayReplace(platform::Dialogs& dialogs, const s
                                            platform::MsgIcon::Exclamation, platform::MsgButtons::YesNo, 2});
     if (answer != platform::answer::Yes) return Replace::Declined;
     if (!(keep ? keep(path_, aside) : basic::MoveAside(path_, aside))) {
-        dialogs.MessageBox({title,
-                            Quoted(path_) + " could not be kept as " + Quoted(aside) +
-                                ", so nothing was saved.\rCheck that the folder may be changed.",
-                            platform::MsgIcon::Critical, platform::MsgButtons::OK, 1});
+        const int error = basic::LastWriteError();
+        dialogs.MessageBox(
+            {title,
+             basic::WriteFailedText(Quoted(path_) + " could not be kept as " + Quoted(aside), error,
+                                    ", so nothing was saved."),
+             platform::MsgIcon::Critical, platform::MsgButtons::OK, 1});
         return Replace::Failed;
     }
     read_ = basic::FileRead::Missing;

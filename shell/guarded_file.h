@@ -35,8 +35,8 @@ public:
 
     // Before a save replaces the file: whether it may. A file not read whole
     // is first kept aside, when the user agrees: moved there, or by keep
-    // (which leaves in the file's place what the window may save into); a
-    // keeping that failed is said in a message.
+    // (which leaves in the file's place what the window may save into; false
+    // leaves errno saying why); a keeping that failed is said, with why.
     enum class Replace { Allowed, Declined, Failed };
     using KeepAside = std::function<bool(const std::filesystem::path& file, const std::filesystem::path& aside)>;
     [[nodiscard]] Replace MayReplace(platform::Dialogs& dialogs, const std::string& title, const KeepAside& keep = {});

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "platform/basic/file_write.h"
 #include "platform/basic/path_text.h"
 #include "shell/application.h"
 
@@ -16,15 +17,16 @@ struct UnkeptSettingsFiles {
     std::set<std::string> said;
 };
 
-// Says, once a run for the file, that a setting could not be written to it.
-bool SayUnkept(Application& app, settings::RecordRef ref) {
+// Whether the setting was written; when not, says so, with why, once a run
+// for the file.
+bool Kept(Application& app, settings::RecordRef ref, basic::WriteResult written) {
+    if (written) return true;
     const std::string name = ref.file.name;
     if (!app.state<UnkeptSettingsFiles>().said.insert(name).second) return false;
     const std::string where = basic::TextFromPath(app.folder().Resolve(name));
     app.dialogs().MessageBox({"Settings",
-                              "Your setting could not be saved in \"" + where +
-                                  "\": the file or its folder cannot be written.\r"
-                                  "It holds until Pantrivo ends.",
+                              basic::WriteFailedText("Your setting could not be saved in \"" + where + "\"",
+                                                     written.error, ".\rIt holds until Pantrivo ends."),
                               platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
     return false;
 }
@@ -32,11 +34,11 @@ bool SayUnkept(Application& app, settings::RecordRef ref) {
 }  // namespace
 
 bool KeepSetting(Application& app, settings::RecordRef ref, std::string_view text) {
-    return settings::WriteText(app.folder(), ref, text) || SayUnkept(app, ref);
+    return Kept(app, ref, settings::WriteText(app.folder(), ref, text));
 }
 
 bool KeepVariantSetting(Application& app, settings::RecordRef ref, const basic::Variant& value) {
-    return settings::WriteVariant(app.folder(), ref, value) || SayUnkept(app, ref);
+    return Kept(app, ref, settings::WriteVariant(app.folder(), ref, value));
 }
 
 }  // namespace shell

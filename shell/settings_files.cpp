@@ -1,5 +1,7 @@
 #include "shell/settings_files.h"
 
+#include <cerrno>
+
 #include "platform/basic/random_access_file.h"
 #include "platform/basic/records.h"
 #include "platform/basic/text.h"
@@ -13,10 +15,12 @@ std::optional<std::string> ReadRecord(const basic::ProgramFolder& folder, Record
     return file->Get(ref.record);
 }
 
-bool WriteRecord(const basic::ProgramFolder& folder, RecordRef ref, const std::optional<std::string>& bytes) {
-    if (!bytes) return false;  // does not fit its record: not stored
+basic::WriteResult WriteRecord(const basic::ProgramFolder& folder, RecordRef ref,
+                               const std::optional<std::string>& bytes) {
+    if (!bytes) return {EOVERFLOW};  // does not fit its record: not stored
     auto file = basic::RandomAccessFile::Open(folder.Resolve(ref.file.name), ref.file.recordLength);
-    return file && file->Put(ref.record, *bytes);
+    if (!file || !file->Put(ref.record, *bytes)) return {basic::LastWriteError()};
+    return {};
 }
 }  // namespace
 
@@ -32,7 +36,7 @@ std::optional<std::string> ReadShownText(const basic::ProgramFolder& folder, Rec
     return text;
 }
 
-bool WriteText(const basic::ProgramFolder& folder, RecordRef ref, std::string_view text) {
+basic::WriteResult WriteText(const basic::ProgramFolder& folder, RecordRef ref, std::string_view text) {
     return WriteRecord(folder, ref, basic::EncodeRecordString(text, ref.file.recordLength));
 }
 
@@ -42,7 +46,7 @@ std::optional<std::int16_t> ReadInteger(const basic::ProgramFolder& folder, Reco
     return basic::DecodeInteger16(*record);
 }
 
-bool WriteInteger(const basic::ProgramFolder& folder, RecordRef ref, std::int16_t value) {
+basic::WriteResult WriteInteger(const basic::ProgramFolder& folder, RecordRef ref, std::int16_t value) {
     return WriteRecord(folder, ref, basic::EncodeInteger16(value));
 }
 
@@ -52,7 +56,7 @@ std::optional<basic::Variant> ReadVariant(const basic::ProgramFolder& folder, Re
     return basic::DecodeVariantRecord(*record);
 }
 
-bool WriteVariant(const basic::ProgramFolder& folder, RecordRef ref, const basic::Variant& value) {
+basic::WriteResult WriteVariant(const basic::ProgramFolder& folder, RecordRef ref, const basic::Variant& value) {
     return WriteRecord(folder, ref, basic::EncodeVariantRecord(value, ref.file.recordLength));
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/basic/file_write.h"
 #include "platform/basic/program_folder.h"
 #include "platform/basic/variant.h"
 
@@ -60,15 +61,16 @@ inline constexpr std::array<RecordMapEntry, 5> ShellRecords{{
 // again; nothing is cached. A read returns nothing when the file cannot be
 // opened or the record cannot be decoded, so the caller keeps its default;
 // a record past the end of the file, or never written, reads as the empty
-// value. Opening a missing file creates it, empty.
+// value. Opening a missing file creates it, empty. A write says why it
+// failed, when it did.
 [[nodiscard]] std::optional<std::string> ReadText(const basic::ProgramFolder& folder, RecordRef ref);
 // A text to show in a caption or a box: a damaged record's NUL bytes and
 // other control characters are left out.
 [[nodiscard]] std::optional<std::string> ReadShownText(const basic::ProgramFolder& folder, RecordRef ref);
-[[nodiscard]] bool WriteText(const basic::ProgramFolder& folder, RecordRef ref, std::string_view text);
+[[nodiscard]] basic::WriteResult WriteText(const basic::ProgramFolder& folder, RecordRef ref, std::string_view text);
 [[nodiscard]] std::optional<std::int16_t> ReadInteger(const basic::ProgramFolder& folder, RecordRef ref);
-[[nodiscard]] bool WriteInteger(const basic::ProgramFolder& folder, RecordRef ref, std::int16_t value);
+[[nodiscard]] basic::WriteResult WriteInteger(const basic::ProgramFolder& folder, RecordRef ref, std::int16_t value);
 [[nodiscard]] std::optional<basic::Variant> ReadVariant(const basic::ProgramFolder& folder, RecordRef ref);
-[[nodiscard]] bool WriteVariant(const basic::ProgramFolder& folder, RecordRef ref, const basic::Variant& value);
+[[nodiscard]] basic::WriteResult WriteVariant(const basic::ProgramFolder& folder, RecordRef ref, const basic::Variant& value);
 
 }  // namespace shell::settings

@@ -1,6 +1,7 @@
 // Item entry: the item box with its completion from the master list, the
 // master list's drop-down, and the shopping date's box and calendar.
 #include "platform/basic/atomic_write.h"
+#include "platform/basic/file_write.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/ui/keys.h"
@@ -54,12 +55,13 @@ void Shoplist::LoadMasterItems() {
 
 void Shoplist::WriteMasterList() {
     if (state_.MasterFile.MayReplace(app_.dialogs(), "Grocery List") != shell::GuardedFile::Replace::Allowed) return;
-    if (WriteMasterItems(app_.folder(), master_)) return;
-    app_.dialogs().MessageBox({"Grocery List",
-                               "The item list \"" + state_.MasterFile.path().filename().string() +
-                                   "\" could not be saved; the change is kept only while this window is open.\r"
-                                   "Check that the disk has room and that the file may be changed.",
-                               platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
+    const basic::WriteResult written = WriteMasterItems(app_.folder(), master_);
+    if (written) return;
+    app_.dialogs().MessageBox(
+        {"Grocery List",
+         basic::WriteFailedText("The item list \"" + state_.MasterFile.path().filename().string() + "\" could not be saved",
+                                written.error, "; the change is kept only while this window is open."),
+         platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
 }
 
 void Shoplist::FillMasterCombo() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/basic/file_write.h"
 #include "platform/basic/text.h"
 #include "platform/basic/write_claim.h"
 #include "shell/hinfo1.h"
@@ -51,13 +52,12 @@ Shoplist::SaveResult Shoplist::SaveListFile() {
         if (app_.vars.MessageAnswer != platform::answer::Yes) return SaveResult::NotReplaced;
     }
     shell::BeginWait(app_);
-    const bool written = shopping::SaveListFile(path, list_);
+    const basic::WriteResult written = shopping::SaveListFile(path, list_);
     shell::EndWait(app_);
     if (!written) {
         app_.dialogs().MessageBox({"Save .lst File",
-                                   "The list could not be saved to " + *name +
-                                       ".\rIt is still on the "
-                                       "screen: check the disk and save it again.",
+                                   basic::WriteFailedText("The list could not be saved to " + *name, written.error,
+                                                          ".\rIt is still on the screen, so nothing is lost."),
                                    platform::MsgIcon::Critical, platform::MsgButtons::OK, 1});
         return SaveResult::Failed;
     }
@@ -171,7 +171,8 @@ void Shoplist::mODeLst_Click() {
             else std::filesystem::remove(file, error);
             if (error && error != std::errc::no_such_file_or_directory) {
                 app_.dialogs().MessageBox({"Delete File",
-                                           choice.fileName + " could not be deleted.\rCheck that the file may be changed.",
+                                           basic::WriteFailedText(choice.fileName + " could not be deleted",
+                                                                  error.value(), "."),
                                            platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
             } else if (IsFileOfShownList(choice.fileName)) {
                 // The list on screen stays, but its file is gone: leaving asks about it.

@@ -27,6 +27,7 @@
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
+#include "platform/testing/file_size_limit.h"
 #include "platform/testing/test_folder.h"
 #include "platform/tests/qt/real_input.h"
 #include "recipes/store/recipe_lists.h"
@@ -299,6 +300,45 @@ TEST_F(ShoppingListOnScreen, NoToReplacingTheDatesFileStopsClearGridAndANewList)
         EXPECT_EQ(list->Grid1->TextMatrix(1, 0), "  Milk");
         EXPECT_TRUE(list->state().ListChanged);
         EXPECT_EQ(basic::testing::ReadBytes(folder / name), "\"  Bread\"\r\n\"\"\r\n");
+    }
+}
+
+// Save on a full disk, by the mouse and by the keys: the message says why
+// and asks for room, and the list stays, still to be saved.
+TEST_F(ShoppingListOnScreen, ASaveOnAFullDiskSaysWhyAndKeepsTheList) {
+    auto* list = openFromStartMenu<shopping::Shoplist>(&shell::Startfrm::mRS);
+    ASSERT_NE(list, nullptr);
+    QWidget* window = windows.windowOf(*list);
+    list->AddSelections({{"Milk", "2 Gallon(s)"}}, false);
+    const auto date = shopping::ParseDateBoxText(list->Text1[shopping::Shoplist::DateBox]->Text());
+    ASSERT_TRUE(date.has_value());
+    const std::string name = shopping::ListFileName(*date).value();
+
+    const std::function<void()> ways[] = {
+        [&] { QTest::mouseClick(widgetOf(*list, "Command1(5)"), Qt::LeftButton); },  // Save
+        [&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the Options menu opened";
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);  // Save
+        },
+    };
+    for (const auto& way : ways) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        const app_testing::MessageBoxAnswers answers;
+        {
+            const basic::testing::FileSizeLimit full(0);
+            way();
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(answers.texts().size(), 1);
+        EXPECT_EQ(answers.texts()[0].toStdString(),
+                  "The list could not be saved to " + name +
+                      ": the disk is full.\nIt is still on the screen, so nothing is lost.\n"
+                      "Make room on the disk, then try again.");
+        EXPECT_FALSE(std::filesystem::exists(folder / name));
+        EXPECT_EQ(list->Grid1->TextMatrix(1, 0), "  Milk");
+        EXPECT_TRUE(list->state().ListChanged);
     }
 }
 

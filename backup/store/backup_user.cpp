@@ -79,7 +79,7 @@ Prompt FailurePrompt(std::string_view text) {
 }
 
 std::string UnableToWriteInProgram(std::string_view what, int error) {
-    return "Unable to write " + std::string(what) + " in Pantrivo Program: " + basic::WriteProblemText(error) + "!";
+    return basic::WriteFailedText("Unable to write " + std::string(what) + " in Pantrivo Program", error, "!");
 }
 
 }  // namespace backup

@@ -56,8 +56,8 @@ Prompt FailurePrompt(std::string_view text);
 
 // A restore's write into the program folder that failed, with why, so that
 // the backup is not blamed for it: "Unable to write " + what + " in Pantrivo
-// Program: the disk is full!" (error: the system's error number, 0 when it
-// gave none).
+// Program: the disk is full!", then advice to make room where room ran out
+// (error: the system's error number, 0 when the copy did not keep the bytes).
 std::string UnableToWriteInProgram(std::string_view what, int error);
 
 // Lines joined as the message boxes join them.

@@ -385,6 +385,7 @@ TEST_F(BackupWindowTest, AStorageRestoreIntoAFullProgramDiskSaysSoOnceAndRestore
         }
         EXPECT_EQ(lastMessage().text,
                   "Unable to write EmerE1.Fil in Pantrivo Program: the disk is full!\r"
+                  "Make room on the disk, then try again.\r"
                   "Nothing was restored: the Food Storage files are unchanged.");
         EXPECT_EQ(w.SSPanel2->Caption(), "Nothing Restored");
         runtime().userClick(*w.SSCommand1);

@@ -22,6 +22,16 @@ enum class SaveOutcome {
     Unsettled,  // the files could be neither replaced nor put back: the next opening settles them
 };
 
+// How a save went, and why it did not: the system's error number of the
+// step that failed (EISDIR for a folder in a file's place, EBADMSG for a file
+// not read whole that is not to be written over). Compares as its outcome.
+struct SaveResult {
+    SaveOutcome outcome = SaveOutcome::Saved;
+    int error = 0;
+
+    friend bool operator==(const SaveResult& result, SaveOutcome outcome) { return result.outcome == outcome; }
+};
+
 // Settles what an interrupted save left (both files new, or both old) and
 // removes the temporary files earlier saves left beside the storage files.
 // The window runs it each time it opens its files; Unsettled when the save
@@ -32,7 +42,7 @@ basic::SetSettled SettleStorageFiles(const basic::ProgramFolder& folder);
 // a folder or anything else but a file in the place of one is never
 // replaced. The table is written as given: a save from the All view runs
 // RebuildAllRows on it first. Tests put failing moves in place of rename.
-[[nodiscard]] SaveOutcome SaveStorage(const basic::ProgramFolder& folder, StorageKind kind, const StorageTable& table,
+[[nodiscard]] SaveResult SaveStorage(const basic::ProgramFolder& folder, StorageKind kind, const StorageTable& table,
                                       std::string_view numberInFamily,
                                       const basic::RenameStep& rename = basic::RenameDurably);
 
@@ -57,7 +67,7 @@ std::string AsideName(const basic::ProgramFolder& folder, std::string_view name)
 // each is then first renamed to its AsideName, and renamed back when the
 // save does not happen. Saved clears the changed mark and the unread files;
 // otherwise they stay, so that leaving still asks about the changes.
-[[nodiscard]] SaveOutcome SaveStorageDocument(const basic::ProgramFolder& folder, StorageDocument& document,
+[[nodiscard]] SaveResult SaveStorageDocument(const basic::ProgramFolder& folder, StorageDocument& document,
                                               bool fromAllView, bool keepAside = false);
 
 }  // namespace food_storage

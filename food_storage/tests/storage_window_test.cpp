@@ -88,7 +88,9 @@ TEST_F(StorageWindowTest, ASaveThatFailsIsReportedAndStillAskedForOnLeaving) {
     runtime().userClick(*w.Command6);
     const auto& said = desktop.dialogs.lastMessage();
     EXPECT_EQ(said.icon, platform::MsgIcon::Exclamation);
-    EXPECT_EQ(said.text, "The Food Storage data could not be saved.\rThe files on disk are as they were before.");
+    EXPECT_EQ(said.text,
+              "The Food Storage data could not be saved: the disk is full.\rThe files on disk are as they were "
+              "before.\rMake room on the disk, then try again.");
     EXPECT_TRUE(w.state().document.changed);
     EXPECT_FALSE(exists("EmerE1.Fil"));
     EXPECT_FALSE(exists("FdsB2.Fil"));
@@ -118,7 +120,8 @@ TEST_F(StorageWindowTest, WhenTheTableCannotBeWrittenTheNumberInFamilyStaysToo) 
     desktop.dialogs.expectMessage("Food Storage");
     runtime().userClick(*w.Command6);
     EXPECT_EQ(desktop.dialogs.lastMessage().text,
-              "The Food Storage data could not be saved.\rThe files on disk are as they were before.");
+              "The Food Storage data could not be saved: a folder is in its place.\rThe files on disk are as they "
+              "were before.");
     EXPECT_EQ(bytesOf("FdsB2.Fil"), number);
     EXPECT_TRUE(std::filesystem::exists(folder / "EmerE1.Fil" / "photos"));
 }

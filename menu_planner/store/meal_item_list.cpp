@@ -107,8 +107,8 @@ LoadedMealList LoadMealList(const basic::ProgramFolder& folder, Meal meal) {
     return {file.result, MealItemList(std::move(file.items)), leftOut};
 }
 
-bool SaveMealList(const basic::ProgramFolder& folder, Meal meal, const MealItemList& list) {
-    return basic::AtomicWriteFile(folder.Resolve(MealListFileName(meal)), EncodeMealList(list));
+basic::WriteResult SaveMealList(const basic::ProgramFolder& folder, Meal meal, const MealItemList& list) {
+    return basic::AtomicWriteFileSaying(folder.Resolve(MealListFileName(meal)), EncodeMealList(list));
 }
 
 }  // namespace menu_planner

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/basic/file_write.h"
 #include "platform/basic/program_folder.h"
 #include "platform/basic/quoted_line_file.h"
 
@@ -81,7 +82,7 @@ struct LoadedMealList {
 LoadedMealList LoadMealList(const basic::ProgramFolder& folder, Meal meal);
 
 // Rewrites the meal's file whole through a temporary file, so a failure
-// leaves the old file whole; false when it failed.
-[[nodiscard]] bool SaveMealList(const basic::ProgramFolder& folder, Meal meal, const MealItemList& list);
+// leaves the old file whole; why it failed, when it did.
+[[nodiscard]] basic::WriteResult SaveMealList(const basic::ProgramFolder& folder, Meal meal, const MealItemList& list);
 
 }  // namespace menu_planner

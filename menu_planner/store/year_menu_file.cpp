@@ -1,6 +1,7 @@
 #include "menu_planner/store/year_menu_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -156,26 +157,29 @@ LoadedDay ReadDayMenu(const basic::ProgramFolder& folder, int year, int dayKey) 
     return {DayRead::InUse, std::move(record)};
 }
 
-bool SaveDayMenu(const basic::ProgramFolder& folder, int year, int dayKey, const DayMenuRecord& record) {
-    if (!IsDayKey(dayKey)) return false;
+basic::WriteResult SaveDayMenu(const basic::ProgramFolder& folder, int year, int dayKey,
+                               const DayMenuRecord& record) {
+    if (!IsDayKey(dayKey)) return {EINVAL};
     const auto path = folder.Resolve(YearMenuFileName(year));
     std::error_code error;
     const bool exists = std::filesystem::exists(path, error);
-    if (error) return false;
+    if (error) return {error.value()};
     std::string bytes;
     if (exists) {
         // Every other day goes into the new file, so a file that cannot be
         // read whole, or is not whole, is left alone.
         const auto length = basic::FileLen(path);
-        if (!length || *length > YearSlotsBytes) return false;
+        if (!length) return {basic::LastWriteError()};
+        if (*length > YearSlotsBytes) return {EBADMSG};
         auto old = YearBytes(path, *length);
-        if (!old || StateOf(*old) != basic::FileRead::Read) return false;
+        if (!old) return {basic::LastWriteError()};
+        if (StateOf(*old) != basic::FileRead::Read) return {EBADMSG};
         bytes = std::move(*old);
     }
     const auto end = static_cast<std::size_t>(YearFileLengthThrough(dayKey));
     if (bytes.size() < end) bytes.resize(end, '\0');
     bytes.replace(std::size_t(dayKey - 1) * DayRecordLength, DayRecordUsedBytes, EncodeDayRecord(record));
-    return basic::AtomicWriteFile(path, bytes);
+    return basic::AtomicWriteFileSaying(path, bytes);
 }
 
 }  // namespace menu_planner

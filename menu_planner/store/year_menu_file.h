@@ -7,6 +7,7 @@
 
 #include "platform/basic/calendar_date.h"
 #include "platform/basic/file_read.h"
+#include "platform/basic/file_write.h"
 #include "platform/basic/program_folder.h"
 
 // The menu planner's year files: one per year, named by the year, holding one
@@ -101,10 +102,10 @@ LoadedDay ReadDayMenu(const basic::ProgramFolder& folder, int year, int dayKey);
 // Writes one day's record (682 bytes in its 700-byte slot, zero bytes after
 // it, and zero bytes in any gap before it). The year's file is rewritten
 // whole through a temporary file, so a failure or a kill at any moment leaves
-// every day as it was or with the new record: never a day lost. False when
-// nothing was written: a key that is no day's, a file there that cannot be
-// read or is not whole (it is never written over: KeepDamagedYearAside
-// first), or a failed write.
-[[nodiscard]] bool SaveDayMenu(const basic::ProgramFolder& folder, int year, int dayKey, const DayMenuRecord& record);
+// every day as it was or with the new record: never a day lost. Why nothing
+// was written, when it was not: a key that is no day's (EINVAL), a file
+// there that cannot be read (the system's error) or is not whole (EBADMSG:
+// it is never written over, KeepDamagedYearAside first), or a failed write.
+[[nodiscard]] basic::WriteResult SaveDayMenu(const basic::ProgramFolder& folder, int year, int dayKey, const DayMenuRecord& record);
 
 }  // namespace menu_planner

@@ -259,19 +259,20 @@ TEST_F(UnreadFilesTest, AYearFileOfTwoHundredMegabytesIsNamedAndNotCutUnasked) {
 }
 
 // A data folder that cannot be written: the year's file cannot be made, the
-// day opens empty all the same, and its save says it failed.
+// day opens empty all the same, and its save says it failed, and why.
 TEST_F(UnreadFilesTest, AYearFileThatCannotBeMadeLeavesTheDayOpenAndItsSaveSaysSo) {
-    if (basic::testing::RunsAsRoot()) GTEST_SKIP() << "root writes into any folder";
     startProgram();
-    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const basic::testing::RestWithFolderReadOnly readOnly(folder.path());
+    if (readOnly.ranElsewhere()) return;
     Zcalandar& w = open();
     EXPECT_TRUE(w.state().DayLoaded);
     type(box(w, 0), "Eggs");
     desktop.dialogs.expectMessage("Menu Planner");
     runtime().userClick(*w.Command1);
-    EXPECT_NE(lastMessage().find("could not be saved"), std::string::npos) << lastMessage();
-    fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_NE(lastMessage().find("could not be saved: you have no permission to write there."), std::string::npos)
+        << lastMessage();
     EXPECT_FALSE(exists(" 2004.Mnu"));
+    EXPECT_TRUE(w.state().EntriesChanged);
 }
 
 TEST_F(UnreadFilesTest, ALeftoverOfASaveTheProgramWasStoppedInGoesWhenTheWindowOpens) {

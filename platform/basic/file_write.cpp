@@ -20,12 +20,22 @@ std::string WriteProblemText(int error) {
         case EBADF: return "you have no permission to write there";
         case EROFS: return "it lies on a disk that can only be read";
         case EBUSY: return "another copy of Pantrivo uses the folder";
-        case EISDIR: return "a folder is in its place";
+        case EISDIR:
+        // A folder with files in the way of a file's removal or rename.
+        case ENOTEMPTY: return "a folder is in its place";
+        // A file there that is not as the program writes it: it is kept, not written over.
+        case EBADMSG: return "the file there is damaged";
         case ENOENT:
         case ENOTDIR: return "its folder is gone";
         case EIO: return "the disk would not take its bytes";
         default: return std::generic_category().message(error);
     }
+}
+
+std::string WriteFailedText(std::string_view failed, int error, std::string_view rest) {
+    std::string text = std::string(failed) + ": " + WriteProblemText(error) + std::string(rest);
+    if (NoRoom(error)) text += "\rMake room on the disk, then try again.";
+    return text;
 }
 
 }  // namespace basic

@@ -18,8 +18,12 @@ std::optional<RandomAccessFile> RandomAccessFile::Open(const std::filesystem::pa
     if (recordLength < 1) return std::nullopt;
     // A data folder this copy may not write into opens as a file that may only be read.
     int fd = write_claim::MayWrite(path) ? ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666) : -1;
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM || errno == EBUSY))
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM || errno == EBUSY)) {
+        const int refused = errno;
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // A missing file that could not be made: why it could not.
+        if (fd < 0) errno = refused;
+    }
     if (fd < 0) return std::nullopt;
     return RandomAccessFile(fd, recordLength);
 }

@@ -43,9 +43,9 @@ std::optional<bool> RunAsOtherUser(const std::function<bool()>& check) {
     return WaitFor(child);
 }
 
-RestAsOtherUser::RestAsOtherUser(bool asked, const std::filesystem::path& folder) {
+RestAsOtherUser::RestAsOtherUser(bool asked, const std::filesystem::path& folder, std::filesystem::perms opened) {
     if (!asked) return;
-    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    std::filesystem::permissions(folder, opened);
     std::fflush(stdout);  // or the child would print it again
     const pid_t child = ::fork();
     if (child == 0) {
@@ -66,6 +66,21 @@ RestAsOtherUser::~RestAsOtherUser() {
     if (!child_) return;
     std::fflush(stdout);  // the child ends without flushing what it printed
     ::_exit(::testing::Test::HasFailure() ? Failed : Passed);
+}
+
+RestWithFolderReadOnly::RestWithFolderReadOnly(const std::filesystem::path& folder)
+    : folder_(folder), before_(std::filesystem::status(folder).permissions()) {
+    using std::filesystem::perms;
+    const bool root = ::geteuid() == 0;
+    if (!root) std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec);
+    rest_.emplace(root, folder,
+                  perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec | perms::others_read |
+                      perms::others_exec);
+}
+
+RestWithFolderReadOnly::~RestWithFolderReadOnly() {
+    std::error_code error;  // the other user may not give them back: the child ends here
+    std::filesystem::permissions(folder_, before_, error);
 }
 
 }  // namespace basic::testing

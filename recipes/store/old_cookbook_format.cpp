@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/basic/atomic_write.h"
+#include "platform/basic/file_write.h"
 #include "platform/basic/durable_step.h"
 #include "platform/basic/random_access_file.h"
 #include "platform/basic/text.h"
@@ -119,23 +120,25 @@ private:
 
 }  // namespace
 
-ConversionResult ConvertOldRecipeFile(const basic::ProgramFolder& folder, int cookbook, const ConversionSteps& steps) {
+ConversionOutcome ConvertOldRecipeFile(const basic::ProgramFolder& folder, int cookbook, const ConversionSteps& steps) {
+    // Why a step failed, taken before the temporary file is removed.
+    const auto failed = [](int error) { return ConversionOutcome{ConversionResult::Failed, error}; };
     // Converting a current file as an old one would empty it.
-    if (!DetectOldRecipeFile(folder, cookbook)) return ConversionResult::NotNeeded;
+    if (!DetectOldRecipeFile(folder, cookbook)) return {ConversionResult::NotNeeded};
     const auto oldPath = folder.Resolve(RecipeDataFileName(cookbook));
     const auto newPath = folder.Resolve(ConversionFileName);
 
     // What an interrupted run left is never merged into this one.
-    if (!basic::write_claim::MayWrite(newPath)) return ConversionResult::Failed;
+    if (!basic::write_claim::MayWrite(newPath)) return failed(basic::LastWriteError());
     std::error_code error;
     std::filesystem::remove(newPath, error);
-    if (error) return ConversionResult::Failed;
+    if (error) return failed(error.value());
 
     const auto oldFile = basic::RandomAccessFile::Open(oldPath, OldRecipeRecordLength);
-    if (!oldFile) return ConversionResult::Failed;
+    if (!oldFile) return failed(basic::LastWriteError());
     TemporaryFile temporary(newPath);
     auto newFile = basic::RandomAccessFile::Open(newPath, RecipeRecordLength);
-    if (!newFile) return ConversionResult::Failed;
+    if (!newFile) return failed(basic::LastWriteError());
 
     // Records past the end of the old file are free: only those it holds are read.
     const long held = std::min(oldFile->RecordCount(), MaxRecipeRecords);
@@ -151,22 +154,22 @@ ConversionResult ConvertOldRecipeFile(const basic::ProgramFolder& folder, int co
                 const std::string_view oldRecord(block.data() + i * OldRecipeRecordLength, OldRecipeRecordLength);
                 if (IsOldRecipeToConvert(oldRecord) &&
                     !newFile->Put(k, EncodeRecipeRecord(ConvertOldRecord(oldRecord))))
-                    return ConversionResult::Failed;
+                    return failed(basic::LastWriteError());
             }
             if (steps.progress) steps.progress(k);
         }
     }
-    if (!newFile->Flush()) return ConversionResult::Failed;
+    if (!newFile->Flush()) return failed(basic::LastWriteError());
     newFile.reset();
     if (steps.finishing) steps.finishing();
 
-    if (!basic::write_claim::MayWrite(oldPath)) return ConversionResult::Failed;
+    if (!basic::write_claim::MayWrite(oldPath)) return failed(basic::LastWriteError());
     std::filesystem::rename(newPath, oldPath, error);
-    if (error) return ConversionResult::Failed;
+    if (error) return failed(error.value());
     temporary.keep();
     basic::durable_step::Done();
     basic::SyncFolderOf(oldPath);
-    return ConversionResult::Converted;
+    return {ConversionResult::Converted};
 }
 
 void RemoveInterruptedConversion(const basic::ProgramFolder& folder) {

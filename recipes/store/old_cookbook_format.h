@@ -43,13 +43,24 @@ struct ConversionSteps {
 
 enum class ConversionResult { NotNeeded, Converted, Failed };
 
+// How a conversion went; when it failed, why: the system's error number of
+// the step that failed. Compares as its result.
+struct ConversionOutcome {
+    ConversionResult result = ConversionResult::Converted;
+    int error = 0;
+
+    friend bool operator==(const ConversionOutcome& outcome, ConversionResult result) {
+        return outcome.result == result;
+    }
+};
+
 // Converts cookbook 1's older data file; NotNeeded when it is not one. The new file is written whole
 // under "Recipe3.db1" (one left by an interrupted run is discarded first),
 // flushed, and only then renamed over "Recipe2.db1"; on any failure, an
 // exception from the steps included, "Recipe2.db1" stays as it was and is
 // found again next time.
-ConversionResult ConvertOldRecipeFile(const basic::ProgramFolder& folder, int cookbook,
-                                      const ConversionSteps& steps = {});
+ConversionOutcome ConvertOldRecipeFile(const basic::ProgramFolder& folder, int cookbook,
+                                       const ConversionSteps& steps = {});
 
 // Removes the half-written "Recipe3.db1" of a conversion a kill interrupted
 // ("Recipe2.db1" is then still the old file, and is converted again).

@@ -24,14 +24,14 @@ void ReportStoreFailure(platform::Dialogs& dialogs, const StoreOutcome& outcome,
         case StoreResult::DataFileNotWritten:
         case StoreResult::IndexFileNotWritten: {
             request.icon = platform::MsgIcon::Exclamation;
-            const int error = outcome.writeError;
-            request.text = std::string(outcome.result == StoreResult::DataFileNotWritten ? "The recipe file "
-                                                                                         : "The recipe list ") +
-                           file + " could not be written" +
-                           (error != 0 ? ": " + basic::WriteProblemText(error) : std::string()) +
-                           ", so nothing was changed.";
-            // Advice only where the cause is known: room where room ran out.
-            if (basic::NoRoom(error)) request.text += "\rMake room on the disk, then try again.";
+            const std::string failed = std::string(outcome.result == StoreResult::DataFileNotWritten
+                                                       ? "The recipe file "
+                                                       : "The recipe list ") +
+                                       file + " could not be written";
+            const std::string rest = ", so nothing was changed.";
+            // A failure the system gave no reason for is said without one.
+            request.text =
+                outcome.writeError != 0 ? basic::WriteFailedText(failed, outcome.writeError, rest) : failed + rest;
             break;
         }
         case StoreResult::NotListed:

@@ -340,7 +340,9 @@ TEST_F(RecipeEditorTest, AFailedConversionLetsNothingWriteUntilATryAgainSucceeds
 
     desktop.dialogs.expectMessage("Recipe File");
     runtime().userClick(*w.Command1);  // Create
-    EXPECT_NE(desktop.dialogs.lastMessage().text.find("could not be converted"), std::string::npos);
+    EXPECT_NE(desktop.dialogs.lastMessage().text.find("could not be converted: a folder is in its place;"),
+              std::string::npos)
+        << desktop.dialogs.lastMessage().text;
     EXPECT_TRUE(w.state().OldFormatPending) << "the next command tries again";
     EXPECT_TRUE(w.Command1->Enabled()) << "no create mode to type a recipe into";
     EXPECT_FALSE(w.SSPanel11->Visible());

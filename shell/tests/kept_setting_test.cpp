@@ -21,7 +21,7 @@ TEST_F(KeptSettingTest, ASettingThatCannotBeWrittenIsSaidOnceForItsFileAndStillU
     chooseMenu(w, "mON");
     EXPECT_TRUE(desktop.dialogs.scriptDone());
     const std::string said = desktop.dialogs.lastMessage().text;
-    EXPECT_NE(said.find("HINVNAME.FIL\": the file or its folder cannot be written"), std::string::npos) << said;
+    EXPECT_NE(said.find("HINVNAME.FIL\": a folder is in its place.\r"), std::string::npos) << said;
     EXPECT_NE(said.find("It holds until Pantrivo ends."), std::string::npos) << said;
     EXPECT_EQ(app().vars.FamilyName, "Jones");
     EXPECT_EQ(w.Caption(), "Jones Pantrivo");

@@ -79,8 +79,8 @@ LoadedMasterList LoadMasterItems(const basic::ProgramFolder& folder) {
     return {file.result, ItemMasterList(Cleaned(std::move(file.items))), leftOut};
 }
 
-bool WriteMasterItems(const basic::ProgramFolder& folder, const ItemMasterList& list) {
-    return basic::AtomicWriteFile(folder.Resolve(ItemMasterFileName), EncodeItemMasterList(list));
+basic::WriteResult WriteMasterItems(const basic::ProgramFolder& folder, const ItemMasterList& list) {
+    return basic::AtomicWriteFileSaying(folder.Resolve(ItemMasterFileName), EncodeItemMasterList(list));
 }
 
 }  // namespace shopping

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/basic/file_write.h"
 #include "platform/basic/program_folder.h"
 #include "platform/basic/quoted_line_file.h"
 
@@ -69,7 +70,7 @@ struct LoadedMasterList {
 LoadedMasterList LoadMasterItems(const basic::ProgramFolder& folder);
 
 // Rewrites "LISTNAME.Fil" whole through a temporary file, so a failure
-// leaves the old file whole; false when it failed.
-[[nodiscard]] bool WriteMasterItems(const basic::ProgramFolder& folder, const ItemMasterList& list);
+// leaves the old file whole; why it failed, when it did.
+[[nodiscard]] basic::WriteResult WriteMasterItems(const basic::ProgramFolder& folder, const ItemMasterList& list);
 
 }  // namespace shopping

@@ -50,8 +50,8 @@ OpenedList OpenListFile(const std::filesystem::path& path, ShoppingList& list) {
     return {file.result, leftOut};
 }
 
-bool SaveListFile(const std::filesystem::path& path, const ShoppingList& list) {
-    return basic::AtomicWriteFile(path, EncodeListFile(list));
+basic::WriteResult SaveListFile(const std::filesystem::path& path, const ShoppingList& list) {
+    return basic::AtomicWriteFileSaying(path, EncodeListFile(list));
 }
 
 }  // namespace shopping

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/basic/file_write.h"
 #include "platform/basic/quoted_line_file.h"
 #include "shopping/store/list_line.h"
 #include "shopping/store/shopping_list.h"
@@ -41,7 +42,7 @@ struct OpenedList {
 OpenedList OpenListFile(const std::filesystem::path& path, ShoppingList& list);
 
 // Replaces the file with the list through a temporary file, so a failure
-// leaves the old file whole; false when it failed.
-[[nodiscard]] bool SaveListFile(const std::filesystem::path& path, const ShoppingList& list);
+// leaves the old file whole; why it failed, when it did.
+[[nodiscard]] basic::WriteResult SaveListFile(const std::filesystem::path& path, const ShoppingList& list);
 
 }  // namespace shopping

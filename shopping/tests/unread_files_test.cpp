@@ -147,16 +147,15 @@ TEST_F(UnreadFilesTest, AListOpenedFromADamagedFileIsNotSavedOverItUnasked) {
 }
 
 TEST_F(UnreadFilesTest, AListFileThatCannotBeDeletedSaysSo) {
-    if (basic::testing::RunsAsRoot()) GTEST_SKIP() << "root deletes in any folder";
     writeFile("08Dec04.Lst", quotedLines({"  Milk", ""}));
     Shoplist& w = open();
-    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const basic::testing::RestWithFolderReadOnly readOnly(folder.path());
+    if (readOnly.ranElsewhere()) return;
     pickInDialog("08Dec04.Lst");
     desktop.dialogs.expectMessage("Delete File", Yes);
     desktop.dialogs.expectMessage("Delete File");
     runtime().userMenu(*w.mODeLst);
-    fs::permissions(folder.path(), fs::perms::owner_all);
-    EXPECT_EQ(lastMessage(), "08Dec04.Lst could not be deleted.\rCheck that the file may be changed.");
+    EXPECT_EQ(lastMessage(), "08Dec04.Lst could not be deleted: you have no permission to write there.");
     EXPECT_TRUE(exists("08Dec04.Lst"));
 }
 

@@ -414,15 +414,20 @@ protected:
         before = ProgramFiles(2);
     }
     // The restore says first, then that nothing was restored, and nothing
-    // changed; room, when given, is the most bytes a file may grow to.
-    void ExpectRefused(const std::string& said, std::optional<std::uintmax_t> room = std::nullopt) {
+    // changed; room, when given, is the most bytes a file may grow to;
+    // changing, the program folder's file layer changes what it is given.
+    void ExpectRefused(const std::string& said, std::optional<std::uintmax_t> room = std::nullopt,
+                       bool changing = false) {
         SCOPED_TRACE(said);
         ScriptedUser user(&drive, {{Answer::Yes}, {Answer::Ok}});
         Outcome outcome;
         {
             std::optional<basic::testing::FileSizeLimit> full;
             if (room) full.emplace(*room);
-            outcome = RestoreCookbook(folder, 2, drive.path(), user);
+            disk.corrupt = changing;
+            outcome = changing ? RestoreCookbook(folder, 2, drive.path(), user, disk)
+                               : RestoreCookbook(folder, 2, drive.path(), user);
+            disk.corrupt = false;
         }
         EXPECT_EQ(outcome, (Outcome{Result::Failed, "Nothing Restored"}));
         ASSERT_EQ(user.prompts.size(), 2u);
@@ -434,11 +439,15 @@ protected:
 };
 
 // The folder is blamed, with why, for whichever file it could not take (the
-// first index, a later one, the data file), never the backup disk.
+// first index, a later one, the data file), never the backup disk; room is
+// asked for only where room ran out.
 TEST_F(CookbookRestoreRefusedTest, AProgramFolderThatCannotTakeTheFilesIsBlamedWithWhy) {
-    ExpectRefused("Unable to write Appenfil.db2 in Pantrivo Program: the disk is full!", 30);
-    ExpectRefused("Unable to write Breanfil.db2 in Pantrivo Program: the disk is full!", 600);
-    ExpectRefused("Unable to write Recipe2.db2 in Pantrivo Program: the disk is full!", 10000);
+    const std::string MakeRoom = "\rMake room on the disk, then try again.";
+    ExpectRefused("Unable to write Appenfil.db2 in Pantrivo Program: the disk is full!" + MakeRoom, 30);
+    ExpectRefused("Unable to write Breanfil.db2 in Pantrivo Program: the disk is full!" + MakeRoom, 600);
+    ExpectRefused("Unable to write Recipe2.db2 in Pantrivo Program: the disk is full!" + MakeRoom, 10000);
+    ExpectRefused("Unable to write Recipe2.db2 in Pantrivo Program: the disk did not keep what was written!",
+                  std::nullopt, true);
     EXPECT_EQ(ProgramFiles(2), before);
 
     // A folder the user may not write to, as a user other than root.

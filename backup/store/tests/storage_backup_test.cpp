@@ -116,7 +116,7 @@ protected:
         EXPECT_EQ(outcome, (Outcome{Result::Failed, "Nothing Restored"}));
         ASSERT_EQ(user.prompts.size(), 2u);
         EXPECT_EQ(user.prompts[1], FailurePrompt("Unable to write FdsB1.Fil in Pantrivo Program: " + why +
-                                                 "!\rNothing was restored: the Food Storage files are unchanged."));
+                                                 "\rNothing was restored: the Food Storage files are unchanged."));
         EXPECT_EQ(ReadBytes(program / "FdsB1.Fil"), before);
         EXPECT_FALSE(fs::exists(program / ".pantrivo-restore"));
     }
@@ -130,7 +130,7 @@ TEST_F(StorageRestoreBlockedTest, AFullProgramDiskIsNamedOnceAndNothingChanges) 
         const basic::testing::FileSizeLimit full(16);
         outcome = RestoreStorage(folder, StorageKind::Basic, drive.path(), user);
     }
-    ExpectNothingRestored(outcome, user, "the disk is full");
+    ExpectNothingRestored(outcome, user, "the disk is full!\rMake room on the disk, then try again.");
 }
 
 // Run as a user other than root, to whom the folder's permissions apply.
@@ -140,7 +140,7 @@ TEST_F(StorageRestoreBlockedTest, AFolderWithoutWritePermissionIsNamedOnceAndNot
     if (rest.ranElsewhere()) return;
     ScriptedUser user(&drive, {{Answer::Yes}, {Answer::Ok}});
     const Outcome outcome = RestoreStorage(folder, StorageKind::Basic, drive.path(), user);
-    ExpectNothingRestored(outcome, user, "you have no permission to write there");
+    ExpectNothingRestored(outcome, user, "you have no permission to write there!");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "backup/store/cookbook_backup.h"
 #include "backup/store/storage_backup.h"
 #include "backup/store/target_folder.h"
@@ -40,6 +42,43 @@ TEST(ProgramFolderTest, EveryStepRefusesTheProgramFolderReachedByALink) {
     EXPECT_EQ(RestoreYear(folder, 2004, root / "link", user).result, Result::Failed);
     EXPECT_EQ(basic::testing::ReadBytes(program / "Recipe2.db1"), before);
     EXPECT_FALSE(fs::exists(program / "Recipe2.bk1"));
+}
+
+// A file of the backup copied into the staging folder: each failure blames
+// its side, the backup for a file it could not give, the program folder for
+// one it did not take, so that a restore never sends the user to the wrong one.
+TEST(RestoreStagingTest, ACopyThatFailsBlamesItsSide) {
+    using Side = basic::CopyOutcome::Side;
+    basic::testing::TestFolder root;
+    const fs::path program = root / "program";
+    const fs::path backup = root / "backup";
+    fs::create_directories(program);
+    fs::create_directories(backup);
+    basic::testing::WriteBytes(backup / "Appenfil.db1", "index");
+    const struct {
+        const char* what;
+        fs::path backup;
+        std::string name;
+        bool stagingGone;  // the staging folder removed after it was made
+        Side blamed;
+        int error;
+    } cases[] = {
+        {"the backup's file missing", backup, "Breanfil.db1", false, Side::From, ENOENT},
+        {"the staging folder gone", backup, "Appenfil.db1", true, Side::To, ENOENT},
+        // Its first bytes lie at an address the process has not mapped.
+        {"a read error", "/proc/self", "mem", false, Side::From, EIO},
+        // Its size reads 0 however much it gives: what was copied does not read back.
+        {"a copy that reads back changed", "/proc/self", "status", false, Side::To, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestoreStaging staging(program);
+        ASSERT_TRUE(staging.ok());
+        if (c.stagingGone) fs::remove(program / StagingFolderName);
+        const basic::CopyOutcome copied = staging.CopyIn(c.backup, c.name);
+        EXPECT_EQ(copied.failed, c.blamed);
+        EXPECT_EQ(copied.error, c.error);
+    }
 }
 
 TEST(PromptTest, TheQuestionsNameTheFamilyAndThePathOnLinesOfTheirOwn) {

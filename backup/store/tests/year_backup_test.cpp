@@ -170,7 +170,7 @@ TEST_F(YearBackupTest, AProgramFolderThatCannotTakeTheYearIsBlamedWithWhyAndNoth
     ScriptedUser backer(&drive, {});
     ASSERT_EQ(BackupYear(folder, 2004, drive.path(), backer, disk).result, Result::Completed);
     const std::string before = MakeYear(40);
-    auto restoreSays = [&](const std::string& why) {
+    auto restoreSays = [&](const std::string& why, const std::string& advice = "") {
         ScriptedUser user(&drive, {{Answer::Yes}, {Answer::Ok}});
         Outcome outcome;
         {
@@ -182,11 +182,11 @@ TEST_F(YearBackupTest, AProgramFolderThatCannotTakeTheYearIsBlamedWithWhyAndNoth
         EXPECT_EQ(outcome, (Outcome{Result::Failed, "Nothing Restored"}));
         ASSERT_EQ(user.prompts.size(), 2u);
         EXPECT_EQ(user.prompts[1], FailurePrompt(Lines({"Unable to write the Menu Planner file of 2004 in Pantrivo "
-                                                        "Program: " + why + "!",
+                                                        "Program: " + why + "!" + advice,
                                                         "Nothing was restored: the Menu Planner file is unchanged."})));
         EXPECT_EQ(ReadBytes(yearFile), before);
     };
-    restoreSays("the disk is full");
+    restoreSays("the disk is full", "\rMake room on the disk, then try again.");
 
     // A folder the user may not write to, as a user other than root.
     ProgramFolderReadOnly();

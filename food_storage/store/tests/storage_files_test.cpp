@@ -253,6 +253,23 @@ TEST(StorageFilesTest, ATotalOfALongUnitIsNeverSavedLongerThanTheReaderTakes) {
 }
 
 // The box shows the number the totals use.
+// A table file of whole lines is whole only with its 480 items: one short
+// lost its last line, and is not saved over without the user's word.
+TEST(StorageFilesTest, ATableFileIsWholeOnlyWithAllItsItems) {
+    const struct {
+        std::size_t items;
+        FileState state;
+    } cases[] = {{479, FileState::CutShort}, {480, FileState::Whole}, {481, FileState::TooLarge}};
+    for (const auto& c : cases) {
+        TestFolder dir;
+        std::string bytes;
+        for (std::size_t i = 1; i <= c.items; ++i) bytes += Quoted("Item " + std::to_string(i));
+        WriteBytes(dir / "EmerE1.Fil", bytes);
+        EXPECT_EQ(LoadStorage(basic::ProgramFolder(dir.path()), StorageKind::Emergency).tableState, c.state)
+            << c.items;
+    }
+}
+
 TEST(StorageFilesTest, NumberInFamilyIsTheNumberItStartsWithOrOne) {
     struct Case {
         std::optional<std::string> file;

@@ -1,7 +1,7 @@
 #include "platform/basic/atomic_write.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <cerrno>
 
 #include <algorithm>
 #include <string>
@@ -10,6 +10,7 @@
 #include "platform/basic/file_read.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/kill_points.h"
+#include "platform/testing/other_user.h"
 #include "platform/testing/test_folder.h"
 
 namespace basic {
@@ -55,12 +56,11 @@ TEST_F(AtomicWriteTest, AFailedWriteLeavesTheOldContent) {
     EXPECT_EQ(EntryCount(), 1);  // the temporary file is gone
 }
 
-TEST_F(AtomicWriteTest, AReadOnlyFolderLeavesTheOldContent) {
+TEST_F(AtomicWriteTest, AReadOnlyFolderLeavesTheOldContentAndSaysWhy) {
     WriteBytes(file, "old content");
-    std::filesystem::permissions(folder.path(),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (access(folder.path().c_str(), W_OK) == 0) GTEST_SKIP() << "this user can write to read-only folders";
-    EXPECT_FALSE(AtomicWriteFile(file, "new"));
+    const testing::RestWithFolderReadOnly readOnly(folder.path());
+    if (readOnly.ranElsewhere()) return;
+    EXPECT_EQ(AtomicWriteFileSaying(file, "new").error, EACCES);
     EXPECT_EQ(ReadBytes(file), "old content");
 }
 

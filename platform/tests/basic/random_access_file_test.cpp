@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+
+#include "platform/testing/other_user.h"
 #include "platform/testing/test_folder.h"
 
 namespace basic {
@@ -115,6 +118,16 @@ TEST_F(RandomAccessFileTest, AReadOnlyFileOpensForReading) {
     EXPECT_EQ(records->Get(1), "abcd");
     EXPECT_FALSE(records->Put(1, "wxyz"));
     EXPECT_EQ(ReadBytes(file), "abcd");
+}
+
+// A settings file that is missing in a folder that may not be written: the
+// failure says the folder refused, not that the file is missing.
+TEST_F(RandomAccessFileTest, AMissingFileThatCannotBeMadeSaysWhy) {
+    const testing::RestWithFolderReadOnly readOnly(folder.path());
+    if (readOnly.ranElsewhere()) return;
+    errno = 0;
+    EXPECT_FALSE(RandomAccessFile::Open(file, 4));
+    EXPECT_EQ(errno, EACCES);
 }
 
 TEST_F(RandomAccessFileTest, MovedFileStaysUsable) {

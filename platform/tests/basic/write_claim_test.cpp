@@ -100,5 +100,21 @@ TEST_F(WriteClaimTest, NothingIsWrittenIntoAReplacedFolderAnotherCopyClaimedFirs
     EXPECT_EQ(ReadBytes(data / "GColor1.Fil"), "ours");
 }
 
+// Told once for each takeover: a folder claimed again after a good write,
+// then taken over again by another copy, is told again.
+TEST_F(WriteClaimTest, ASecondTakeoverInOneRunIsToldToo) {
+    for (int takeover = 1; takeover <= 2; ++takeover) {
+        SCOPED_TRACE(takeover);
+        testing::ReplacedByOtherCopy replaced(data);
+        ASSERT_TRUE(replaced.took());
+        EXPECT_FALSE(AtomicWriteFile(data / "GColor1.Fil", "ours"));
+        EXPECT_FALSE(AtomicWriteFile(data / "GColor2.Fil", "ours"));
+        EXPECT_TRUE(write_claim::TakeRefusal());
+        EXPECT_FALSE(write_claim::TakeRefusal()) << "told once";
+        replaced.Kill();
+        EXPECT_TRUE(AtomicWriteFile(data / "GColor1.Fil", "ours"));
+    }
+}
+
 }  // namespace
 }  // namespace basic

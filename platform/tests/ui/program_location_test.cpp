@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/basic/program_folder.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/test_folder.h"
 
@@ -19,12 +23,60 @@ TEST(ProgramLocation, AProgramFolderThatCannotBeWrittenStillGetsTheUserFolderMad
     EXPECT_TRUE(std::filesystem::is_directory(chosen.folder));
 }
 
-TEST(ProgramLocation, UserDataFolderFollowsXdgDataHome) {
-    ::setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);
-    EXPECT_EQ(UserDataFolder(), std::filesystem::path("/tmp/xdg-data/Pantrivo"));
-    ::unsetenv("XDG_DATA_HOME");
-    ::setenv("HOME", "/home/cook", 1);
-    EXPECT_EQ(UserDataFolder(), std::filesystem::path("/home/cook/.local/share/Pantrivo"));
+// The environment and the working folder as a start finds them, put back afterwards.
+class StartEnvironment : public ::testing::Test {
+protected:
+    StartEnvironment() { std::filesystem::current_path(work.path()); }
+    ~StartEnvironment() override {
+        std::filesystem::current_path(before);
+        Put("HOME", home);
+        Put("XDG_DATA_HOME", xdg);
+    }
+    static std::optional<std::string> Get(const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    static void Put(const char* name, const std::optional<std::string>& value) {
+        if (value) ::setenv(name, value->c_str(), 1);
+        else ::unsetenv(name);
+    }
+
+    const std::filesystem::path before = std::filesystem::current_path();
+    const std::optional<std::string> home = Get("HOME"), xdg = Get("XDG_DATA_HOME");
+    basic::testing::TestFolder work;
+};
+
+// XDG_DATA_HOME counts only as an absolute path, as the desktop's rules say,
+// and the folder is absolute whatever HOME holds.
+TEST_F(StartEnvironment, TheUserDataFolderIsAbsoluteAndFollowsOnlyAnAbsoluteXdgDataHome) {
+    const struct {
+        std::optional<std::string> xdg;
+        std::string home;
+        std::filesystem::path folder;
+    } cases[] = {
+        {"/tmp/xdg-data", "/home/cook", "/tmp/xdg-data/Pantrivo"},
+        {"xdg-data", "/home/cook", "/home/cook/.local/share/Pantrivo"},
+        {"", "/home/cook", "/home/cook/.local/share/Pantrivo"},
+        {std::nullopt, "/home/cook", "/home/cook/.local/share/Pantrivo"},
+        {"xdg-data", "cook", work / "cook/.local/share/Pantrivo"},
+    };
+    for (const auto& c : cases) {
+        Put("XDG_DATA_HOME", c.xdg);
+        Put("HOME", c.home);
+        EXPECT_EQ(UserDataFolder(), c.folder) << c.xdg.value_or("(unset)") << ", " << c.home;
+    }
+}
+
+// The start makes the data folder the working folder: every file it names
+// afterwards still lies in it.
+TEST_F(StartEnvironment, TheDataFolderStaysWhereItWasWhenTheWorkingFolderChanges) {
+    Put("XDG_DATA_HOME", "xdg-data");
+    Put("HOME", "cook");
+    const basic::ProgramFolder data(UserDataFolder());
+    std::filesystem::create_directories(data.dir());
+    ASSERT_TRUE(data.MakeCurrent());
+    basic::testing::WriteBytes(data.Resolve("GColor1.Fil"), "settings");
+    EXPECT_EQ(basic::testing::ReadBytes(work / "cook/.local/share/Pantrivo/GColor1.Fil"), "settings");
 }
 
 namespace fs = std::filesystem;
