@@ -4,9 +4,12 @@
 // separator. Opening the cookbook (Recover) takes the files as they are;
 // every read takes them as opening left them, and a save, a delete, a rename
 // and a write in place each either fail as they must or leave what they
-// promise. A file a change finds not whole is left as it was; kept aside, a
-// whole one stands in its place and the change goes through. Nothing is
-// written beside the cookbook's own files but what is kept aside.
+// promise. A delete or rename acts on one entry of the list, chosen as the
+// user would choose it (or one the list does not hold), and leaves the
+// type's other entries, other names of its record included. A file a change
+// finds not whole is left as it was; kept aside, a whole one stands in its
+// place and the change goes through. Nothing is written beside the
+// cookbook's own files but what is kept aside.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -50,14 +53,29 @@ bool Lists(const recipes::CookbookReader& reader, int type, long number, const s
     });
 }
 
-bool Names(const std::string& record, long n) {
+bool Holds(const std::string& record, const std::string& entry) {
     const auto text = recipes::index_file::EntryText(record);
-    return text && recipes::EntryRecordNumber(*text) == n;
+    return text && *text == entry;
+}
+
+// The entry a delete or rename acts on: the list's entry at choice (a record
+// of the index that reads as an entry), else one made of the name and n.
+std::string ChosenEntry(const std::vector<std::string>& records, unsigned choice, const std::string& name, long n) {
+    const auto text = choice < records.size() ? recipes::index_file::EntryText(records[choice]) : std::nullopt;
+    return text ? *text : recipes::MakeIndexEntry(name, n);
 }
 
 bool IsEmptyEntry(const std::string& record) {
     const auto text = recipes::index_file::EntryText(record);
     return text && text->empty();
+}
+
+// The index's records but for the first holding the entry, and but for empty ones.
+std::vector<std::string> Without(std::vector<std::string> records, const std::string& entry) {
+    const auto chosen = std::find_if(records.begin(), records.end(), [&](const auto& r) { return Holds(r, entry); });
+    if (chosen != records.end()) records.erase(chosen);
+    std::erase_if(records, IsEmptyEntry);
+    return records;
 }
 
 // A record as reading it back from the file gives it.
@@ -216,56 +234,72 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckFreeRecord(store);
     }
     const long n = 1 + control[2] % (store.RecordCount() + 2);
+    // Which entry of the list a delete or rename chooses; past the list's end, one it does not hold.
+    const unsigned choice = control[3] >> 4;
     if (control[3] & 2) {
         std::vector<std::string> entriesBefore;
+        std::string chosen;
+        long m = n;
         std::string recordBefore;
         const auto deleted = Changed(
             store, folder, asides,
             [&] {
                 entriesBefore = fuzz::IndexRecords(store, std::max(typeA, 1));
-                recordBefore = store.ReadRecordBytes(n);
+                chosen = ChosenEntry(entriesBefore, choice, name, n);
+                m = recipes::EntryRecordNumber(chosen).value_or(n);
+                recordBefore = store.ReadRecordBytes(m);
             },
-            [&] { return store.Delete(typeA, n); });
+            [&] { return store.Delete(typeA, chosen); });
         // Only a recipe the type's list names is deleted through it.
-        const bool listed = n <= recipes::MaxRecipeRecords &&
+        const bool listed = recipes::EntryRecordNumber(chosen) &&
                             std::any_of(entriesBefore.begin(), entriesBefore.end(),
-                                        [n](const std::string& r) { return Names(r, n); });
+                                        [&](const std::string& r) { return Holds(r, chosen); });
         if (older) fuzz::Expect(deleted.result == StoreResult::OlderFormat, "an older data file is not written");
         else if (!typeKnown || listed) fuzz::Expect(deleted.ok() == typeKnown, "a recipe of a type is deleted");
         else fuzz::Expect(deleted.result == StoreResult::NotListed, "a recipe the list does not name is not deleted");
         if (deleted.ok()) {
-            auto kept = entriesBefore;
-            std::erase_if(kept, [n](const std::string& r) { return Names(r, n) || IsEmptyEntry(r); });
-            fuzz::Expect(fuzz::IndexRecords(store, typeA) == kept,
-                         "a delete removes every entry naming the record, and only those and empty ones");
+            fuzz::Expect(fuzz::IndexRecords(store, typeA) == Without(entriesBefore, chosen),
+                         "a delete removes the entry chosen, and only it and empty ones");
             const auto named = fuzz::NamedRecords(store);
-            if (named && (*named)[static_cast<std::size_t>(n)]) {
-                fuzz::Expect(store.ReadRecordBytes(n) == recordBefore, "a record another entry names keeps its recipe");
+            if (named && (*named)[static_cast<std::size_t>(m)]) {
+                fuzz::Expect(store.ReadRecordBytes(m) == recordBefore, "a record another entry names keeps its recipe");
             } else if (named) {
-                fuzz::Expect(store.ReadRecord(n) == Stored(recipes::DeletedRecipeRecord()),
+                fuzz::Expect(store.ReadRecord(m) == Stored(recipes::DeletedRecipeRecord()),
                              "a record no entry names any more is blank");
-                fuzz::Expect(store.FindFreeRecord() <= n, "a deleted record is free");
+                fuzz::Expect(store.FindFreeRecord() <= m, "a deleted record is free");
             }
         } else {
-            fuzz::Expect(store.ReadRecordBytes(n) == recordBefore, "a recipe not deleted keeps its record");
+            fuzz::Expect(store.ReadRecordBytes(m) == recordBefore, "a recipe not deleted keeps its record");
         }
         CheckFreeRecord(store);
     }
     if (control[3] & 4) {
         bool listed = false;
+        std::vector<std::string> entriesBefore;
+        std::string chosen;
         std::string indexBefore;
         const auto renamed = Changed(
             store, folder, asides,
             [&] {
-                const auto entries = fuzz::IndexRecords(store, typeB);
-                listed = n <= recipes::MaxRecipeRecords &&
-                         std::any_of(entries.begin(), entries.end(), [n](const std::string& r) { return Names(r, n); });
+                entriesBefore = fuzz::IndexRecords(store, typeB);
+                chosen = ChosenEntry(entriesBefore, choice, name, n);
+                listed = recipes::EntryRecordNumber(chosen) &&
+                         std::any_of(entriesBefore.begin(), entriesBefore.end(),
+                                     [&](const std::string& r) { return Holds(r, chosen); });
                 indexBefore = folder.Read(store.IndexFilePath(typeB).filename().string());
             },
-            [&] { return store.Rename(typeB, n, name); });
+            [&] { return store.Rename(typeB, chosen, name); });
         if (listed) {
             fuzz::Expect(renamed.ok(), "a recipe is renamed");
-            if (n <= store.RecordCount()) fuzz::Expect(Lists(store, typeB, n, name), "a renamed recipe is listed so");
+            const long m = *recipes::EntryRecordNumber(chosen);
+            if (m <= store.RecordCount()) fuzz::Expect(Lists(store, typeB, m, name), "a renamed recipe is listed so");
+            // The entry chosen alone takes the new name: other names of its record stay.
+            auto expected = Without(entriesBefore, chosen);
+            expected.push_back(*recipes::index_file::RecordOf(recipes::MakeIndexEntry(name, m)));
+            auto written = fuzz::IndexRecords(store, typeB);
+            std::sort(expected.begin(), expected.end());
+            std::sort(written.begin(), written.end());
+            fuzz::Expect(written == expected, "a rename changes the entry chosen, and only it and empty ones");
         } else {
             // Renaming a recipe the list does not name would list another type's recipe here.
             fuzz::Expect(renamed.result == StoreResult::NotListed, "a recipe the list does not name is not renamed");

@@ -58,7 +58,7 @@ void SaySharedRecipes(platform::Dialogs& dialogs, const std::vector<SharedRecord
          "list was changed outside it or damaged." +
              which +
              "\rEach of these names shows the same recipe, and a change saved through one shows under the others. "
-             "Deleting the recipe through one name keeps it for the other lists that name it.",
+             "Deleting the recipe through one name removes that name only: the recipe stays under the others.",
          MsgIcon::Exclamation, MsgButtons::OK, 1});
 }
 

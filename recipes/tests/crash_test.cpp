@@ -146,10 +146,10 @@ TEST(CrashTest, EveryStoreOperationLeavesTheOldStateOrTheNewAtEveryStopPoint) {
              EXPECT_TRUE(RecipeStore(f, kCookbook).WriteInPlace(2, Cake("Bake longer.")).ok());
          }},
         {"delete", kCookbook, WriteCookbook,
-         [](const basic::ProgramFolder& f) { EXPECT_TRUE(RecipeStore(f, kCookbook).Delete(1, 1).ok()); }},
+         [](const basic::ProgramFolder& f) { EXPECT_TRUE(RecipeStore(f, kCookbook).Delete(1, EntryText("Bread", 1)).ok()); }},
         {"rename", kCookbook, WriteCookbook,
          [](const basic::ProgramFolder& f) {
-             EXPECT_TRUE(RecipeStore(f, kCookbook).Rename(2, 4, "Sea Salt Soup").ok());
+             EXPECT_TRUE(RecipeStore(f, kCookbook).Rename(2, EntryText("Salt Soup", 4), "Sea Salt Soup").ok());
          }},
         {"a damaged data file kept aside", kCookbook,
          [](const std::filesystem::path& folder) {

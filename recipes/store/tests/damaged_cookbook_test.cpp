@@ -105,13 +105,14 @@ TEST_P(DamagedCookbookTest, ReadersSkipTheBadEntryAndChangesKeepIt) {
         ASSERT_TRUE(saved.ok());
         EXPECT_EQ(saved.recordNumber, 4);
         EXPECT_EQ(ReadBytes(salads), good + damaged.record + IndexRecordBytes(EntryText("Slaw", 4)));
-        ASSERT_TRUE(store.Delete(kSalads, 1).ok());
+        ASSERT_TRUE(store.Delete(kSalads, EntryText("Potato salad", 1)).ok());
         EXPECT_EQ(ReadBytes(salads), damaged.record + IndexRecordBytes(EntryText("Slaw", 4)));
         return;
     }
     // Not whole: no change writes over it.
     for (const StoreOutcome& refused :
-         {store.SaveNew(kSalads, "Slaw", RecipeRecord{}), store.Delete(kSalads, 1), store.Rename(kSalads, 1, "Slaw")}) {
+         {store.SaveNew(kSalads, "Slaw", RecipeRecord{}), store.Delete(kSalads, EntryText("Potato salad", 1)),
+          store.Rename(kSalads, EntryText("Potato salad", 1), "Slaw")}) {
         EXPECT_EQ(refused.result, StoreResult::FileDamaged);
         EXPECT_EQ(refused.fileName, "Salanfil.db1");
         EXPECT_EQ(refused.read, damaged.state);
@@ -193,7 +194,8 @@ TEST_P(DamagedDataFileTable, IsToldApartAndKeptAsideWithEveryRecipeItShows) {
     if (!basic::ReadWhole(CheckDataFileSize(data))) {
         constexpr int kBreads = 3;
         for (const StoreOutcome& refused :
-             {store.WriteInPlace(2, rye), store.SaveNew(kBreads, "Spelt", RecipeRecord{}), store.Delete(kBreads, 1)}) {
+             {store.WriteInPlace(2, rye), store.SaveNew(kBreads, "Spelt", RecipeRecord{}),
+              store.Delete(kBreads, EntryText("Rolls", 1))}) {
             EXPECT_EQ(refused.result, StoreResult::FileDamaged);
             EXPECT_EQ(refused.fileName, "Recipe2.db2");
         }
@@ -248,8 +250,8 @@ TEST(CookbookCheckTest, EveryFileTheStoreWritesReadsWhole) {
     for (const std::string& name : std::vector<std::string>{"Rolls", std::string(60, 'n'), "  Caf\xE9 \x01", " "})
         ASSERT_TRUE(store.SaveNew(kSalads, name, record).ok()) << name;
     ASSERT_TRUE(store.WriteInPlace(2, record).ok());
-    ASSERT_TRUE(store.Delete(kSalads, 3).ok());
-    ASSERT_TRUE(store.Rename(kSalads, 1, std::string(50, 'r')).ok());
+    ASSERT_TRUE(store.Delete(kSalads, MakeIndexEntry("  Caf\xE9 \x01", 3)).ok());
+    ASSERT_TRUE(store.Rename(kSalads, EntryText("Rolls", 1), std::string(50, 'r')).ok());
     EXPECT_EQ(CheckDataFile(folder / "Recipe2.db1"), basic::FileRead::Read);
     EXPECT_EQ(CheckIndexFile(folder / "Salanfil.db1"), basic::FileRead::Read);
     EXPECT_TRUE(CheckCookbook(store).unnamed.empty());
