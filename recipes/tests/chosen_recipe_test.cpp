@@ -199,5 +199,36 @@ TEST_F(ChosenRecipeTest, ARecipeNamedTwiceIsSaidAndChangesThroughOneNameKeepItFo
     EXPECT_EQ(w.Text5[0]->Text(), "apples");
 }
 
+// The message names ten records at most: with ten named twice all of them,
+// with eleven the first ten and how many more.
+TEST_F(ChosenRecipeTest, TheNamedTwiceMessageNamesTenRecordsThenCountsTheRest) {
+    const struct {
+        int records;
+        const char* ending;
+    } rows[] = {
+        {10, "\rRecord 10: \"A 10\" in Breads, \"B 10\" in Breads\rEach of these names"},
+        {11, "\rRecord 10: \"A 10\" in Breads, \"B 10\" in Breads\rand 1 more.\rEach of these names"},
+    };
+    writeFile("Dessnfil.db1", "");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.records);
+        std::string data;
+        std::vector<std::string> entries;
+        for (int k = 1; k <= row.records; ++k) {
+            data += RecordBytes().line(1, "1", "cup", "flour");
+            entries.push_back(EntryText("A " + std::to_string(k), k));
+            entries.push_back(EntryText("B " + std::to_string(k), k));
+        }
+        writeFile("Recipe2.db1", data);
+        writeFile("Breanfil.db1", IndexFileBytes(entries));
+        desktop.dialogs.expectMessage("Recipe Files");
+        Form5& w = open();
+        const std::string& said = desktop.dialogs.lastMessage().text;
+        EXPECT_NE(said.find(row.ending), std::string::npos) << said;
+        chooseMenu(w, "mOe");
+        writeFile("GColor4.Fil", "");
+    }
+}
+
 }  // namespace
 }  // namespace recipes
