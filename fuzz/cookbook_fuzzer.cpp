@@ -99,7 +99,7 @@ void ReadEverything(const recipes::CookbookReader& reader, int typeA, int typeB)
     for (const int type : {typeA, typeB, 0, recipes::RecipeTypeCount + 1}) {
         int read = 0;
         reader.VisitIndex(type, [&](std::string_view text, long number) {
-            fuzz::Expect(number >= 1 && number <= count, "an entry read points at a record of the file");
+            fuzz::Expect(number >= 1 && number <= recipes::MaxRecipeRecords, "an entry read points at a record");
             fuzz::Expect(recipes::EntryRecordNumber(text) == number, "an entry read carries its number");
             if (++read <= 8) static_cast<void>(reader.ReadRecord(number));
         });
@@ -108,11 +108,24 @@ void ReadEverything(const recipes::CookbookReader& reader, int typeA, int typeB)
     static_cast<void>(reader.ReadRecord(0));
 }
 
+// The highest record an entry names; 0 when an index cannot be read.
+long LastNamed(const recipes::CookbookReader& reader) {
+    const auto named = fuzz::NamedRecords(reader);
+    long last = 0;
+    for (long k = 1; named && k < static_cast<long>(named->size()); ++k)
+        if ((*named)[static_cast<std::size_t>(k)]) last = k;
+    return last;
+}
+
 // What opening the window checks: the data file as CheckDataFile reads it,
-// and each recipe said to be named by no list in use and named by none.
+// damaged too when it ends before a record an entry names, and each recipe
+// said to be named by no list in use and named by none.
 void CheckOpened(const recipes::RecipeStore& store) {
     const recipes::CookbookCheck check = recipes::CheckCookbook(store);
-    fuzz::Expect(check.data == recipes::CheckDataFile(store.DataFilePath()), "the cookbook's data file reads alike");
+    const basic::FileRead alone = recipes::CheckDataFile(store.DataFilePath());
+    const bool endsEarly = alone == basic::FileRead::Read && LastNamed(store) > store.RecordCount();
+    fuzz::Expect(check.data == (endsEarly ? basic::FileRead::EndsEarly : alone), "the cookbook's data file reads alike");
+    if (endsEarly) fuzz::Expect(check.lastNamed > check.records, "a data file ending early is said with its records");
     const auto named = fuzz::NamedRecords(store);
     for (const long k : check.unnamed) {
         fuzz::Expect(InUseInFile(store, k), "a recipe no list names is in use");
@@ -154,16 +167,30 @@ recipes::StoreOutcome Changed(recipes::RecipeStore& store, const fuzz::ScratchFo
     for (int files = 0; outcome.result == StoreResult::FileDamaged && files <= recipes::RecipeTypeCount; ++files) {
         const auto file = store.folder().Resolve(outcome.fileName);
         const bool data = file == store.DataFilePath();
-        fuzz::Expect(!basic::ReadWhole(data ? recipes::CheckDataFileSize(file) : recipes::CheckIndexFile(file)),
-                     "a file a change refuses is not whole");
+        const bool endsEarly = outcome.read == basic::FileRead::EndsEarly;
+        fuzz::Expect(!endsEarly || (data && LastNamed(store) > store.RecordCount()),
+                     "a data file refused as ending early ends before a record an entry names");
+        if (!endsEarly)
+            fuzz::Expect(!basic::ReadWhole(data ? recipes::CheckDataFileSize(file) : recipes::CheckIndexFile(file)),
+                         "a file a change refuses is not whole");
         const std::string name = file.filename().string();
         const std::string before = folder.Read(name);
+        const long records = store.RecordCount();
         const std::string aside = name + ".damaged-" + std::to_string(asides.size());
         fuzz::Expect(store.KeepDamagedFileAside(file, folder.dir() / aside), "a damaged file is kept aside");
         asides.push_back(aside);
         fuzz::Expect(folder.Read(aside) == before, "what is kept aside is the damaged file");
         fuzz::Expect((data ? recipes::CheckDataFile(file) : recipes::CheckIndexFile(file)) == basic::FileRead::Read,
                      "in its place is a whole file");
+        if (data) {
+            const auto named = fuzz::NamedRecords(store);
+            const long lastNamed = LastNamed(store);
+            fuzz::Expect(lastNamed <= store.RecordCount(), "in its place is a file holding every record named");
+            for (long k = records + 1; named && k <= lastNamed; ++k)
+                if ((*named)[static_cast<std::size_t>(k)])
+                    fuzz::Expect(store.ReadRecord(k) == InUse(RecipeRecord{}),
+                                 "a record named past the end it had is a blank recipe in its place");
+        }
         prepare();
         outcome = change();
     }
@@ -292,7 +319,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (listed) {
             fuzz::Expect(renamed.ok(), "a recipe is renamed");
             const long m = *recipes::EntryRecordNumber(chosen);
-            if (m <= store.RecordCount()) fuzz::Expect(Lists(store, typeB, m, name), "a renamed recipe is listed so");
+            fuzz::Expect(Lists(store, typeB, m, name), "a renamed recipe is listed so");
             // The entry chosen alone takes the new name: other names of its record stay.
             auto expected = Without(entriesBefore, chosen);
             expected.push_back(*recipes::index_file::RecordOf(recipes::MakeIndexEntry(name, m)));

@@ -70,6 +70,14 @@ StoreOutcome DataFileNotWhole(const CookbookReader& cookbook) {
     return NotWhole(cookbook.DataFilePath(), CheckDataFileSize(cookbook.DataFilePath()));
 }
 
+// A data file that ends before a record an entry names has lost the recipes
+// past its end.
+StoreOutcome DataFileEndsEarly(const CookbookReader& cookbook, const std::vector<std::atomic<bool>>& named) {
+    for (long k = cookbook.RecordCount() + 1; k < static_cast<long>(named.size()); ++k)
+        if (named[static_cast<std::size_t>(k)]) return NotWhole(cookbook.DataFilePath(), basic::FileRead::EndsEarly);
+    return {};
+}
+
 // The order the recipe lists show, which a renamed index is written in:
 // alphabetical without regard to case; equal texts keep their order, and
 // records that cannot be read follow, kept as they were.
@@ -229,6 +237,7 @@ StoreOutcome RecipeStore::SaveNew(int type, std::string_view name, const RecipeR
         const basic::FileRead read = CheckIndexFile(unreadable);
         return NotWhole(unreadable, basic::ReadWhole(read) ? basic::FileRead::Unreadable : read);
     }
+    if (auto failed = DataFileEndsEarly(*this, named); !failed.ok()) return failed;
 
     DropEmptyEntries(entries);
     const long k = FindFreeRecord(named);

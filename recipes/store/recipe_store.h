@@ -53,7 +53,8 @@ struct StoreOutcome {
 // would be overwritten and the file no longer be recognised for conversion.
 // Nor is a file that is not whole (cookbook_check.h): the change says which
 // (FileDamaged), and is made once KeepDamagedFileAside has put a whole one
-// in its place.
+// in its place. A new save, which reads every index to find a free record,
+// also refuses a data file that ends before a record they name.
 class RecipeStore : public CookbookReader {
 public:
     using CookbookReader::CookbookReader;

@@ -78,13 +78,14 @@ void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& 
 }
 
 // Cookbook 2: three recipes of the first type (record 3 deleted between
-// them), one of the second, and an entry of the third that names a record
-// past the end of the file.
+// them), one of the second, and a blank one of the third at the file's end,
+// as keeping aside a file that lost its end leaves one.
 void WriteCookbook(const std::filesystem::path& folder) {
     std::string data = RecordBytes().line(1, "1", "cup", "Flour").directions("Mix.");
     data += RecordBytes().line(1, "2", "tbsp", "Butter").directions("Melt.");
     data += RecordBytes("**** ");
     data += RecordBytes().line(1, ".5", "tsp", "Salt").directions("Stir.");
+    data += RecordBytes();
     WriteBytes(folder / RecipeDataFileName(kCookbook), data);
     WriteBytes(folder / RecipeIndexFileName(1, kCookbook),
                IndexFileBytes({EntryText("Bread", 1), EntryText("Butter Cake", 2)}));

@@ -257,10 +257,14 @@ TEST_F(RecipeStoreTest, ARecordThatCannotBeWrittenLeavesTheIndexAlone) {
 
 TEST_F(RecipeStoreTest, AnIndexThatCannotBeReplacedLeavesEverythingAsItWas) {
     const std::string deletedRecord = RecordBytes("**** ");
-    WriteBytes(data, std::string(RecordBytes().line(1, "1", "cup", "recipe 1")) + deletedRecord);
+    std::string bytes = std::string(RecordBytes().line(1, "1", "cup", "recipe 1")) + deletedRecord;
     std::vector<std::string> texts;
     texts.push_back(EntryText("Rolls", 1));
-    for (int i = 3; i <= 81; ++i) texts.push_back(EntryText("Lost", i));  // past the end of the file
+    for (int i = 3; i <= 81; ++i) {
+        bytes += RecordBytes();
+        texts.push_back(EntryText("Blank", i));
+    }
+    WriteBytes(data, bytes);
     WriteBytes(breads, IndexFileBytes(texts));
     const std::string records = ReadBytes(data);
     const std::string index = ReadBytes(breads);
@@ -287,10 +291,10 @@ TEST_F(RecipeStoreTest, AnIndexThatCannotBeReplacedLeavesEverythingAsItWas) {
 }
 
 TEST_F(RecipeStoreTest, ANewRecipeNeverTakesARecordThatAnEntryNames) {
-    // Record 2 is free but a dip's entry still names it; record 5 lies past
-    // the end of the file and a dip's entry names it too.
+    // Record 2 is free but a dip's entry still names it; record 5 was never
+    // written and a dip's entry names it too.
     WriteBytes(data, std::string(RecordBytes()) + std::string(RecordBytes("**** ")) + std::string(RecordBytes()) +
-                         std::string(RecordBytes()));
+                         std::string(RecordBytes()) + std::string(2045, '\0'));
     WriteBytes(folder / "Dipsnfil.db1", IndexFileBytes({EntryText("Old dip", 2), EntryText("Lost dip", 5)}));
     EXPECT_EQ(store.FindFreeRecord(), 6);
     const auto outcome = store.SaveNew(kBreads, "Rye", Recipe("rye"));
