@@ -89,13 +89,13 @@ void BM_DeleteFromOneType(benchmark::State& state) {
     auto& cookbook = Cookbook();
     auto& store = cookbook.store();
     const auto index = cookbook.save(store.IndexFilePath(kDessertType));
-    const long victim = store.ReadIndex(kDessertType).at(700).recordNumber;
-    const auto record = store.ReadRecordBytes(victim);
+    const recipes::IndexEntry victim = store.ReadIndex(kDessertType).at(700);
+    const auto record = store.ReadRecordBytes(victim.recordNumber);
     for (auto _ : state) {
-        if (!store.Delete(kDessertType, victim).ok()) state.SkipWithError("the delete failed");
+        if (!store.Delete(kDessertType, victim.text).ok()) state.SkipWithError("the delete failed");
         state.PauseTiming();
         auto file = basic::RandomAccessFile::Open(store.DataFilePath(), recipes::RecipeRecordLength);
-        if (!file || !file->Put(victim, record)) state.SkipWithError("cannot restore");
+        if (!file || !file->Put(victim.recordNumber, record)) state.SkipWithError("cannot restore");
         LargeCookbook::restore(index);
         state.ResumeTiming();
     }

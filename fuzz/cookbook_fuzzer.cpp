@@ -4,9 +4,12 @@
 // separator. Opening the cookbook (Recover) takes the files as they are;
 // every read takes them as opening left them, and a save, a delete, a rename
 // and a write in place each either fail as they must or leave what they
-// promise. A file a change finds not whole is left as it was; kept aside, a
-// whole one stands in its place and the change goes through. Nothing is
-// written beside the cookbook's own files but what is kept aside.
+// promise. A delete or rename acts on one entry of the list, chosen as the
+// user would choose it (or one the list does not hold), and leaves the
+// type's other entries, other names of its record included. A file a change
+// finds not whole is left as it was; kept aside, a whole one stands in its
+// place and the change goes through. Nothing is written beside the
+// cookbook's own files but what is kept aside.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -50,14 +53,29 @@ bool Lists(const recipes::CookbookReader& reader, int type, long number, const s
     });
 }
 
-bool Names(const std::string& record, long n) {
+bool Holds(const std::string& record, const std::string& entry) {
     const auto text = recipes::index_file::EntryText(record);
-    return text && recipes::EntryRecordNumber(*text) == n;
+    return text && *text == entry;
+}
+
+// The entry a delete or rename acts on: the list's entry at choice (a record
+// of the index that reads as an entry), else one made of the name and n.
+std::string ChosenEntry(const std::vector<std::string>& records, unsigned choice, const std::string& name, long n) {
+    const auto text = choice < records.size() ? recipes::index_file::EntryText(records[choice]) : std::nullopt;
+    return text ? *text : recipes::MakeIndexEntry(name, n);
 }
 
 bool IsEmptyEntry(const std::string& record) {
     const auto text = recipes::index_file::EntryText(record);
     return text && text->empty();
+}
+
+// The index's records but for the first holding the entry, and but for empty ones.
+std::vector<std::string> Without(std::vector<std::string> records, const std::string& entry) {
+    const auto chosen = std::find_if(records.begin(), records.end(), [&](const auto& r) { return Holds(r, entry); });
+    if (chosen != records.end()) records.erase(chosen);
+    std::erase_if(records, IsEmptyEntry);
+    return records;
 }
 
 // A record as reading it back from the file gives it.
@@ -81,7 +99,7 @@ void ReadEverything(const recipes::CookbookReader& reader, int typeA, int typeB)
     for (const int type : {typeA, typeB, 0, recipes::RecipeTypeCount + 1}) {
         int read = 0;
         reader.VisitIndex(type, [&](std::string_view text, long number) {
-            fuzz::Expect(number >= 1 && number <= count, "an entry read points at a record of the file");
+            fuzz::Expect(number >= 1 && number <= recipes::MaxRecipeRecords, "an entry read points at a record");
             fuzz::Expect(recipes::EntryRecordNumber(text) == number, "an entry read carries its number");
             if (++read <= 8) static_cast<void>(reader.ReadRecord(number));
         });
@@ -90,11 +108,24 @@ void ReadEverything(const recipes::CookbookReader& reader, int typeA, int typeB)
     static_cast<void>(reader.ReadRecord(0));
 }
 
+// The highest record an entry names; 0 when an index cannot be read.
+long LastNamed(const recipes::CookbookReader& reader) {
+    const auto named = fuzz::NamedRecords(reader);
+    long last = 0;
+    for (long k = 1; named && k < static_cast<long>(named->size()); ++k)
+        if ((*named)[static_cast<std::size_t>(k)]) last = k;
+    return last;
+}
+
 // What opening the window checks: the data file as CheckDataFile reads it,
-// and each recipe said to be named by no list in use and named by none.
+// damaged too when it ends before a record an entry names, and each recipe
+// said to be named by no list in use and named by none.
 void CheckOpened(const recipes::RecipeStore& store) {
     const recipes::CookbookCheck check = recipes::CheckCookbook(store);
-    fuzz::Expect(check.data == recipes::CheckDataFile(store.DataFilePath()), "the cookbook's data file reads alike");
+    const basic::FileRead alone = recipes::CheckDataFile(store.DataFilePath());
+    const bool endsEarly = alone == basic::FileRead::Read && LastNamed(store) > store.RecordCount();
+    fuzz::Expect(check.data == (endsEarly ? basic::FileRead::EndsEarly : alone), "the cookbook's data file reads alike");
+    if (endsEarly) fuzz::Expect(check.lastNamed > check.records, "a data file ending early is said with its records");
     const auto named = fuzz::NamedRecords(store);
     for (const long k : check.unnamed) {
         fuzz::Expect(InUseInFile(store, k), "a recipe no list names is in use");
@@ -136,16 +167,30 @@ recipes::StoreOutcome Changed(recipes::RecipeStore& store, const fuzz::ScratchFo
     for (int files = 0; outcome.result == StoreResult::FileDamaged && files <= recipes::RecipeTypeCount; ++files) {
         const auto file = store.folder().Resolve(outcome.fileName);
         const bool data = file == store.DataFilePath();
-        fuzz::Expect(!basic::ReadWhole(data ? recipes::CheckDataFileSize(file) : recipes::CheckIndexFile(file)),
-                     "a file a change refuses is not whole");
+        const bool endsEarly = outcome.read == basic::FileRead::EndsEarly;
+        fuzz::Expect(!endsEarly || (data && LastNamed(store) > store.RecordCount()),
+                     "a data file refused as ending early ends before a record an entry names");
+        if (!endsEarly)
+            fuzz::Expect(!basic::ReadWhole(data ? recipes::CheckDataFileSize(file) : recipes::CheckIndexFile(file)),
+                         "a file a change refuses is not whole");
         const std::string name = file.filename().string();
         const std::string before = folder.Read(name);
+        const long records = store.RecordCount();
         const std::string aside = name + ".damaged-" + std::to_string(asides.size());
         fuzz::Expect(store.KeepDamagedFileAside(file, folder.dir() / aside), "a damaged file is kept aside");
         asides.push_back(aside);
         fuzz::Expect(folder.Read(aside) == before, "what is kept aside is the damaged file");
         fuzz::Expect((data ? recipes::CheckDataFile(file) : recipes::CheckIndexFile(file)) == basic::FileRead::Read,
                      "in its place is a whole file");
+        if (data) {
+            const auto named = fuzz::NamedRecords(store);
+            const long lastNamed = LastNamed(store);
+            fuzz::Expect(lastNamed <= store.RecordCount(), "in its place is a file holding every record named");
+            for (long k = records + 1; named && k <= lastNamed; ++k)
+                if ((*named)[static_cast<std::size_t>(k)])
+                    fuzz::Expect(store.ReadRecord(k) == InUse(RecipeRecord{}),
+                                 "a record named past the end it had is a blank recipe in its place");
+        }
         prepare();
         outcome = change();
     }
@@ -216,56 +261,72 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckFreeRecord(store);
     }
     const long n = 1 + control[2] % (store.RecordCount() + 2);
+    // Which entry of the list a delete or rename chooses; past the list's end, one it does not hold.
+    const unsigned choice = control[3] >> 4;
     if (control[3] & 2) {
         std::vector<std::string> entriesBefore;
+        std::string chosen;
+        long m = n;
         std::string recordBefore;
         const auto deleted = Changed(
             store, folder, asides,
             [&] {
                 entriesBefore = fuzz::IndexRecords(store, std::max(typeA, 1));
-                recordBefore = store.ReadRecordBytes(n);
+                chosen = ChosenEntry(entriesBefore, choice, name, n);
+                m = recipes::EntryRecordNumber(chosen).value_or(n);
+                recordBefore = store.ReadRecordBytes(m);
             },
-            [&] { return store.Delete(typeA, n); });
+            [&] { return store.Delete(typeA, chosen); });
         // Only a recipe the type's list names is deleted through it.
-        const bool listed = n <= recipes::MaxRecipeRecords &&
+        const bool listed = recipes::EntryRecordNumber(chosen) &&
                             std::any_of(entriesBefore.begin(), entriesBefore.end(),
-                                        [n](const std::string& r) { return Names(r, n); });
+                                        [&](const std::string& r) { return Holds(r, chosen); });
         if (older) fuzz::Expect(deleted.result == StoreResult::OlderFormat, "an older data file is not written");
         else if (!typeKnown || listed) fuzz::Expect(deleted.ok() == typeKnown, "a recipe of a type is deleted");
         else fuzz::Expect(deleted.result == StoreResult::NotListed, "a recipe the list does not name is not deleted");
         if (deleted.ok()) {
-            auto kept = entriesBefore;
-            std::erase_if(kept, [n](const std::string& r) { return Names(r, n) || IsEmptyEntry(r); });
-            fuzz::Expect(fuzz::IndexRecords(store, typeA) == kept,
-                         "a delete removes every entry naming the record, and only those and empty ones");
+            fuzz::Expect(fuzz::IndexRecords(store, typeA) == Without(entriesBefore, chosen),
+                         "a delete removes the entry chosen, and only it and empty ones");
             const auto named = fuzz::NamedRecords(store);
-            if (named && (*named)[static_cast<std::size_t>(n)]) {
-                fuzz::Expect(store.ReadRecordBytes(n) == recordBefore, "a record another entry names keeps its recipe");
+            if (named && (*named)[static_cast<std::size_t>(m)]) {
+                fuzz::Expect(store.ReadRecordBytes(m) == recordBefore, "a record another entry names keeps its recipe");
             } else if (named) {
-                fuzz::Expect(store.ReadRecord(n) == Stored(recipes::DeletedRecipeRecord()),
+                fuzz::Expect(store.ReadRecord(m) == Stored(recipes::DeletedRecipeRecord()),
                              "a record no entry names any more is blank");
-                fuzz::Expect(store.FindFreeRecord() <= n, "a deleted record is free");
+                fuzz::Expect(store.FindFreeRecord() <= m, "a deleted record is free");
             }
         } else {
-            fuzz::Expect(store.ReadRecordBytes(n) == recordBefore, "a recipe not deleted keeps its record");
+            fuzz::Expect(store.ReadRecordBytes(m) == recordBefore, "a recipe not deleted keeps its record");
         }
         CheckFreeRecord(store);
     }
     if (control[3] & 4) {
         bool listed = false;
+        std::vector<std::string> entriesBefore;
+        std::string chosen;
         std::string indexBefore;
         const auto renamed = Changed(
             store, folder, asides,
             [&] {
-                const auto entries = fuzz::IndexRecords(store, typeB);
-                listed = n <= recipes::MaxRecipeRecords &&
-                         std::any_of(entries.begin(), entries.end(), [n](const std::string& r) { return Names(r, n); });
+                entriesBefore = fuzz::IndexRecords(store, typeB);
+                chosen = ChosenEntry(entriesBefore, choice, name, n);
+                listed = recipes::EntryRecordNumber(chosen) &&
+                         std::any_of(entriesBefore.begin(), entriesBefore.end(),
+                                     [&](const std::string& r) { return Holds(r, chosen); });
                 indexBefore = folder.Read(store.IndexFilePath(typeB).filename().string());
             },
-            [&] { return store.Rename(typeB, n, name); });
+            [&] { return store.Rename(typeB, chosen, name); });
         if (listed) {
             fuzz::Expect(renamed.ok(), "a recipe is renamed");
-            if (n <= store.RecordCount()) fuzz::Expect(Lists(store, typeB, n, name), "a renamed recipe is listed so");
+            const long m = *recipes::EntryRecordNumber(chosen);
+            fuzz::Expect(Lists(store, typeB, m, name), "a renamed recipe is listed so");
+            // The entry chosen alone takes the new name: other names of its record stay.
+            auto expected = Without(entriesBefore, chosen);
+            expected.push_back(*recipes::index_file::RecordOf(recipes::MakeIndexEntry(name, m)));
+            auto written = fuzz::IndexRecords(store, typeB);
+            std::sort(expected.begin(), expected.end());
+            std::sort(written.begin(), written.end());
+            fuzz::Expect(written == expected, "a rename changes the entry chosen, and only it and empty ones");
         } else {
             // Renaming a recipe the list does not name would list another type's recipe here.
             fuzz::Expect(renamed.result == StoreResult::NotListed, "a recipe the list does not name is not renamed");

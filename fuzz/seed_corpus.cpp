@@ -111,7 +111,9 @@ void Cookbooks() {
     const auto apple = recipes::EncodeRecipeRecord(AppleCrisp());
     const auto deleted = recipes::EncodeRecipeRecord(recipes::DeletedRecipeRecord());
     const auto data = Records(recipes::RecipeRecordLength, {{1, apple}, {2, deleted}, {3, apple}});
-    const auto index = Entry("Apple Crisp", 1) + Entry("Apple Crisp", 3) + DamagedEntry + Entry("Far Away", 29999);
+    // "Far Away" names a record past the data file's end, so a change first keeps the file aside,
+    // grown to hold it: not far past, so that each run stays quick.
+    const auto index = Entry("Apple Crisp", 1) + Entry("Apple Crisp", 3) + DamagedEntry + Entry("Far Away", 40);
     const auto other = Entry("", 1) + Entry("Banana Bread", 3);
     // Control bytes: cookbook, the two types, the record, the changes to make.
     Seed("cookbook_fuzzer", "save", "\x00\x01\x00\x01"s + Joined({data, index, other, "", "Peach Cobbler"}));

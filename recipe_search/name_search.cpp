@@ -54,11 +54,11 @@ private:
     std::string firstChars_;
 };
 
-// The hits of one type, alphabetically. Only the entries found are copied.
-std::vector<SearchHit> HitsOfType(const recipes::CookbookReader& cookbook, int type, long dataRecords,
-                                  const NamePhrase& looked) {
+// The hits of one type, alphabetically, of every entry the recipe list
+// shows (past the data file's end too). Only the entries found are copied.
+std::vector<SearchHit> HitsOfType(const recipes::CookbookReader& cookbook, int type, const NamePhrase& looked) {
     std::vector<recipes::IndexEntry> found;
-    recipes::IndexEntryReader reader(cookbook, type, dataRecords);
+    recipes::IndexEntryReader reader(cookbook, type, recipes::MaxRecipeRecords);
     for (recipes::IndexEntryView entry; reader.Next(entry);)
         if (looked.HeldBy(entry.text)) found.push_back({std::string(entry.text), entry.recordNumber});
     // Sorting only the hits keeps the list's order among them, for less work.
@@ -81,7 +81,7 @@ std::vector<SearchHit> SearchByName(const recipes::CookbookReader& cookbook, std
     basic::ForEachItem(recipes::RecipeTypeCount, basic::ThreadsFor(threads, dataRecords, kMinRecordsPerThread),
                        [&](unsigned, long t) {
                            const int type = static_cast<int>(t) + 1;
-                           hitsOfType[static_cast<std::size_t>(t)] = HitsOfType(cookbook, type, dataRecords, looked);
+                           hitsOfType[static_cast<std::size_t>(t)] = HitsOfType(cookbook, type, looked);
                            return true;
                        });
     std::vector<SearchHit> hits;

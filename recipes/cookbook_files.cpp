@@ -42,6 +42,16 @@ void SayUnnamedRecipes(platform::Dialogs& dialogs, const std::filesystem::path& 
          MsgIcon::Exclamation, MsgButtons::OK, 1});
 }
 
+// What the window shows of a data file read in part.
+std::string ShownOf(const CookbookCheck& check) {
+    if (check.data != basic::FileRead::EndsEarly) return "The recipes that could be read are shown.";
+    const std::string holds = check.records == 0   ? "none"
+                              : check.records == 1 ? "1 record"
+                                                   : std::to_string(check.records) + " records";
+    return "Its recipe lists name records up to " + std::to_string(check.lastNamed) + ", and it holds " + holds +
+           ": the recipes past its end are listed, and show empty.";
+}
+
 void SaySharedRecipes(platform::Dialogs& dialogs, const std::vector<SharedRecord>& shared) {
     if (shared.empty()) return;
     std::string which;
@@ -58,7 +68,7 @@ void SaySharedRecipes(platform::Dialogs& dialogs, const std::vector<SharedRecord
          "list was changed outside it or damaged." +
              which +
              "\rEach of these names shows the same recipe, and a change saved through one shows under the others. "
-             "Deleting the recipe through one name keeps it for the other lists that name it.",
+             "Deleting the recipe through one name removes that name only: the recipe stays under the others.",
          MsgIcon::Exclamation, MsgButtons::OK, 1});
 }
 
@@ -72,7 +82,7 @@ void Form5::CheckCookbookFiles() {
     const CookbookCheck check = state_.OldFormatPending ? CookbookCheck{} : CheckCookbook(cookbook);
     state_.DataFile = shell::GuardedFile(path, check.data);
     if (basic::ReadInPart(check.data)) {
-        state_.DataFile.ReportRead(app_.dialogs(), "Recipe Files", "The recipes that could be read are shown.");
+        state_.DataFile.ReportRead(app_.dialogs(), "Recipe Files", ShownOf(check));
     } else if (!basic::ReadWhole(check.data)) {
         app_.dialogs().MessageBox({"Recipe Files",
                                    "The recipe file " + Quoted(path) +

@@ -186,10 +186,12 @@ void Form5::mODel_Click() {
         {"Delete Recipe", "Do you Really want to delete this Recipe?", MsgIcon::Question, MsgButtons::YesNoCancel, 2});
     if (answer == platform::answer::Yes) {
         const auto type = typeNumber();
-        // The store finds the entry by the record's number in the index file
-        // itself, so a list on screen that is out of step cannot matter.
+        // The entry chosen, of the shown recipe's names: the others stay. The
+        // store finds it in the index file itself, and refuses one it does not hold.
+        std::string entry = recipeChosen() ? Combo2->List(state_.CurrentListIndex) : state_.ChosenRecipeEntry;
+        if (EntryRecordNumber(entry) != state_.CurrentRecordNumber) entry.clear();
         const StoreOutcome outcome =
-            type ? ChangeCookbook("Delete", true, [&] { return store().Delete(*type, state_.CurrentRecordNumber); })
+            type ? ChangeCookbook("Delete", true, [&] { return store().Delete(*type, entry); })
                  : StoreOutcome{StoreResult::IndexFileNotWritten, 0, {}, Combo1->Text()};
         if (outcome.ok()) {
             // The deleted recipe's edits are gone with it: no question about them.

@@ -115,7 +115,7 @@ void RenamePanel::Command23_Click() {
         outcome = {StoreResult::NotListed, 0, {}, type ? w_.store().IndexFilePath(*type).filename().string() : ""};
     else if (type)
         outcome = w_.ChangeCookbook(RenameTitle, false, [&] {
-            return w_.store().Rename(*type, state_.CurrentRecordNumber, c_.Text16->Text());
+            return w_.store().Rename(*type, w_.Combo2->List(state_.CurrentListIndex), c_.Text16->Text());
         });
     else outcome = {StoreResult::IndexFileNotWritten, 0, {}, w_.Combo1->Text()};
     if (!outcome.ok()) {

@@ -558,6 +558,49 @@ INSTANTIATE_TEST_SUITE_P(DisplayModes, RecipeWindowInEachDisplayMode, ::testing:
 // clicked and the type chosen again with the arrow keys say so, naming the
 // file, instead of "No Recipes for Breads were found!"; a new bread's Save
 // says the list could not be read, not that the disk may be full.
+// A list naming one recipe twice ("Twin A" and "Twin B", record 3), as a
+// list changed outside the program may: "Twin B" clicked in the open list and
+// deleted with Alt+D, Yes clicked, removes that entry alone; "Twin A" keeps
+// the recipe, byte for byte.
+TEST_F(RecipeWindowOnScreen, ADeleteThroughOneOfTwoNamesRemovesThatNameAlone) {
+    const std::string rolls = basic::testing::ReadBytes(folder / "Recipe2.db1");
+    const std::string twin = RecordBytes().line(1, "3", "", "eggs").directions("Beat.");
+    basic::testing::WriteBytes(folder / "Recipe2.db1", rolls + rolls + twin);
+    const std::string data = basic::testing::ReadBytes(folder / "Recipe2.db1");
+    basic::testing::WriteBytes(folder / "Breanfil.db1",
+                               IndexFileBytes({EntryText("Dinner Rolls", 1), EntryText("Twin A", 3),
+                                               EntryText("Rye Rolls", 2), EntryText("Twin B", 3)}));
+    // Return on the message that the list names a recipe twice; Yes to the delete.
+    const app_testing::MessageBoxAnswers answers({QMessageBox::NoButton, QMessageBox::Yes});
+    recipes::Form5* recipe = openOnBreads();
+    ASSERT_NE(recipe, nullptr);
+    ASSERT_EQ(answers.texts().size(), 1);
+    EXPECT_TRUE(answers.texts()[0].contains("\"Twin A\" in Breads, \"Twin B\" in Breads"))
+        << answers.texts()[0].toStdString();
+    QWidget* window = windows.windowOf(*recipe);
+    QTest::mouseClick(widget(*recipe, "Command2"), Qt::LeftButton);  // View
+    QApplication::processEvents();
+    auto* names = widget(*recipe, "Combo2")->findChild<QListWidget*>();
+    ASSERT_TRUE(names && names->isVisible());
+    ASSERT_EQ(names->count(), 4);
+    ASSERT_EQ(names->item(3)->text(), "Twin B");
+    QTest::mouseClick(names->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      names->visualItemRect(names->item(3)).center());
+    QApplication::processEvents();
+    ASSERT_EQ(recipe->Combo2->Text(), EntryText("Twin B", 3));
+    ASSERT_EQ(recipe->Text2->Text(), "Beat.");
+
+    QTest::keyClick(window->windowHandle(), Qt::Key_D, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.texts().size() == 2; }));
+    EXPECT_EQ(answers.texts()[1], "Do you Really want to delete this Recipe?");
+    QApplication::processEvents();
+    EXPECT_EQ(basic::testing::ReadBytes(folder / "Breanfil.db1"),
+              IndexFileBytes({EntryText("Dinner Rolls", 1), EntryText("Twin A", 3), EntryText("Rye Rolls", 2)}));
+    EXPECT_EQ(basic::testing::ReadBytes(folder / "Recipe2.db1"), data) << "Twin A keeps its recipe";
+    ASSERT_EQ(recipe->Combo2->ListCount(), 3);
+    EXPECT_EQ(recipe->Combo2->List(2), EntryText("Twin A", 3));
+}
+
 TEST_F(RecipeWindowOnScreen, AnIndexThatCannotBeOpenedIsSaidSoNotShownAsEmpty) {
     std::filesystem::remove(folder / "Breanfil.db1");
     std::filesystem::create_directory(folder / "Breanfil.db1");

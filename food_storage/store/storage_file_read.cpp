@@ -35,7 +35,8 @@ FileState StateOf(basic::FileRead read, const fs::path& file) {
         }
         case basic::FileRead::BadLine:
         case basic::FileRead::PartRecord:
-        case basic::FileRead::BadRecord: return FileState::BadLine;
+        case basic::FileRead::BadRecord:
+        case basic::FileRead::EndsEarly: return FileState::BadLine;
         case basic::FileRead::Unreadable: break;
     }
     return FileState::Unreadable;

@@ -38,6 +38,7 @@ std::string ReadProblemText(FileRead read) {
             return "a line of it is not an item in double quotes as Pantrivo writes them, so it is damaged";
         case FileRead::PartRecord: return "it ends part way through a record, so it is damaged";
         case FileRead::BadRecord: return "a record of it holds what Pantrivo never writes there, so it is damaged";
+        case FileRead::EndsEarly: return "it ends before the last record that its lists name, so it is damaged";
         case FileRead::NotAFile: return "a folder, not a file, is in its place";
         case FileRead::NoPermission: return "you have no permission to read it";
         case FileRead::Unreadable: break;

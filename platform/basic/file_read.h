@@ -18,6 +18,7 @@ enum class FileRead {
     BadLine,       // a line that is not an item in quotes, or holds what no item holds: read up to it
     PartRecord,    // its size is no whole number of records
     BadRecord,     // a record holds what the program never writes there
+    EndsEarly,     // whole records, but fewer than the lists naming them name: damaged; all it holds was read
     NotAFile,      // a folder, or something else that is no file, in its place
     NoPermission,  // there, but the user may not read it
     Unreadable,    // there, but the disk would not give its bytes

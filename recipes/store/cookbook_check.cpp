@@ -1,6 +1,7 @@
 #include "recipes/store/cookbook_check.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/basic/file_commands.h"
 #include "platform/basic/random_access_file.h"
@@ -26,6 +27,15 @@ bool AllOf(std::string_view bytes, std::string_view allowed) {
     return bytes.find_first_not_of(allowed) == std::string_view::npos;
 }
 
+// Blanks and zero bytes only, as a record never written or deleted holds.
+// Zero bytes alone, as the records never written past a cookbook's last
+// recipe hold them, are compared at once.
+bool Blank(std::string_view bytes) {
+    static const std::string zeros(RecipeRecordLength, '\0');
+    if (bytes.size() <= zeros.size() && std::memcmp(bytes.data(), zeros.data(), bytes.size()) == 0) return true;
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\0'; });
+}
+
 RecordShape ShapeOfEntry(std::string_view record) {
     const auto text = basic::RecordStringView(record);
     if (!text) return RecordShape::Foreign;
@@ -46,7 +56,7 @@ RecordShape ShapeOfRecipe(std::string_view record) {
     if (IsInUseMarker(marker))
         return fields.find('\0') == std::string_view::npos ? RecordShape::AsWritten : RecordShape::ZeroBytes;
     const std::string deleted = std::string(DeletedMarker) + " ";
-    if (AllOf(fields, std::string_view(" \0", 2)) && (marker == deleted || AllOf(marker, std::string_view(" \0", 2))))
+    if (Blank(fields) && (marker == deleted || Blank(marker)))
         return RecordShape::AsWritten;
     return RecordShape::Foreign;
 }
@@ -72,11 +82,16 @@ Sized SizeOf(const std::filesystem::path& path, int recordLength, long maxRecord
 // in use that named does not name (when it is given).
 CookbookCheck ScanDataFile(const std::filesystem::path& path, const std::vector<bool>* named) {
     const Sized sized = SizeOf(path, RecipeRecordLength, kMaxDataRecords);
-    CookbookCheck check{sized.problem, {}, {}};
+    CookbookCheck check;
+    check.data = sized.problem;
     if (!basic::ReadInPart(sized.problem)) return check;
     const auto file = basic::RandomAccessFile::OpenForReading(path, RecipeRecordLength);
-    if (!file) return {FileRead::Unreadable, {}, {}};
+    if (!file) {
+        check.data = FileRead::Unreadable;
+        return check;
+    }
     const long count = std::min(file->RecordCount(), kMaxDataRecords);
+    check.records = count;
     std::string block;
     for (long first = 1; first <= count; first += kBlockRecords) {
         file->GetBlockInto(first, std::min(kBlockRecords, count - first + 1), block);
@@ -93,16 +108,17 @@ CookbookCheck ScanDataFile(const std::filesystem::path& path, const std::vector<
     return check;
 }
 
-// The records 1-30001 that an entry of the cookbook's indexes names, and
-// those named more than once; nullopt when an index cannot be read, since
-// its entries may name any.
+// The records 1-30001 that an entry of the cookbook's indexes names, the
+// highest of them, and those named more than once; nullopt when an index
+// cannot be read, since its entries may name any.
 struct Naming {
     std::vector<bool> named;
+    long last = 0;
     std::vector<long> doubled;  // ascending
 };
 
 std::optional<Naming> NamedRecords(const CookbookReader& cookbook) {
-    Naming naming{std::vector<bool>(static_cast<std::size_t>(kMaxDataRecords) + 1), {}};
+    Naming naming{std::vector<bool>(static_cast<std::size_t>(kMaxDataRecords) + 1), 0, {}};
     for (int type = 1; type <= RecipeTypeCount; ++type) {
         auto reader = IndexEntryReader::Existing(cookbook.IndexFilePath(type));
         if (reader.failed()) return std::nullopt;
@@ -110,6 +126,7 @@ std::optional<Naming> NamedRecords(const CookbookReader& cookbook) {
             const auto k = static_cast<std::size_t>(entry.recordNumber);
             if (naming.named[k]) naming.doubled.push_back(entry.recordNumber);
             naming.named[k] = true;
+            naming.last = std::max(naming.last, entry.recordNumber);
         }
     }
     std::sort(naming.doubled.begin(), naming.doubled.end());
@@ -176,6 +193,9 @@ CookbookCheck CheckCookbook(const CookbookReader& cookbook) {
     const auto naming = NamedRecords(cookbook);
     CookbookCheck check = ScanDataFile(cookbook.DataFilePath(), naming ? &naming->named : nullptr);
     if (naming && !naming->doubled.empty()) check.shared = SharedRecords(cookbook, naming->doubled);
+    if (naming) check.lastNamed = naming->last;
+    // The recipes past the end were lost with it; a damage of its own is said first.
+    if (check.data == FileRead::Read && check.lastNamed > check.records) check.data = FileRead::EndsEarly;
     return check;
 }
 
@@ -207,9 +227,22 @@ std::optional<std::string> MendedDataFile(const std::filesystem::path& path, con
                 break;
         }
     }
-    // The records after the last in use hold nothing a recipe needs, and
-    // read as free past the file's end all the same.
-    bytes.resize(static_cast<std::size_t>(lastInUse) * RecipeRecordLength);
+    // Recipes an entry names past the file's end were lost with its end:
+    // their entries keep naming them, as blank recipes in use.
+    long lastNamed = 0;
+    for (long k = kMaxDataRecords; k > 0 && lastNamed == 0; --k)
+        if (named(k)) lastNamed = k;
+    RecipeRecord blank;
+    blank.marker = InUseMarker;
+    const std::string blankInUse = EncodeRecipeRecord(blank);
+    bytes.reserve(static_cast<std::size_t>(std::max(count, lastNamed)) * RecipeRecordLength);
+    for (long k = count + 1; k <= lastNamed; ++k) {
+        if (named(k)) bytes += blankInUse;
+        else bytes.append(RecipeRecordLength, '\0');
+    }
+    // The records after the last in use and the last named hold nothing a
+    // recipe needs, and read as free past the file's end all the same.
+    bytes.resize(static_cast<std::size_t>(std::max(lastInUse, lastNamed)) * RecipeRecordLength);
     return bytes;
 }
 

@@ -44,9 +44,10 @@ basic::FileRead CheckDataFileSize(const std::filesystem::path& path);
 // first 30001, a last one cut short counted): a record as the store writes
 // it stays; a recipe in use with zero bytes in its fields keeps them as
 // blanks; any other record is marked in use when an entry names it (its
-// fields as the editor shows them), else emptied; the file ends with the
-// last record then in use, so what no recipe holds is not carried over.
-// nullopt when it cannot be read.
+// fields as the editor shows them), else emptied; a record an entry names
+// past the file's end is added, blank and in use. The file ends with the
+// last record then in use or named, so what no recipe holds is not carried
+// over. nullopt when it cannot be read.
 std::optional<std::string> MendedDataFile(const std::filesystem::path& path, const std::function<bool(long)>& named);
 
 // A record that more than one entry of the cookbook's indexes names, under
@@ -63,7 +64,13 @@ struct SharedRecord {
 
 // A cookbook as it is opened, its data file read once.
 struct CookbookCheck {
-    basic::FileRead data = basic::FileRead::Read;  // as CheckDataFile says
+    // As CheckDataFile says; a file of whole records that ends before a
+    // record an entry names is EndsEarly.
+    basic::FileRead data = basic::FileRead::Read;
+    // The records the file holds and the highest an entry names (0 when an
+    // index cannot be read), which a file that ends early is said with.
+    long records = 0;
+    long lastNamed = 0;
     // The records in use that no entry of the cookbook's indexes names:
     // recipes no list shows, as an index that lost entries leaves them.
     // None when an index cannot be read, since its entries may name them.

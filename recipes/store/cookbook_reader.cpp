@@ -23,7 +23,7 @@ std::filesystem::path CookbookReader::IndexFilePath(int type) const {
 }
 
 void CookbookReader::VisitIndex(int type, const std::function<void(std::string_view, long)>& visit) const {
-    IndexEntryReader reader(*this, type, RecordCount());
+    IndexEntryReader reader(*this, type, MaxRecipeRecords);
     for (IndexEntryView entry; reader.Next(entry);) visit(entry.text, entry.recordNumber);
 }
 

@@ -30,9 +30,10 @@ public:
     std::filesystem::path IndexFilePath(int type) const;
 
     // The entries of type 1-22 in file order. An entry that cannot be read or
-    // points at no record of the data file (no number, 0, above 30000, past
-    // the end) is left out, and an empty entry carries nothing. A missing
-    // index file is created empty, as opening one always has.
+    // points at no record (no number, 0, above 30000) is left out, and an
+    // empty entry carries nothing; one past the end of a data file that lost
+    // its end is listed, its recipe read blank. A missing index file is
+    // created empty, as opening one always has.
     std::vector<IndexEntry> ReadIndex(int type) const;
     // Each of those entries in turn, without keeping them: the text (valid
     // during the call only) and the record it points at.

@@ -22,7 +22,7 @@ class IndexEntryReader {
 public:
     // The type's index as CookbookReader::VisitIndex reads it: a missing file
     // is created empty, no more records are read than an index can hold, and
-    // entries pointing past the data file's dataRecords records are left out.
+    // entries pointing past record dataRecords are left out.
     IndexEntryReader(const CookbookReader& cookbook, int type, long dataRecords);
 
     // The index file at path as the store reads it to find the records its

@@ -49,16 +49,15 @@ StoreOutcome NotWhole(const std::filesystem::path& file, basic::FileRead read) {
 
 bool ValidRecordNumber(long n) { return n >= 1 && n <= MaxRecipeRecords; }
 
-bool Names(const std::string& record, long n) {
-    const auto text = index_file::EntryText(record);
-    return text && EntryRecordNumber(*text) == n;
-}
-
-// The first of the index's records whose entry names record n; end when
-// none does, or n is no record.
-std::vector<std::string>::iterator EntryNaming(std::vector<std::string>& records, long n) {
-    if (!ValidRecordNumber(n)) return records.end();
-    return std::find_if(records.begin(), records.end(), [n](const std::string& r) { return Names(r, n); });
+// The first of the index's records holding the entry chosen: another
+// entry naming the same record is another name of it, and stays. End when
+// none does, or the entry names no record.
+std::vector<std::string>::iterator ChosenEntry(std::vector<std::string>& records, std::string_view entry) {
+    if (!EntryRecordNumber(entry)) return records.end();
+    return std::find_if(records.begin(), records.end(), [entry](const std::string& record) {
+        const auto text = index_file::EntryText(record);
+        return text && *text == entry;
+    });
 }
 
 bool StillOlderFormat(const CookbookReader& cookbook) {
@@ -69,6 +68,14 @@ bool StillOlderFormat(const CookbookReader& cookbook) {
 // checked when the cookbook was opened).
 StoreOutcome DataFileNotWhole(const CookbookReader& cookbook) {
     return NotWhole(cookbook.DataFilePath(), CheckDataFileSize(cookbook.DataFilePath()));
+}
+
+// A data file that ends before a record an entry names has lost the recipes
+// past its end.
+StoreOutcome DataFileEndsEarly(const CookbookReader& cookbook, const std::vector<std::atomic<bool>>& named) {
+    for (long k = cookbook.RecordCount() + 1; k < static_cast<long>(named.size()); ++k)
+        if (named[static_cast<std::size_t>(k)]) return NotWhole(cookbook.DataFilePath(), basic::FileRead::EndsEarly);
+    return {};
 }
 
 // The order the recipe lists show, which a renamed index is written in:
@@ -230,6 +237,7 @@ StoreOutcome RecipeStore::SaveNew(int type, std::string_view name, const RecipeR
         const basic::FileRead read = CheckIndexFile(unreadable);
         return NotWhole(unreadable, basic::ReadWhole(read) ? basic::FileRead::Unreadable : read);
     }
+    if (auto failed = DataFileEndsEarly(*this, named); !failed.ok()) return failed;
 
     DropEmptyEntries(entries);
     const long k = FindFreeRecord(named);
@@ -269,7 +277,7 @@ StoreOutcome RecipeStore::SaveNew(int type, std::string_view name, const RecipeR
     return outcome;
 }
 
-StoreOutcome RecipeStore::Delete(int type, long n) {
+StoreOutcome RecipeStore::Delete(int type, std::string_view entry) {
     if (StillOlderFormat(*this)) return Failed(StoreResult::OlderFormat, DataFilePath());
     if (auto failed = DataFileNotWhole(*this); !failed.ok()) return failed;
     if (!FinishInterruptedChange()) return Failed(StoreResult::DataFileNotWritten, DataFilePath());
@@ -277,7 +285,9 @@ StoreOutcome RecipeStore::Delete(int type, long n) {
     std::vector<std::string> entries;
     if (auto failed = ReadTypeIndex(type, indexPath, entries); !failed.ok()) return failed;
     // Only a recipe of this type's list is deleted through it.
-    if (EntryNaming(entries, n) == entries.end()) return Failed(StoreResult::NotListed, indexPath);
+    const auto chosen = ChosenEntry(entries, entry);
+    if (chosen == entries.end()) return Failed(StoreResult::NotListed, indexPath);
+    const long n = *EntryRecordNumber(entry);
     auto file = basic::RandomAccessFile::Open(DataFilePath(), RecipeRecordLength);
     if (!file) return NotWritten(StoreResult::DataFileNotWritten, DataFilePath(), basic::LastWriteError());
 
@@ -288,14 +298,14 @@ StoreOutcome RecipeStore::Delete(int type, long n) {
         static_cast<void>(basic::RemoveSyncedFile(JournalPath()));
         return NotWritten(StoreResult::DataFileNotWritten, DataFilePath(), error);
     }
-    // No entry names the record by the time it is blanked.
-    std::erase_if(entries, [n](const std::string& record) { return Names(record, n); });
+    // The entry is gone before the record is blanked.
+    entries.erase(chosen);
     DropEmptyEntries(entries);
     if (const basic::WriteResult written = index_file::Rewrite(indexPath, entries); !written) {
         static_cast<void>(basic::RemoveSyncedFile(JournalPath()));  // the record was not touched
         return NotWritten(StoreResult::IndexFileNotWritten, indexPath, written.error);
     }
-    // A record that another type's entry also names keeps its recipe for it.
+    // A record that another entry also names, of this type or another, keeps its recipe for it.
     NamedRecords named;
     std::filesystem::path unreadable;
     const bool stillNamed = !CollectNamed(named, unreadable) || named[static_cast<std::size_t>(n)];
@@ -307,20 +317,21 @@ StoreOutcome RecipeStore::Delete(int type, long n) {
     return outcome;
 }
 
-StoreOutcome RecipeStore::Rename(int type, long n, std::string_view newName) {
+StoreOutcome RecipeStore::Rename(int type, std::string_view entry, std::string_view newName) {
     if (!FinishInterruptedChange()) return Failed(StoreResult::DataFileNotWritten, DataFilePath());
     const auto indexPath = IndexFilePath(type);
     std::vector<std::string> entries;
     if (auto failed = ReadTypeIndex(type, indexPath, entries); !failed.ok()) return failed;
     // A name is changed only where the list has one: an entry added here
     // would list another type's recipe under this type as well.
-    const auto position = EntryNaming(entries, n);
-    if (position == entries.end()) return Failed(StoreResult::NotListed, indexPath);
+    const auto chosen = ChosenEntry(entries, entry);
+    if (chosen == entries.end()) return Failed(StoreResult::NotListed, indexPath);
 
-    const std::string entry = MakeIndexEntry(newName, n);
-    const auto entryRecord = index_file::RecordOf(entry);
-    if (!entryRecord) return Failed(StoreResult::IndexFileNotWritten, indexPath);
-    *position = *entryRecord;
+    const long n = *EntryRecordNumber(entry);
+    const std::string renamed = MakeIndexEntry(newName, n);
+    const auto renamedRecord = index_file::RecordOf(renamed);
+    if (!renamedRecord) return Failed(StoreResult::IndexFileNotWritten, indexPath);
+    *chosen = *renamedRecord;
     DropEmptyEntries(entries);
     SortAsListed(entries);
     if (const basic::WriteResult written = index_file::Rewrite(indexPath, entries); !written)
@@ -328,7 +339,7 @@ StoreOutcome RecipeStore::Rename(int type, long n, std::string_view newName) {
 
     StoreOutcome outcome;
     outcome.recordNumber = n;
-    outcome.entry = entry;
+    outcome.entry = renamed;
     return outcome;
 }
 

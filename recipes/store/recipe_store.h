@@ -53,7 +53,8 @@ struct StoreOutcome {
 // would be overwritten and the file no longer be recognised for conversion.
 // Nor is a file that is not whole (cookbook_check.h): the change says which
 // (FileDamaged), and is made once KeepDamagedFileAside has put a whole one
-// in its place.
+// in its place. A new save, which reads every index to find a free record,
+// also refuses a data file that ends before a record they name.
 class RecipeStore : public CookbookReader {
 public:
     using CookbookReader::CookbookReader;
@@ -72,17 +73,18 @@ public:
     // than 41 characters is cut.
     StoreOutcome SaveNew(int type, std::string_view name, const RecipeRecord& record);
 
-    // Removes every entry pointing at n from the type's index, then blanks
-    // record n (marker "**** ": free for the next new recipe) unless an
-    // entry of another type still names it. The other entries stay as they
-    // are, damaged ones included.
-    StoreOutcome Delete(int type, long n);
+    // Removes the entry chosen (its whole text as the recipe list shows it:
+    // name, blanks and record number; the first record holding it, should
+    // the index hold it twice) from the type's index, then blanks the record
+    // it names (marker "**** ": free for the next new recipe) unless an entry
+    // of any type, this one's included, still names it. The other entries
+    // stay as they are, damaged ones included.
+    StoreOutcome Delete(int type, std::string_view entry);
 
-    // Gives the entry pointing at n in the type's index the new name (cut to
-    // 41 characters, right-trimmed), adding one when there is none, and
-    // writes the index in the order the recipe lists show it. The record is
-    // not touched.
-    StoreOutcome Rename(int type, long n, std::string_view newName);
+    // Gives the entry chosen (as for Delete) the new name (cut to 41
+    // characters, right-trimmed), keeping its record number, and writes the
+    // index in the order the recipe lists show it. The record is not touched.
+    StoreOutcome Rename(int type, std::string_view entry, std::string_view newName);
 
     // The lowest record 1-30000 whose marker is not "Full1" in any case and
     // that no entry of any index of the cookbook names (past the end of the

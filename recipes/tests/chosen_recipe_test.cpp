@@ -172,9 +172,10 @@ TEST_F(ChosenRecipeTest, TheRenameRefusesARecipeTheListShownDoesNotHold) {
 }
 
 // A cookbook whose lists give one recipe two names, as the fault of an
-// earlier version left some: said when it opens; a delete through one name
-// keeps the recipe for the list that still names it.
-TEST_F(ChosenRecipeTest, ARecipeNamedTwiceIsSaidAndADeleteKeepsItForTheOtherName) {
+// earlier version left some: said when it opens. A rename or delete through
+// one name, in another list or in the same one, changes that name alone,
+// and the recipe stays for the names left.
+TEST_F(ChosenRecipeTest, ARecipeNamedTwiceIsSaidAndChangesThroughOneNameKeepItForTheOthers) {
     writeFile("Breanfil.db1", IndexFileBytes({EntryText("Banana Bread", 1), EntryText("Zucchini Bread", 3)}));
     writeFile("Dessnfil.db1",
               IndexFileBytes({EntryText("Apple Crisp", 3), EntryText("Crisp", 1), EntryText("Apple Crumble", 3)}));
@@ -186,7 +187,7 @@ TEST_F(ChosenRecipeTest, ARecipeNamedTwiceIsSaidAndADeleteKeepsItForTheOtherName
               "\rRecord 1: \"Banana Bread\" in Breads, \"Crisp\" in Desserts"
               "\rRecord 3: \"Zucchini Bread\" in Breads, \"Apple Crisp\" in Desserts, \"Apple Crumble\" in Desserts"
               "\rEach of these names shows the same recipe, and a change saved through one shows under the others. "
-              "Deleting the recipe through one name keeps it for the other lists that name it.");
+              "Deleting the recipe through one name removes that name only: the recipe stays under the others.");
 
     view(w);
     chooseType(w, "Breads");
@@ -195,9 +196,52 @@ TEST_F(ChosenRecipeTest, ARecipeNamedTwiceIsSaidAndADeleteKeepsItForTheOtherName
     runtime().userClick(*w.Command4);
     EXPECT_EQ(bytesOf("Breanfil.db1"), IndexFileBytes({EntryText("Banana Bread", 1)}));
     EXPECT_EQ(bytesOf("Recipe2.db1"), original[0]) << "Apple Crisp keeps its record";
+
     chooseType(w, "Desserts");
+    choose(*w.Combo2, EntryText("Apple Crumble", 3));
+    chooseMenu(w, "mOChange");
+    w.Text16->userEdited("Apple Betty");
+    runtime().userClick(*w.Command23);
+    EXPECT_EQ(bytesOf("Dessnfil.db1"), IndexFileBytes({EntryText("Apple Betty", 3), EntryText("Apple Crisp", 3),
+                                                       EntryText("Crisp", 1)}));
+    choose(*w.Combo2, EntryText("Apple Betty", 3));
+    desktop.dialogs.expectMessage("Delete Recipe", Yes);
+    runtime().userClick(*w.Command4);
+    EXPECT_EQ(bytesOf("Dessnfil.db1"), IndexFileBytes({EntryText("Apple Crisp", 3), EntryText("Crisp", 1)}));
+    EXPECT_EQ(bytesOf("Recipe2.db1"), original[0]) << "Apple Crisp still names the record";
     choose(*w.Combo2, EntryText("Apple Crisp", 3));
     EXPECT_EQ(w.Text5[0]->Text(), "apples");
+}
+
+// The message names ten records at most: with ten named twice all of them,
+// with eleven the first ten and how many more.
+TEST_F(ChosenRecipeTest, TheNamedTwiceMessageNamesTenRecordsThenCountsTheRest) {
+    const struct {
+        int records;
+        const char* ending;
+    } rows[] = {
+        {10, "\rRecord 10: \"A 10\" in Breads, \"B 10\" in Breads\rEach of these names"},
+        {11, "\rRecord 10: \"A 10\" in Breads, \"B 10\" in Breads\rand 1 more.\rEach of these names"},
+    };
+    writeFile("Dessnfil.db1", "");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.records);
+        std::string data;
+        std::vector<std::string> entries;
+        for (int k = 1; k <= row.records; ++k) {
+            data += RecordBytes().line(1, "1", "cup", "flour");
+            entries.push_back(EntryText("A " + std::to_string(k), k));
+            entries.push_back(EntryText("B " + std::to_string(k), k));
+        }
+        writeFile("Recipe2.db1", data);
+        writeFile("Breanfil.db1", IndexFileBytes(entries));
+        desktop.dialogs.expectMessage("Recipe Files");
+        Form5& w = open();
+        const std::string& said = desktop.dialogs.lastMessage().text;
+        EXPECT_NE(said.find(row.ending), std::string::npos) << said;
+        chooseMenu(w, "mOe");
+        writeFile("GColor4.Fil", "");
+    }
 }
 
 }  // namespace

@@ -78,13 +78,14 @@ void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& 
 }
 
 // Cookbook 2: three recipes of the first type (record 3 deleted between
-// them), one of the second, and an entry of the third that names a record
-// past the end of the file.
+// them), one of the second, and a blank one of the third at the file's end,
+// as keeping aside a file that lost its end leaves one.
 void WriteCookbook(const std::filesystem::path& folder) {
     std::string data = RecordBytes().line(1, "1", "cup", "Flour").directions("Mix.");
     data += RecordBytes().line(1, "2", "tbsp", "Butter").directions("Melt.");
     data += RecordBytes("**** ");
     data += RecordBytes().line(1, ".5", "tsp", "Salt").directions("Stir.");
+    data += RecordBytes();
     WriteBytes(folder / RecipeDataFileName(kCookbook), data);
     WriteBytes(folder / RecipeIndexFileName(1, kCookbook),
                IndexFileBytes({EntryText("Bread", 1), EntryText("Butter Cake", 2)}));
@@ -146,10 +147,10 @@ TEST(CrashTest, EveryStoreOperationLeavesTheOldStateOrTheNewAtEveryStopPoint) {
              EXPECT_TRUE(RecipeStore(f, kCookbook).WriteInPlace(2, Cake("Bake longer.")).ok());
          }},
         {"delete", kCookbook, WriteCookbook,
-         [](const basic::ProgramFolder& f) { EXPECT_TRUE(RecipeStore(f, kCookbook).Delete(1, 1).ok()); }},
+         [](const basic::ProgramFolder& f) { EXPECT_TRUE(RecipeStore(f, kCookbook).Delete(1, EntryText("Bread", 1)).ok()); }},
         {"rename", kCookbook, WriteCookbook,
          [](const basic::ProgramFolder& f) {
-             EXPECT_TRUE(RecipeStore(f, kCookbook).Rename(2, 4, "Sea Salt Soup").ok());
+             EXPECT_TRUE(RecipeStore(f, kCookbook).Rename(2, EntryText("Salt Soup", 4), "Sea Salt Soup").ok());
          }},
         {"a damaged data file kept aside", kCookbook,
          [](const std::filesystem::path& folder) {

@@ -156,6 +156,61 @@ INSTANTIATE_TEST_SUITE_P(
                                       Breads() + Deleted.substr(0, 1000), nullptr}),
     [](const auto& info) { return std::to_string(info.index); });
 
+// A data file that ends before records its list names (emptied, or cut at a
+// record's end) lost those recipes: opening says so with why, the type lists
+// every name (never "No Recipes for Breads were found!"), one past the end
+// shows empty, and a save into the file asks to keep it aside first: No
+// writes nothing; Yes keeps it, and the names past its end are blank recipes.
+TEST_F(DamagedCookbookWindowTest, ADataFileShorterThanItsListIsSaidListedAndKeptAsideBeforeASave) {
+    const struct {
+        const char* what;
+        std::string data;
+        const char* holds;
+    } rows[] = {
+        {"emptied", "", "none"},
+        {"cut after its first record", Breads().substr(0, 2045), "1 record"},
+    };
+    std::vector<std::string> names;
+    for (int k = 1; k <= 5; ++k) names.push_back(EntryText("Bread " + std::to_string(k), k));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        restart();
+        RegisterRecipeFile(app());
+        fs::remove(folder / "Recipe2.db1.damaged");
+        writeFile("Recipe2.db1", row.data);
+        writeFile("Breanfil.db1", IndexFileBytes(names));
+
+        desktop.dialogs.expectMessage("Recipe Files");
+        Form5& w = open();
+        EXPECT_EQ(lastMessage(), "\"Recipe2.db1\" could not be read whole: it ends before the last record that its lists "
+                                 "name, so it is damaged.\rIts recipe lists name records up to 5, and it holds " +
+                                     std::string(row.holds) +
+                                     ": the recipes past its end are listed, and show empty.\rThe file is kept as it "
+                                     "is: before anything is saved in its place, you will be asked to keep it under "
+                                     "another name.");
+        view(w);
+        chooseType(w, "Breads");
+        EXPECT_EQ(w.Combo2->ListCount(), 5);
+        choose(*w.Combo2, names[4]);
+        EXPECT_EQ(w.Text5[0]->Text(), "");
+        runtime().userClick(*w.Command5);  // Modify
+        runtime().userFocused(*w.Text5[0]);
+        w.Text5[0]->userEdited("spelt");
+
+        desktop.dialogs.expectMessage("Save", No);
+        save(w);
+        EXPECT_TRUE(bytesOf("Recipe2.db1") == row.data) << "not written into";
+        desktop.dialogs.expectMessage("Save", Yes);
+        save(w);
+        EXPECT_TRUE(bytesOf("Recipe2.db1.damaged") == row.data) << "kept aside as it was";
+        std::string mended = row.data;
+        while (mended.size() < 4 * 2045) mended += std::string(RecordBytes());
+        EXPECT_TRUE(bytesOf("Recipe2.db1") == mended + std::string(RecordBytes().line(1, "", "", "spelt")));
+        EXPECT_EQ(bytesOf("Breanfil.db1"), IndexFileBytes(names));
+        EXPECT_TRUE(desktop.dialogs.scriptDone());
+    }
+}
+
 // The index of Breads cannot be opened: choosing the type says so, naming
 // the file, instead of "No Recipes for Breads were found!"; a save says the
 // list could not be read, not that the disk may be full, and writes nothing.

@@ -65,12 +65,14 @@ struct OfferCase {
     const char* name;
     std::vector<std::pair<std::string, std::string>> files;
     bool offered;
+    bool saidDamaged = false;  // the data file ends before the record named: said as it opens
 };
 
 class RecipeBackupOfferTest : public RecipeBackupTest, public ::testing::WithParamInterface<OfferCase> {};
 
 TEST_P(RecipeBackupOfferTest, BackupIsOfferedOnlyWhenTheCurrentCookbookNamesARecipe) {
     for (const auto& [name, bytes] : GetParam().files) writeFile(name, bytes);
+    if (GetParam().saidDamaged) desktop.dialogs.expectMessage("Recipe Files");
     Form5& w = open();
     EXPECT_EQ(backupOffered(w), GetParam().offered);
     EXPECT_TRUE(w.mUR->Enabled()) << "a restore is always offered";
@@ -89,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OfferCase{"Empty", {}, false},
         OfferCase{"OneBread", {{"Recipe2.db1", RollsRecord}, {"Breanfil.db1", Rolls}}, true},
-        OfferCase{"EntryBeforeItsRecordIsWritten", {{"Breanfil.db1", Rolls}}, true},
+        OfferCase{"EntryBeforeItsRecordIsWritten", {{"Breanfil.db1", Rolls}}, true, true},
         OfferCase{"LastTypeOnly", {{"Recipe2.db1", RollsRecord}, {"Vegenfil.db1", Rolls}}, true},
         OfferCase{"EmptyEntryOnly",
                   {{"Recipe2.db1", std::string(2040, ' ') + "**** "}, {"Breanfil.db1", IndexRecordBytes("")}},

@@ -25,8 +25,9 @@ using testing::RecordBytes;
 class RenameTest : public testing::RecipeWindowFixture {
 protected:
     // Cookbook 1: breads in records 1, 2 and 12, record 12 a pumpkin bread,
-    // records 3-11 deleted. The index also holds an entry past the end of
-    // the data file: it is not listed, and a rename must keep it as it is.
+    // records 3-11 deleted. The index also holds an entry naming record
+    // 30001, past any a list shows: it is not listed, and a rename must keep
+    // it as it is.
     RenameTest() {
         std::string records;
         for (int k = 1; k <= 2; ++k) records += RecordBytes().line(1, "1", "cup", "bread " + std::to_string(k));
@@ -39,14 +40,14 @@ protected:
     }
     // The index file, its second record given.
     static std::string indexWith(const std::string& secondEntry) {
-        return IndexFileBytes({EntryText("Rye", 2), secondEntry, EntryText("Rolls", 1), EntryText("Ghost", 40)});
+        return IndexFileBytes({EntryText("Rye", 2), secondEntry, EntryText("Rolls", 1), EntryText("Ghost", 30001)});
     }
 
     // The index file as a rename leaves it, the renamed entry given: the
     // entries sorted as the lists show them.
     static std::string renamedIndexWith(const std::string& renamedEntry) {
         std::vector<std::string> texts{EntryText("Rye", 2), renamedEntry, EntryText("Rolls", 1),
-                                       EntryText("Ghost", 40)};
+                                       EntryText("Ghost", 30001)};
         std::stable_sort(texts.begin(), texts.end(), basic::LessNoCase);
         return IndexFileBytes(texts);
     }
@@ -107,7 +108,7 @@ TEST_F(RenameTest, RenamingRewritesOnlyTheRecipesEntryAndLeavesTheRecordAlone) {
     runtime().userClick(*w.Command23);
 
     ASSERT_EQ(EntryText("Zucchini Bread", 12), "Zucchini Bread" + std::string(38, ' ') + "12");
-    EXPECT_EQ(bytesOf("Breanfil.db1"), IndexFileBytes({EntryText("Ghost", 40), EntryText("Rolls", 1),
+    EXPECT_EQ(bytesOf("Breanfil.db1"), IndexFileBytes({EntryText("Ghost", 30001), EntryText("Rolls", 1),
                                                        EntryText("Rye", 2), EntryText("Zucchini Bread", 12)}))
         << "sorted as the lists show them; the unlisted entry stays";
     EXPECT_EQ(bytesOf("Recipe2.db1"), dataBytes);

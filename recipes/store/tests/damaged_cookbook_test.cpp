@@ -47,7 +47,6 @@ std::vector<DamagedIndex> DamagedIndexes() {
         {"number 30002", WithText(EntryText("Slaw", 30002)), {1}, FileRead::BadRecord},
         {"number 99999", WithText(EntryText("Slaw", 99999)), {1}, FileRead::BadRecord},
         {"number of twenty digits", WithText(std::string(38, ' ') + "99999999999999999999"), {1}, FileRead::BadRecord},
-        {"number past the end of the data file", WithText(EntryText("Slaw", 9)), {1}, FileRead::Read},
         {"number that is not whole", WithText(EntryText("Slaw", 2) + ".5"), {1}, FileRead::BadRecord},
         {"name of 42 characters", WithText(EntryText(std::string(42, 'n'), 2)), {1, 2}, FileRead::BadRecord},
         {"length past the record", IndexRecordBytes(EntryText("Slaw", 2), 59), {1}, FileRead::BadRecord},
@@ -105,13 +104,14 @@ TEST_P(DamagedCookbookTest, ReadersSkipTheBadEntryAndChangesKeepIt) {
         ASSERT_TRUE(saved.ok());
         EXPECT_EQ(saved.recordNumber, 4);
         EXPECT_EQ(ReadBytes(salads), good + damaged.record + IndexRecordBytes(EntryText("Slaw", 4)));
-        ASSERT_TRUE(store.Delete(kSalads, 1).ok());
+        ASSERT_TRUE(store.Delete(kSalads, EntryText("Potato salad", 1)).ok());
         EXPECT_EQ(ReadBytes(salads), damaged.record + IndexRecordBytes(EntryText("Slaw", 4)));
         return;
     }
     // Not whole: no change writes over it.
     for (const StoreOutcome& refused :
-         {store.SaveNew(kSalads, "Slaw", RecipeRecord{}), store.Delete(kSalads, 1), store.Rename(kSalads, 1, "Slaw")}) {
+         {store.SaveNew(kSalads, "Slaw", RecipeRecord{}), store.Delete(kSalads, EntryText("Potato salad", 1)),
+          store.Rename(kSalads, EntryText("Potato salad", 1), "Slaw")}) {
         EXPECT_EQ(refused.result, StoreResult::FileDamaged);
         EXPECT_EQ(refused.fileName, "Salanfil.db1");
         EXPECT_EQ(refused.read, damaged.state);
@@ -177,7 +177,7 @@ protected:
 
 // Told whole or not; one that is not is never written into, and once kept
 // aside leaves every record that showed a recipe showing it, now whole, and
-// nothing past the last of them.
+// nothing past the last of them or of those the list names.
 TEST_P(DamagedDataFileTable, IsToldApartAndKeptAsideWithEveryRecipeItShows) {
     const std::string& bytes = GetParam().bytes;
     WriteBytes(data, bytes);
@@ -193,7 +193,8 @@ TEST_P(DamagedDataFileTable, IsToldApartAndKeptAsideWithEveryRecipeItShows) {
     if (!basic::ReadWhole(CheckDataFileSize(data))) {
         constexpr int kBreads = 3;
         for (const StoreOutcome& refused :
-             {store.WriteInPlace(2, rye), store.SaveNew(kBreads, "Spelt", RecipeRecord{}), store.Delete(kBreads, 1)}) {
+             {store.WriteInPlace(2, rye), store.SaveNew(kBreads, "Spelt", RecipeRecord{}),
+              store.Delete(kBreads, EntryText("Rolls", 1))}) {
             EXPECT_EQ(refused.result, StoreResult::FileDamaged);
             EXPECT_EQ(refused.fileName, "Recipe2.db2");
         }
@@ -223,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RecordBytes("fULL1").directions("Mix.\r\n\tBake.").line(1, "1", "", "caf\xE9"),
                     basic::FileRead::Read},
         DamagedData{"cut part way through a record", Rolls + Rolls.substr(0, 1000), basic::FileRead::PartRecord, 2},
-        DamagedData{"a zero tail", Rolls + std::string(4096, '\0'), basic::FileRead::PartRecord, 1},
+        // Record 2 is named: kept, never written, so the list does not name a record past the end.
+        DamagedData{"a zero tail", Rolls + std::string(4096, '\0'), basic::FileRead::PartRecord, 2},
         DamagedData{"zero bytes in a recipe in use",
                     Rolls + std::string(RecordBytes().line(1, std::string("2\0", 2), "", "rye")),
                     basic::FileRead::Damaged, 2},
@@ -234,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                     basic::FileRead::BadRecord, 2},
         // Not 30001 records for a cookbook of one recipe.
         DamagedData{"larger than a full cookbook", Rolls + std::string(30001 * 2045, '\0'), basic::FileRead::TooLarge,
-                    1}),
+                    2}),
     [](const auto& info) { return std::to_string(info.index); });
 
 // Every file the store writes reads back whole: new recipes, one written in
@@ -248,8 +250,8 @@ TEST(CookbookCheckTest, EveryFileTheStoreWritesReadsWhole) {
     for (const std::string& name : std::vector<std::string>{"Rolls", std::string(60, 'n'), "  Caf\xE9 \x01", " "})
         ASSERT_TRUE(store.SaveNew(kSalads, name, record).ok()) << name;
     ASSERT_TRUE(store.WriteInPlace(2, record).ok());
-    ASSERT_TRUE(store.Delete(kSalads, 3).ok());
-    ASSERT_TRUE(store.Rename(kSalads, 1, std::string(50, 'r')).ok());
+    ASSERT_TRUE(store.Delete(kSalads, MakeIndexEntry("  Caf\xE9 \x01", 3)).ok());
+    ASSERT_TRUE(store.Rename(kSalads, EntryText("Rolls", 1), std::string(50, 'r')).ok());
     EXPECT_EQ(CheckDataFile(folder / "Recipe2.db1"), basic::FileRead::Read);
     EXPECT_EQ(CheckIndexFile(folder / "Salanfil.db1"), basic::FileRead::Read);
     EXPECT_TRUE(CheckCookbook(store).unnamed.empty());
@@ -265,6 +267,66 @@ TEST(CookbookCheckTest, RecipesNoListNamesAreFound) {
     EXPECT_EQ(CheckCookbook(store).unnamed, (std::vector<long>{2, 4}));
     std::filesystem::create_directory(folder / "Dipsnfil.db1");
     EXPECT_TRUE(CheckCookbook(store).unnamed.empty());
+}
+
+// A data file that ends before records its lists name (emptied, or cut at a
+// record's end) lost those recipes: the cookbook reads as damaged though the
+// file and its list are whole records, every name is still listed, a new
+// save is refused until the file is kept aside, and in its place each record
+// named past its end is a blank recipe in use.
+TEST(CookbookCheckTest, ADataFileShorterThanItsListsIsDamagedUntilKeptAside) {
+    constexpr int kBreads = 3;
+    const struct {
+        const char* what;
+        long records;             // Rolls in each
+        std::vector<long> named;  // by the list of Breads
+        long saved;               // the record a new recipe then takes
+    } rows[] = {
+        {"emptied", 0, {1, 2, 3, 4, 5}, 6},
+        {"shorter than the highest record named", 3, {1, 2, 3, 5}, 4},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        basic::testing::TestFolder folder;
+        RecipeStore store(basic::ProgramFolder(folder.path()), 1);
+        const auto data = folder / "Recipe2.db1";
+        const auto breads = folder / "Breanfil.db1";
+        std::string bytes;
+        for (long k = 1; k <= row.records; ++k) bytes += Rolls;
+        std::vector<std::string> texts;
+        for (const long k : row.named) texts.push_back(EntryText("Bread " + std::to_string(k), k));
+        WriteBytes(data, bytes);
+        WriteBytes(breads, IndexFileBytes(texts));
+
+        EXPECT_EQ(CheckDataFile(data), basic::FileRead::Read) << "alone it is whole records";
+        EXPECT_EQ(CheckIndexFile(breads), basic::FileRead::Read);
+        const CookbookCheck check = CheckCookbook(store);
+        EXPECT_EQ(check.data, basic::FileRead::EndsEarly);
+        EXPECT_EQ(check.records, row.records);
+        EXPECT_EQ(check.lastNamed, 5);
+        EXPECT_EQ(store.ReadIndex(kBreads).size(), row.named.size()) << "every name is listed";
+        EXPECT_EQ(store.ReadRecord(5), DecodeRecipeRecord("")) << "a recipe past the end reads empty";
+
+        const StoreOutcome refused = store.SaveNew(kBreads, "Spelt", RecipeRecord{});
+        EXPECT_EQ(refused.result, StoreResult::FileDamaged);
+        EXPECT_EQ(refused.read, basic::FileRead::EndsEarly);
+        EXPECT_EQ(refused.fileName, "Recipe2.db1");
+        EXPECT_EQ(ReadBytes(data), bytes);
+        EXPECT_EQ(ReadBytes(breads), IndexFileBytes(texts));
+
+        ASSERT_TRUE(store.KeepDamagedFileAside(data, folder / "Recipe2.db1.damaged"));
+        EXPECT_EQ(ReadBytes(folder / "Recipe2.db1.damaged"), bytes);
+        std::string mended = bytes;
+        for (long k = row.records + 1; k <= 5; ++k) {
+            const bool named = std::find(row.named.begin(), row.named.end(), k) != row.named.end();
+            mended += named ? std::string(RecordBytes()) : std::string(2045, '\0');
+        }
+        EXPECT_EQ(ReadBytes(data), mended);
+        EXPECT_EQ(CheckCookbook(store).data, basic::FileRead::Read);
+        const StoreOutcome saved = store.SaveNew(kBreads, "Spelt", RecipeRecord{});
+        ASSERT_TRUE(saved.ok());
+        EXPECT_EQ(saved.recordNumber, row.saved);
+    }
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST_F(OldCookbookFormatTest, TheStoreNeverWritesIntoAnUnconvertedFile) {
     recipe.ingredients[0] = "flour";
     EXPECT_EQ(store.SaveNew(7, "Stew", recipe).result, StoreResult::OlderFormat);
     EXPECT_EQ(store.WriteInPlace(1, recipe).result, StoreResult::OlderFormat);
-    EXPECT_EQ(store.Delete(3, 3).result, StoreResult::OlderFormat);
+    EXPECT_EQ(store.Delete(3, EntryText("Buns", 3)).result, StoreResult::OlderFormat);
     EXPECT_EQ(ReadBytes(data), old);
     EXPECT_EQ(ReadBytes(folder / "Breanfil.db1"), index);
     EXPECT_TRUE(DetectOldRecipeFile(programFolder, 1)) << "still found, so it can still be converted";

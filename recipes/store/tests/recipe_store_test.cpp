@@ -65,7 +65,7 @@ TEST_F(RecipeStoreTest, ANewRecipeTakesTheLowestFreeRecord) {
     WriteRecipes(5);
     WriteBytes(breads, IndexFileBytes({EntryText("One", 1), EntryText("Two", 2), EntryText("Three", 3),
                                        EntryText("Four", 4), EntryText("Five", 5)}));
-    ASSERT_TRUE(store.Delete(kBreads, 3).ok());
+    ASSERT_TRUE(store.Delete(kBreads, EntryText("Three", 3)).ok());
     EXPECT_EQ(Record(3), std::string(2040, ' ') + "**** ");
 
     const auto saved = store.SaveNew(kBreads, "Rye", Recipe("rye"));
@@ -117,24 +117,62 @@ TEST_F(RecipeStoreTest, TheLowestFreeRecordIsFoundOnAnyNumberOfThreads) {
     }
 }
 
-TEST_F(RecipeStoreTest, DeleteRemovesEveryEntryOfTheRecordAndKeepsTheOthersByteForByte) {
+TEST_F(RecipeStoreTest, DeleteRemovesTheEntryChosenAndKeepsTheOthersByteForByte) {
     WriteRecipes(3);
     std::string withTail = IndexRecordBytes(EntryText("Corn bread", 1));
     withTail[59] = '\x7F';  // bytes after the text carry no meaning, but stay
-    WriteBytes(breads, withTail + IndexRecordBytes(EntryText("Rolls", 2)) + IndexRecordBytes(EntryText("Rolls", 2)) +
-                           IndexRecordBytes(EntryText("Rye", 3)));
+    WriteBytes(breads, withTail + IndexRecordBytes(EntryText("Rolls", 2)) + IndexRecordBytes(EntryText("Rye", 3)));
 
-    // A second entry naming the record would name a blank one afterwards.
-    ASSERT_TRUE(store.Delete(kBreads, 2).ok());
+    ASSERT_TRUE(store.Delete(kBreads, EntryText("Rolls", 2)).ok());
     EXPECT_EQ(ReadBytes(breads), withTail + IndexRecordBytes(EntryText("Rye", 3)));
     EXPECT_EQ(Record(2), std::string(2040, ' ') + "**** ");
     EXPECT_EQ(Record(1), std::string(RecordBytes().line(1, "1", "cup", "recipe 1")));
 }
 
+// One list naming a record twice, as a list changed outside the program may:
+// a delete or rename through one name changes that entry alone (the first
+// of two equal ones), and the record keeps its recipe while an entry names it.
+TEST_F(RecipeStoreTest, ADeleteOrRenameThroughOneOfTwoNamesInOneListChangesThatNameAlone) {
+    WriteRecipes(3);
+    const std::string rolls = EntryText("Rolls", 1);
+    const std::string twinA = EntryText("Twin A", 3);
+    const std::string twinB = EntryText("Twin B", 3);
+    const std::string twinC = EntryText("Twin C", 3);
+    const std::string recipe = Record(3);
+    const struct {
+        const char* what;
+        std::vector<std::string> index;
+        bool rename;  // to "Twin C"; else delete
+        std::string chosen;
+        std::vector<std::string> left;
+    } rows[] = {
+        {"delete through the second name", {rolls, twinA, twinB}, false, twinB, {rolls, twinA}},
+        {"delete through the first name", {rolls, twinA, twinB}, false, twinA, {rolls, twinB}},
+        {"delete one of two equal entries", {twinA, rolls, twinA}, false, twinA, {rolls, twinA}},
+        {"rename through the second name", {rolls, twinA, twinB}, true, twinB, {rolls, twinA, twinC}},
+        {"rename through the first name", {twinB, twinA, rolls}, true, twinA, {rolls, twinB, twinC}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        WriteBytes(breads, IndexFileBytes(row.index));
+        const StoreOutcome outcome =
+            row.rename ? store.Rename(kBreads, row.chosen, "Twin C") : store.Delete(kBreads, row.chosen);
+        ASSERT_TRUE(outcome.ok());
+        EXPECT_EQ(outcome.recordNumber, 3);
+        EXPECT_EQ(ReadBytes(breads), IndexFileBytes(row.left));
+        EXPECT_EQ(Record(3), recipe) << "the other name keeps the recipe";
+    }
+    // The last name gone, the record is free.
+    WriteBytes(breads, IndexFileBytes({rolls, twinA}));
+    ASSERT_TRUE(store.Delete(kBreads, twinA).ok());
+    EXPECT_EQ(ReadBytes(breads), IndexFileBytes({rolls}));
+    EXPECT_EQ(Record(3), std::string(2040, ' ') + "**** ");
+}
+
 TEST_F(RecipeStoreTest, DeletingTheOnlyRecipeLeavesAnEmptyIndex) {
     WriteRecipes(1);
     WriteBytes(breads, IndexFileBytes({EntryText("Rolls", 1)}));
-    ASSERT_TRUE(store.Delete(kBreads, 1).ok());
+    ASSERT_TRUE(store.Delete(kBreads, EntryText("Rolls", 1)).ok());
     EXPECT_TRUE(std::filesystem::exists(breads));
     EXPECT_EQ(ReadBytes(breads), "");
     EXPECT_TRUE(store.ReadIndex(kBreads).empty());
@@ -166,7 +204,8 @@ TEST_F(RecipeStoreTest, RenameKeepsTheRecordAndReplacesItsEntry) {
     WriteRecipes(2);
     WriteBytes(breads, IndexFileBytes({EntryText("Rolls", 1), EntryText("Rye", 2)}));
     const std::string records = ReadBytes(data);
-    const auto renamed = store.Rename(kBreads, 2, "Dark rye bread, the one Grandmother baked on Sundays   ");
+    const auto renamed =
+        store.Rename(kBreads, EntryText("Rye", 2), "Dark rye bread, the one Grandmother baked on Sundays   ");
     ASSERT_TRUE(renamed.ok());
     EXPECT_EQ(renamed.entry, EntryText("Dark rye bread, the one Grandmother baked", 2));
     EXPECT_EQ(ReadBytes(breads), IndexFileBytes({renamed.entry, EntryText("Rolls", 1)})) << "in the lists' order";
@@ -218,10 +257,14 @@ TEST_F(RecipeStoreTest, ARecordThatCannotBeWrittenLeavesTheIndexAlone) {
 
 TEST_F(RecipeStoreTest, AnIndexThatCannotBeReplacedLeavesEverythingAsItWas) {
     const std::string deletedRecord = RecordBytes("**** ");
-    WriteBytes(data, std::string(RecordBytes().line(1, "1", "cup", "recipe 1")) + deletedRecord);
+    std::string bytes = std::string(RecordBytes().line(1, "1", "cup", "recipe 1")) + deletedRecord;
     std::vector<std::string> texts;
     texts.push_back(EntryText("Rolls", 1));
-    for (int i = 3; i <= 81; ++i) texts.push_back(EntryText("Lost", i));  // past the end of the file
+    for (int i = 3; i <= 81; ++i) {
+        bytes += RecordBytes();
+        texts.push_back(EntryText("Blank", i));
+    }
+    WriteBytes(data, bytes);
     WriteBytes(breads, IndexFileBytes(texts));
     const std::string records = ReadBytes(data);
     const std::string index = ReadBytes(breads);
@@ -232,7 +275,7 @@ TEST_F(RecipeStoreTest, AnIndexThatCannotBeReplacedLeavesEverythingAsItWas) {
         // of 79 or 81 entries.
         basic::testing::FileSizeLimit diskFull(4200);
         saved = store.SaveNew(kBreads, "Rye", Recipe("rye"));
-        deleted = store.Delete(kBreads, 1);
+        deleted = store.Delete(kBreads, EntryText("Rolls", 1));
     }
     EXPECT_EQ(saved.result, StoreResult::IndexFileNotWritten);
     EXPECT_EQ(saved.fileName, "Breanfil.db1");
@@ -248,10 +291,10 @@ TEST_F(RecipeStoreTest, AnIndexThatCannotBeReplacedLeavesEverythingAsItWas) {
 }
 
 TEST_F(RecipeStoreTest, ANewRecipeNeverTakesARecordThatAnEntryNames) {
-    // Record 2 is free but a dip's entry still names it; record 5 lies past
-    // the end of the file and a dip's entry names it too.
+    // Record 2 is free but a dip's entry still names it; record 5 was never
+    // written and a dip's entry names it too.
     WriteBytes(data, std::string(RecordBytes()) + std::string(RecordBytes("**** ")) + std::string(RecordBytes()) +
-                         std::string(RecordBytes()));
+                         std::string(RecordBytes()) + std::string(2045, '\0'));
     WriteBytes(folder / "Dipsnfil.db1", IndexFileBytes({EntryText("Old dip", 2), EntryText("Lost dip", 5)}));
     EXPECT_EQ(store.FindFreeRecord(), 6);
     const auto outcome = store.SaveNew(kBreads, "Rye", Recipe("rye"));
@@ -264,7 +307,7 @@ TEST_F(RecipeStoreTest, DeleteKeepsARecordThatAnotherTypeStillNames) {
     WriteRecipes(2);
     WriteBytes(breads, IndexFileBytes({EntryText("Rolls", 1), EntryText("Rye", 2)}));
     WriteBytes(folder / "Dipsnfil.db1", IndexFileBytes({EntryText("Rye dip", 2)}));
-    ASSERT_TRUE(store.Delete(kBreads, 2).ok());
+    ASSERT_TRUE(store.Delete(kBreads, EntryText("Rye", 2)).ok());
     EXPECT_EQ(ReadBytes(breads), IndexFileBytes({EntryText("Rolls", 1)}));
     EXPECT_EQ(Record(2), std::string(RecordBytes().line(1, "1", "cup", "recipe 2")));
 }
@@ -281,13 +324,18 @@ TEST_F(RecipeStoreTest, RenameAndDeleteActOnlyOnARecipeTheTypesListHolds) {
     const std::string breadIndex = ReadBytes(breads);
     const std::string dessertIndex = ReadBytes(folder / "Dessnfil.db1");
     const struct {
-        long record;
+        std::string entry;
         const char* what;
-    } cases[] = {{3, "another type's recipe"}, {2, "a recipe no list names"}, {0, "no recipe"}, {40000, "past any"}};
+    } cases[] = {{EntryText("Apple Crisp", 3), "another type's recipe"},
+                 {EntryText("Banana Bread", 2), "a recipe no list names"},
+                 {EntryText("Banana Loaf", 1), "a name the list does not give the recipe"},
+                 {EntryText("Banana Bread", 0), "no recipe"},
+                 {EntryText("Banana Bread", 40000), "past any"},
+                 {"", "no entry"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const StoreOutcome& outcome : {store.Rename(kBreads, c.record, "Zucchini Bread"),
-                                            store.Delete(kBreads, c.record)}) {
+        for (const StoreOutcome& outcome : {store.Rename(kBreads, c.entry, "Zucchini Bread"),
+                                            store.Delete(kBreads, c.entry)}) {
             EXPECT_EQ(outcome.result, StoreResult::NotListed);
             EXPECT_EQ(outcome.fileName, "Breanfil.db1");
         }
@@ -297,7 +345,8 @@ TEST_F(RecipeStoreTest, RenameAndDeleteActOnlyOnARecipeTheTypesListHolds) {
     }
     platform::testing::ScriptedDialogs dialogs;
     dialogs.expectMessage("Recipe Name Change");
-    ReportStoreFailure(dialogs, store.Rename(kBreads, 3, "Zucchini Bread"), "Recipe Name Change");
+    ReportStoreFailure(dialogs, store.Rename(kBreads, EntryText("Apple Crisp", 3), "Zucchini Bread"),
+                       "Recipe Name Change");
     EXPECT_EQ(dialogs.lastMessage().text,
               "The recipe list \"Breanfil.db1\" does not hold the recipe chosen, so nothing was changed.\r"
               "Choose the recipe again from the list of its own type.");
@@ -338,7 +387,7 @@ TEST_F(RecipeStoreTest, AFailedWriteSaysWhyAndAdvisesRoomOnlyForWantOfRoom) {
     StoreOutcome renamed;
     {
         basic::testing::FileSizeLimit limit(30);
-        renamed = store.Rename(kBreads, 1, "Dinner Rolls");
+        renamed = store.Rename(kBreads, EntryText("Rolls", 1), "Dinner Rolls");
     }
     EXPECT_EQ(renamed.result, StoreResult::IndexFileNotWritten);
     EXPECT_EQ(renamed.writeError, EFBIG);
@@ -353,7 +402,7 @@ TEST_F(RecipeStoreTest, AnIndexLargerThanAnyCanBeIsNeitherReadWholeNorRewrittenU
     EXPECT_EQ(outcome.result, StoreResult::FileDamaged);
     EXPECT_EQ(outcome.read, basic::FileRead::TooLarge);
     EXPECT_EQ(outcome.fileName, "Breanfil.db1");
-    EXPECT_EQ(store.Delete(kBreads, 1).result, StoreResult::FileDamaged);
+    EXPECT_EQ(store.Delete(kBreads, EntryText("Rolls", 1)).result, StoreResult::FileDamaged);
     EXPECT_EQ(std::filesystem::file_size(breads), 30001u * 60);
     EXPECT_EQ(Record(1), std::string(RecordBytes().line(1, "1", "cup", "recipe 1")));
     // Another type's save refuses too: it cannot tell which records the

@@ -84,7 +84,7 @@ TEST_F(StoreRecoveryTest, EveryChangeFinishesAnInterruptedOneFirst) {
     WriteBytes(data, Torn(rolls, rye));
     WriteBytes(breads, IndexFileBytes({EntryText("Rolls", 1)}));
     WriteBytes(journal, EncodeRecordJournal({RecordJournal::Change::WriteInPlace, 0, 1, rolls, rye}));
-    ASSERT_TRUE(store.Rename(kBreads, 1, "Soft rolls").ok());
+    ASSERT_TRUE(store.Rename(kBreads, EntryText("Rolls", 1), "Soft rolls").ok());
     EXPECT_EQ(Record(1), rolls);
     EXPECT_FALSE(std::filesystem::exists(journal));
 }
