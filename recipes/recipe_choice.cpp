@@ -179,9 +179,15 @@ void Form5::Combo2_Click() {
 
     state_.CurrentListIndex = Combo2->ListIndex();
     if (state_.SearchHitPending) {
-        // The hit's own entry, found by its record: its text may match others
-        // ("Pie 1" lies within "Pie 12"), and delete and rename act on this one.
+        // The hit's own entry, found by its whole text and record: its text
+        // may lie within others ("Pie 1" within "Pie 12"), and a recipe the
+        // list names twice has another entry of the same record; delete and
+        // rename act on this one.
         state_.CurrentListIndex = -1;
+        for (int i = 0; i < Combo2->ListCount() && state_.CurrentListIndex < 0; ++i)
+            if (EntryRecordNumber(Combo2->List(i)) == state_.CurrentRecordNumber &&
+                basic::Trim(Combo2->List(i)) == state_.SearchHitEntry)
+                state_.CurrentListIndex = i;
         for (int i = 0; i < Combo2->ListCount() && state_.CurrentListIndex < 0; ++i)
             if (EntryRecordNumber(Combo2->List(i)) == state_.CurrentRecordNumber) state_.CurrentListIndex = i;
         state_.SearchHitPending = false;

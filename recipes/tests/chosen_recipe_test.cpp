@@ -213,6 +213,26 @@ TEST_F(ChosenRecipeTest, ARecipeNamedTwiceIsSaidAndChangesThroughOneNameKeepItFo
     EXPECT_EQ(w.Text5[0]->Text(), "apples");
 }
 
+// A search hit opens its own entry: deleting "Apple Crumble" found by a name
+// search removes that name, not "Apple Crisp" of the same record.
+TEST_F(ChosenRecipeTest, ASearchHitOfARecipeNamedTwiceActsOnItsOwnName) {
+    writeFile("Dessnfil.db1", IndexFileBytes({EntryText("Apple Crisp", 3), EntryText("Apple Crumble", 3)}));
+    desktop.dialogs.expectMessage("Recipe Files");  // one recipe, two names
+    Form5& w = open();
+    view(w);
+    runtime().userClick(*w.Command16);
+    runtime().userClick(*w.Command11);
+    w.Text10->userEdited("Crumble");
+    runtime().userClick(*w.Command14);
+    w.Grid1->userChoseCell(1, 1);
+    runtime().userClick(*w.Command15);
+    ASSERT_EQ(w.Text5[0]->Text(), "apples");
+    desktop.dialogs.expectMessage("Delete Recipe", Yes);
+    runtime().userClick(*w.Command4);
+    EXPECT_EQ(bytesOf("Dessnfil.db1"), IndexFileBytes({EntryText("Apple Crisp", 3)}));
+    EXPECT_EQ(bytesOf("Recipe2.db1"), original[0]);
+}
+
 // The message names ten records at most: with ten named twice all of them,
 // with eleven the first ten and how many more.
 TEST_F(ChosenRecipeTest, TheNamedTwiceMessageNamesTenRecordsThenCountsTheRest) {
