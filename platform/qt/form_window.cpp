@@ -241,11 +241,18 @@ void FormWindow::settleCover() {
 // The focus never rests where the user cannot see it: from a control that a
 // panel now covers, or that the program hid or disabled and left the focus
 // on, it moves on, as Tab would, to the next that shows. The screen's focus
-// follows the program's where it went nowhere.
+// follows the program's where it went nowhere. An active window whose code
+// gave none of its controls the focus gives it to the first in tab order, as
+// the desktop does.
 void FormWindow::keepFocusInSight(bool focusCleared) {
     ui::Control* focused = runtime_.focusedControl();
     const bool waiting = std::exchange(focusWaiting_, nullptr) == focused;
-    if (!form_ || !focused || &focused->form() != form_) return;
+    if (!form_) return;
+    if ((!focused || &focused->form() != form_) && isActiveWindow() && !focusWidget()) {
+        if (ui::Control* first = FirstTabStopInSight(*form_, views_)) runtime_.setFocus(*first);
+        return;
+    }
+    if (!focused || &focused->form() != form_) return;
     const auto found = views_.find(focused);
     if (found == views_.end()) return;
     const bool inSight = found->second->cover() == ControlView::Cover::None && focused->effectivelyVisible() &&
