@@ -306,7 +306,11 @@ bool FormWindow::openMenuBar() {
 
 void FormWindow::formChanged(ui::Form&, ui::Property what) {
     switch (what) {
-        case ui::Property::Caption: applyCaption(); break;
+        case ui::Property::Caption:
+            applyCaption();
+            // A longer title may need a wider window.
+            placement_.applyGeometry();
+            break;
         case ui::Property::Geometry: placement_.applyGeometry(); break;
         case ui::Property::WindowState: placement_.applyState(); break;
         case ui::Property::BackColor: applyBackColor(); break;
