@@ -249,7 +249,7 @@ void FormWindow::keepFocusInSight(bool focusCleared) {
     const bool waiting = std::exchange(focusWaiting_, nullptr) == focused;
     if (!form_) return;
     if ((!focused || &focused->form() != form_) && isActiveWindow() && !focusWidget()) {
-        if (ui::Control* first = FirstTabStopInSight(*form_, views_)) runtime_.setFocus(*first);
+        if (ui::Control* first = FirstTabStopInSight(*form_, views_)) showFocusMovedTo(*first);
         return;
     }
     if (!focused || &focused->form() != form_) return;
@@ -261,7 +261,14 @@ void FormWindow::keepFocusInSight(bool focusCleared) {
         if (waiting || focusCleared || !focusWidget()) found->second->widget().setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (ui::Control* next = NextTabStopInSight(*focused, views_)) runtime_.setFocus(*next);
+    if (ui::Control* next = NextTabStopInSight(*focused, views_)) showFocusMovedTo(*next);
+}
+
+// The window moved the focus as Tab would: it shows where the keyboard went,
+// as after a Tab.
+void FormWindow::showFocusMovedTo(ui::Control& control) {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    runtime_.setFocus(control);
 }
 
 bool FormWindow::holdsFocus(const ui::Control& control) const {
