@@ -20,7 +20,8 @@ void Backup1::design() {
     static const Row<Backup1> controls[] = {
         {UI_MEMBER(B, Image1), {.rect = {60, 0, 7010, 6168}}},
         {UI_MEMBER(B, SSPanel1), {.rect = {330, 350, 6465, 5485}}},
-        {UI_MEMBER(B, Label3), {.parent = "SSPanel1", .rect = {0, 0, 6450, 316}}},
+        // Within the panel's raised edge, which it would hide.
+        {UI_MEMBER(B, Label3), {.parent = "SSPanel1", .rect = {45, 45, 6375, 271}}},
         {UI_MEMBER(B, Label1), {.parent = "SSPanel1", .rect = {150, 233, 6210, 1314}, .font = style::OptionFont,
          .foreColor = style::Navy, .flags = Transparent | WordWrap}},
         {UI_MEMBER(B, Label4), {.parent = "SSPanel1", .rect = {1305, 1547, 405, 233}, .caption = "Path:",

@@ -13,7 +13,7 @@ bool PutTextOnClipboard(platform::Clipboard& clipboard, platform::Dialogs& dialo
     // Another program may hold the clipboard open: the user can try again.
     dialogs.MessageBox({"Copy Option",
                         "The " + std::string(what) +
-                            " could not be copied: the Windows Clipboard is in use or unavailable.\rPlease, try again.",
+                            " could not be copied: the clipboard is in use or unavailable.\rPlease, try again.",
                         MsgIcon::Critical, MsgButtons::OK, 1});
     return false;
 }

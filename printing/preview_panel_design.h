@@ -55,7 +55,7 @@ constexpr PreviewPanelDesign ListPreviewDesign(const char* parent, int parentWid
         .displayFrame = {195, 1829, 3240, 1319},
         .fontNameDisplay = {1090, 3222, 2325, 337},
         .fontSizeDisplay = {930, 3610, 585, 337},
-        .sampleFrame = {195, 3931, 3240, 975},
+        .sampleFrame = {195, 3960, 3240, 946},
         .buttons = {{{565, 4945, 2425, 390},
                      {565, 5375, 2425, 390},
                      {565, 6600, 2430, 400},

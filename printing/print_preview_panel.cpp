@@ -189,8 +189,8 @@ void PrintPreviewPanel::giveKeyboardBack() {
 
 void PrintPreviewPanel::CopyCurrentPage() {
     if (app_.runtime().services().clipboard.SetPage(document(), VSPrinter1->PreviewPage())) {
-        app_.dialogs().MessageBox({"Copy Option", "Current Page has been copied to the Windows Clipboard.",
-                                   MsgIcon::Information, MsgButtons::OK, 1});
+        app_.dialogs().MessageBox(
+            {"Copy Option", "Current Page has been copied to the clipboard.", MsgIcon::Information, MsgButtons::OK, 1});
     } else {
         app_.dialogs().MessageBox(
             {"Copy Option", "The page could not be copied to the clipboard.", MsgIcon::Exclamation, MsgButtons::OK, 1});

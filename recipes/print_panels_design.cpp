@@ -45,15 +45,16 @@ void AddRecipePicks(Design& d) {
     for (int slot = 0; slot < C::PickSlotCount; ++slot) {
         const bool top = slot % 2 == 0;
         const int listLeft = top ? 2175 : 6200;
-        const int captionLeft = top ? 945 : 5000;
+        // The bottom recipe's captions stand clear of the top recipe's boxes.
+        const int captionLeft = top ? 945 : 5100;
         const int typeTop = 800 + (slot / 2) * 1200;
         const std::string where = "page " + std::to_string(slot / 2 + 1) + (top ? ", top" : ", bottom");
         d.label(UI_MEMBER(Picks, Label81), FirstTypeCaption + slot, "SSPanel13",
-                {captionLeft, typeTop + LabelDrop, 1100, LabelHeight}, "Type:");
+                {captionLeft, typeTop + LabelDrop, 1000, LabelHeight}, "Type:");
         d.combo(UI_MEMBER(Picks, Combo8), slot, "SSPanel13", {listLeft, typeTop, 2800, 315}, ComboStyle::DropDownCombo,
                 d.keep("Recipe type, " + where));
         d.label(UI_MEMBER(Picks, Label81), FirstRecipeCaption + slot, "SSPanel13",
-                {captionLeft, typeTop + 400 + LabelDrop, 1100, LabelHeight}, "Recipe:");
+                {captionLeft, typeTop + 400 + LabelDrop, 1000, LabelHeight}, "Recipe:");
         d.combo(UI_MEMBER(Picks, Combo9), slot, "SSPanel13", {listLeft, typeTop + 400, 2800, 315},
                 ComboStyle::DropDownList, d.keep("Recipe, " + where), None, -1, EntryNumberFrom);
     }

@@ -30,9 +30,8 @@ void Form5::mOCo1_Click() {
     dialog.ShowModal();
     if (Combo2->Text().empty()) {
         shell::EndWait(app_);
-        app_.dialogs().MessageBox({"Copy Recipe to Windows Clipboard",
-                                   "Please, first select Recipe to Copy to Clipboard!", MsgIcon::Information,
-                                   MsgButtons::OK, 1});
+        app_.dialogs().MessageBox({"Copy Recipe to Clipboard", "Please, first select Recipe to Copy to Clipboard!",
+                                   MsgIcon::Information, MsgButtons::OK, 1});
         return;
     }
     app_.runtime().doEvents();
@@ -41,7 +40,7 @@ void Form5::mOCo1_Click() {
         draft(), app_.state<printing::CopyHandOver>().IngredientCopyLayout, printing::PrinterMeasure(services.printer));
     shell::EndWait(app_);
     static_cast<void>(printing::PutTextOnClipboard(services.clipboard, app_.dialogs(), text,
-                                                   "Recipe has been copied to the Windows Clipboard.", "recipe"));
+                                                   "Recipe has been copied to the clipboard.", "recipe"));
     StatusBar1->setPanelText(1, Caption());
 }
 

@@ -108,9 +108,9 @@ void AddIngredientGrid(Design& d) {
     // Enter and Tab go through the lines across the grid's rows; the boxes
     // are made a column of the grid at a time, so that each pick list lies
     // above the boxes right of its own and below its own: its button shows
-    // over the next box, the rest of it stays behind the box it serves. The
-    // window moves the lists to the line being typed. The mouse and Alt+Down
-    // open them: Tab passes them by.
+    // in the gap before the next box, the rest of it stays behind the box it
+    // serves. The window moves the lists to the line being typed. The mouse
+    // and Alt+Down open them: Tab passes them by.
     std::array<int, C::LineCount> tabs{};
     for (const int line : EnterOrder()) {
         tabs[static_cast<std::size_t>(line)] = d.nextTab();
@@ -253,7 +253,7 @@ const printing::PreviewPanelDesign RecipePreviewDesign{
     .displayFrame = {195, 2430, 3240, 1140},
     .fontNameDisplay = {1090, 3660, 2325, 322},
     .fontSizeDisplay = {930, 4000, 585, 322},
-    .sampleFrame = {195, 4290, 3240, 825},
+    .sampleFrame = {195, 4330, 3240, 785},
     .buttons = {{{195, 5160, 1560, 403}, {1875, 5160, 1560, 405}, {195, 6730, 3240, 390}, {195, 5590, 3240, 360},
                  {195, 5975, 3240, 360}, {195, 6345, 3240, 360}}},
     .buttonCaptions = {"Printer &Font", "&Page Setup", "&Cancel", "C&opy Current Page", "&Select Additional Recipes",

@@ -45,20 +45,20 @@ inline constexpr int Margin = 150;
 inline constexpr int ContentWidth = MainPanel.width - 2 * Margin;
 
 // The ingredient grid: two columns of ten lines, each line an amount, a
-// unit and an ingredient box, close enough together that a pick list's
-// button, right of its box, reaches over the next one.
+// unit and an ingredient box, far enough apart that a pick list's button,
+// right of its box, shows in the gap, clear of the next box's text.
 inline constexpr int ColumnGap = 300;
 inline constexpr int ColumnWidth = (ContentWidth - ColumnGap) / 2;
 inline constexpr int AmountWidth = 600;
 inline constexpr int UnitWidth = 1000;
-inline constexpr int BoxGap = 30;
+inline constexpr int PickListReach = 275;  // how far a pick list reaches right of its box
+inline constexpr int BoxGap = PickListReach + 30;
 inline constexpr int UnitOffset = AmountWidth + BoxGap;
 inline constexpr int IngredientOffset = UnitOffset + UnitWidth + BoxGap;
 inline constexpr int IngredientWidth = ColumnWidth - IngredientOffset;
 inline constexpr int RightColumn = Margin + ColumnWidth + ColumnGap;
 inline constexpr int LineHeight = 315;
 inline constexpr int LineSpacing = 360;
-inline constexpr int PickListReach = 275;  // how far a pick list reaches right of its box
 inline constexpr int LabelHeight = 240;
 inline constexpr int OptionHeight = 225;
 inline constexpr int LabelDrop = 45;  // a label beside a box sits this much lower, on the box's text line

@@ -61,7 +61,7 @@ public:
     ui::Label* Label3 = nullptr;    // "Pantrivo", the title on the panel
     ui::Label* Label2 = nullptr;    // "Version 4.5", below the title
     std::array<ui::CommandButton*, 9> SSCommand1{};  // the panel's nine buttons, indexed by Button
-    ui::CommandButton* Command1 = nullptr;           // off screen: holds the focus, so no button shows it at first
+    ui::CommandButton* Command1 = nullptr;           // off screen: given the focus, which goes on to the first button
 
     ui::Menu* mO = nullptr;       // Options
     ui::Menu* mOBC = nullptr;     // Options > Background Color

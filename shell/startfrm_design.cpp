@@ -55,9 +55,9 @@ void Startfrm::design() {
         PanelButton(HelpButton, Column1, Row3, "&Help"),
         PanelButton(ExitButton, Column3, Row3, "E&xit"),
         PanelButton(EmergencyStorageButton, Column3, Row2, "&Emergency Storage"),
-        // Off screen, it holds the focus at the start: a screen reader names the window's choice there.
-        {UI_MEMBER(Startfrm, Command1),
-         {.rect = {-100, -104, 90, 90}, .tabIndex = 0, .accessibleName = "Choose an activity"}},
+        // Off the window, it is given the focus at each activation; the window hands it on to
+        // the first button, where the user sees it.
+        {UI_MEMBER(Startfrm, Command1), {.rect = {-100, -104, 90, 90}, .tabIndex = 0}},
     };
     static const M menus[] = {
         {UI_MEMBER(Startfrm, mO), {.caption = "&Options"}, &Startfrm::mO_Click},

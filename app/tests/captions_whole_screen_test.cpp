@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/every_window.h"
+#include "app/tests/covering_controls.h"
 #include "app/tests/cut_off_captions.h"
 #include "app/tests/every_screen.h"
 #include "app/tests/keyboard_in_sight.h"
@@ -133,6 +134,15 @@ TEST_P(CaptionsWhole, EveryCaptionFitsItsControl) {
         const QString name =
             QString::fromStdString(screen.name) + (display == Display::Smaller ? "-smaller.png" : "-full-screen.png");
         EXPECT_TRUE(windows.grab(form).save(PANTRIVO_SCREENSHOT_DIR "/captions/" + name));
+    });
+}
+
+// Nothing lies over what the design lays nothing over: no frame over a
+// frame, no control over another or over its panel's edge, no label's
+// words running into the control beside them.
+TEST_P(CaptionsWhole, NoControlCoversAnother) {
+    std::get<0>(GetParam()).show(*this, [&](ui::Form& form) {
+        EXPECT_EQ(app_testing::CoveringControls(windowOf(form)).join(", ").toStdString(), "");
     });
 }
 

@@ -1,6 +1,7 @@
 #include "app/tests/cut_off_captions.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -52,10 +53,19 @@ QStyleOptionGroupBox FrameOption(const QGroupBox& frame) {
     return option;
 }
 
+// Whether the window's title shows whole on the desktop's title bar, beside
+// the bar's icon and its close box, a bar's height each.
+bool TitleShowsWhole(const QWidget& window) {
+    const int bar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    const QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    return metrics.horizontalAdvance(window.windowTitle()) + 2 * bar <= window.width();
+}
+
 }  // namespace
 
 QStringList CutOffCaptions(const QWidget& window) {
     QStringList cut;
+    if (!TitleShowsWhole(window)) cut << QStringLiteral("the title \"%1\"").arg(window.windowTitle());
     for (auto* button : window.findChildren<QPushButton*>()) {
         if (!Shows(window, *button) || button->text().isEmpty()) continue;
         const QFontMetrics metrics(button->font());

@@ -7,7 +7,8 @@ namespace app_testing {
 
 // The shown buttons, option buttons, check boxes, labels, frames and list
 // entries of a window whose captions lack room in the font they are drawn
-// in, and the controls a frame holds that run over its title or border.
+// in, the controls a frame holds that run over its title or border, and the
+// window's title where its title bar lacks room for it.
 QStringList CutOffCaptions(const QWidget& window);
 
 // Whether a value shows whole: a one-line box's text within the room inside

@@ -91,6 +91,19 @@ const std::vector<ScreenCase>& EveryPanel() {
                  t.runtime.userClick(*w.SSCommand80[recipes::PreviewControls::SelectRecipesButton]);
              });
          }},
+        // Modify, with the first line's amount or unit box entered: its pick list shows beside it.
+        {"RecipeFractionList", nullptr, [](T& t) {
+             return RecipeWith(t, [&](recipes::Form5& w) {
+                 t.runtime.userClick(*w.Command5);
+                 t.runtime.userClick(*w.Text1[0]);
+             });
+         }},
+        {"RecipeUnitList", nullptr, [](T& t) {
+             return RecipeWith(t, [&](recipes::Form5& w) {
+                 t.runtime.userClick(*w.Command5);
+                 t.runtime.userClick(*w.Text4[0]);
+             });
+         }},
         {"CookbookTitles", "SSPanel12", [](T& t) { return RecipeWith(t, [&](auto& w) { t.runtime.userMenu(*w.mOCBTle); }); }},
         {"RenameRecipe", "SSPanel10", [](T& t) { return RecipeWith(t, [&](auto& w) { t.runtime.userMenu(*w.mOChange); }); }},
         {"AmountCalculator", "SSPanel5", [](T& t) { return RecipeWith(t, [&](auto& w) { t.runtime.userMenu(*w.mOCal); }); }},

@@ -30,6 +30,13 @@ QString NameOf(const ui::Control& control) {
 // The widget the view made for a control: it carries the control's name.
 QWidget* WidgetOf(QWidget& window, const ui::Control& control) { return window.findChild<QWidget*>(NameOf(control)); }
 
+// A part of a control (a drop-down's box) stands for the control.
+const QWidget* NamedControl(const QWidget& part) {
+    const QWidget* control = &part;
+    while (control->objectName().isEmpty() && control->parentWidget()) control = control->parentWidget();
+    return control;
+}
+
 int TabStopCount(const QWidget& window) {
     int count = 0;
     for (const QWidget* widget : window.findChildren<QWidget*>())
@@ -80,6 +87,9 @@ bool InSight(const QWidget& window, const QWidget* panel, const QWidget& widget)
 QStringList TabStopsOutOfSight(QWidget& window, const QWidget* panel) {
     QStringList unseen;
     const ModalWindowsClosed closed(&window);
+    // Where the keyboard starts, before any Tab.
+    if (const QWidget* start = window.focusWidget(); !start) unseen << QStringLiteral("no control has the keyboard");
+    else if (!InSight(window, panel, *start)) unseen << NamedControl(*start)->objectName();
     const int stops = TabStopCount(window) + 2;
     for (const Qt::KeyboardModifier direction : {Qt::NoModifier, Qt::ShiftModifier}) {
         for (int step = 0; step < stops; ++step) {
@@ -93,10 +103,7 @@ QStringList TabStopsOutOfSight(QWidget& window, const QWidget* panel) {
             QApplication::processEvents();
             QWidget* landed = QApplication::focusWidget();
             if (!landed || landed->window() != &window || InSight(window, panel, *landed)) continue;
-            // A part of a control (a drop-down's box) stands for the control.
-            QWidget* control = landed;
-            while (control->objectName().isEmpty() && control->parentWidget()) control = control->parentWidget();
-            const QString name = control->objectName();
+            const QString name = NamedControl(*landed)->objectName();
             if (!unseen.contains(name)) unseen << name;
         }
     }

@@ -43,8 +43,8 @@ bool ShowsOnScreen(const QWidget& window, const QWidget& widget);
 bool InSight(const QWidget& window, const QWidget* panel, const QWidget& widget);
 
 // Tab round the whole window from the focus, then Shift+Tab back round it,
-// as a user does with real key presses: the widgets the focus landed on
-// that are not in sight. A window that comes up is closed, and named too
+// as a user does with real key presses: the widgets the focus started or
+// landed on that are not in sight (or that none had it at the start). A window that comes up is closed, and named too
 // unless a control in sight brought it up as it took the focus (a notice
 // the window gives on purpose).
 QStringList TabStopsOutOfSight(QWidget& window, const QWidget* panel);

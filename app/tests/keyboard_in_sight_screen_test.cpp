@@ -56,6 +56,11 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, EachPanel, ::testing::ValuesIn(app_testing
 
 class EachWindow : public KeyboardInSight, public ::testing::WithParamInterface<ScreenCase> {};
 
+// Put off the window's top or left edge by its design, never to be seen.
+bool OffTheWindow(const ui::Control& control) {
+    return !control.container() && (control.Left() + control.Width() <= 0 || control.Top() + control.Height() <= 0);
+}
+
 // Nothing lies over the window's own controls: each shows and Tab stops at
 // each that takes the focus, as the window designs it.
 TEST_P(EachWindow, KeepsEveryControlInReachWhileNoPanelIsOpen) {
@@ -66,12 +71,23 @@ TEST_P(EachWindow, KeepsEveryControlInReachWhileNoPanelIsOpen) {
     std::vector<std::string> outOfReach;
     for (const auto& control : form->controls()) {
         QWidget* widget = window.findChild<QWidget*>(QString::fromStdString(NameOf(control.get())));
-        if (!widget || !control->effectivelyVisible()) continue;
+        if (!widget || !control->effectivelyVisible() || OffTheWindow(*control)) continue;
         const bool tabStop = control->canHoldFocus() && control->TabStop();
         if (!widget->isVisibleTo(&window) || (tabStop && !(widget->focusPolicy() & Qt::TabFocus)))
             outOfReach.push_back(NameOf(control.get()));
     }
     EXPECT_EQ(::testing::PrintToString(outOfReach), "{}");
+}
+
+// As the window opens the keyboard sits on a control the user sees, and
+// Tab and Shift+Tab round the window keep it on one.
+TEST_P(EachWindow, TheKeyboardSitsOnAControlInSight) {
+    ui::Form* form = GetParam().open(*this);
+    ASSERT_NE(form, nullptr);
+    QWidget& window = windowOf(*form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    settle();
+    EXPECT_EQ(app_testing::TabStopsOutOfSight(window, nullptr).join(", ").toStdString(), "");
 }
 
 // A screen reader names each control the keyboard reaches: by its own name,

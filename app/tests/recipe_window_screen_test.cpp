@@ -105,8 +105,8 @@ TEST_P(RecipeWindowInEachDisplayMode, OpensOverTheStartWindowAndShowsARecipe) {
         shot.save(QString(PANTRIVO_SCREENSHOT_DIR) + (smaller ? "/recipe-window-smaller.png" : "/recipe-window.png")));
 }
 
-// The fraction and unit lists' buttons show just right of their boxes, over
-// the next box, and take the click there.
+// The fraction and unit lists' buttons show just right of their boxes,
+// clear of the next box, and take the click there.
 TEST_P(RecipeWindowInEachDisplayMode, ThePickListsButtonsShowBesideTheirBoxesAndOpenOnAClick) {
     const bool smaller = GetParam();
     recipes::Form5* recipe = openOnBreads(smaller);

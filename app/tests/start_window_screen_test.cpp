@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -96,9 +97,26 @@ TEST_F(StartWindowOnScreen, SmallerScreenDisplayIsEightHundredBySixHundredPixels
     save(windows.grab(app.window<shell::Startfrm>()), "start-window-smaller.png");
 }
 
+// The keyboard starts on the first button, and the user sees it there: the
+// button looks otherwise than without the focus.
+TEST_F(StartWindowOnScreen, TheKeyboardStartsOnRecipeFileAndShowsThere) {
+    QWidget* window = startOnScreen();
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    auto* recipeFile = window->findChild<QPushButton*>("SSCommand1(0)");
+    ASSERT_NE(recipeFile, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), recipeFile);
+    const QImage focused = recipeFile->grab().toImage();
+    app.window<shell::Startfrm>().SSCommand1[shell::Startfrm::ExitButton]->SetFocus();
+    EXPECT_NE(recipeFile->grab().toImage(), focused) << "nothing shows where the keyboard is";
+}
+
 TEST_F(StartWindowOnScreen, AltAndAMenuTitlesLetterOpenTheMenuNotTheButtonOfThatLetter) {
     QWidget* window = startOnScreen();
     ASSERT_NE(window, nullptr);
+    auto* recipeFile = window->findChild<QPushButton*>("SSCommand1(0)");
+    ASSERT_NE(recipeFile, nullptr);
+    const QSignalSpy pressed(recipeFile, &QPushButton::pressed);
     const auto loaded = runtime.loadedForms().size();
     auto* bar = static_cast<QMainWindow*>(window)->menuBar();
     QTest::keyClick(window, Qt::Key_R, Qt::AltModifier);
@@ -107,9 +125,7 @@ TEST_F(StartWindowOnScreen, AltAndAMenuTitlesLetterOpenTheMenuNotTheButtonOfThat
     QApplication::activePopupWidget()->close();
     QTest::qWait(200);  // a button's shortcut would click it a moment later
     EXPECT_EQ(runtime.loadedForms().size(), loaded) << "the Recipe File button opened nothing";
-    auto* recipeFile = window->findChild<QPushButton*>("SSCommand1(0)");
-    ASSERT_NE(recipeFile, nullptr);
-    EXPECT_FALSE(recipeFile->hasFocus());
+    EXPECT_EQ(pressed.count(), 0) << "the Recipe File button was not pressed";
 }
 
 TEST_F(StartWindowOnScreen, TheAboutBoxIsADialogThatShowsItsWholeText) {

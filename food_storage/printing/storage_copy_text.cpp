@@ -67,8 +67,7 @@ std::string StorageCopyText(StorageKind kind, const StorageTable& table, const p
 }
 
 bool PutStorageOnClipboard(platform::Clipboard& clipboard, platform::Dialogs& dialogs, const std::string& text) {
-    return printing::PutTextOnClipboard(clipboard, dialogs, text, "Data has been copied to the Windows Clipboard.",
-                                        "table");
+    return printing::PutTextOnClipboard(clipboard, dialogs, text, "Data has been copied to the clipboard.", "table");
 }
 
 }  // namespace food_storage

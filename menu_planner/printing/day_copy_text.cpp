@@ -62,7 +62,7 @@ bool CopyDayMenu(platform::Clipboard& clipboard, platform::Dialogs& dialogs, con
         return false;
     }
     return printing::PutTextOnClipboard(clipboard, dialogs, DayCopyText(boxes, day, measure),
-                                        "Data has been copied to the Windows Clipboard.", "menu");
+                                        "Data has been copied to the clipboard.", "menu");
 }
 
 }  // namespace menu_planner

@@ -35,8 +35,16 @@ std::unordered_map<const ControlView*, ControlView::Cover> CoveredViews(const QW
         if (!control->effectivelyVisible()) continue;
         const QWidget& widget = view->widget();
         QRect shows = AreaIn(client, widget);
+        if (shows.isEmpty()) continue;
         for (const QWidget* up = widget.parentWidget(); up && up != &client; up = up->parentWidget())
             shows &= AreaIn(client, *up);
+        // Put off the window's top or left edge, or outside what holds it, it
+        // never shows, however large the window grows: out of sight, as
+        // under a panel, so that the keyboard never rests on it unseen.
+        if (shows.isEmpty() || shows.right() < 0 || shows.bottom() < 0) {
+            covered.emplace(view.get(), Cover::Wholly);
+            continue;
+        }
         shows &= client.rect();
         if (shows.isEmpty()) continue;
         // A sliver along an edge, left by rounding, shows nothing the user could tell.
@@ -56,20 +64,33 @@ std::unordered_map<const ControlView*, ControlView::Cover> CoveredViews(const QW
     return covered;
 }
 
-ui::Control* NextTabStopInSight(const ui::Control& from, const ViewsByControl& views) {
+namespace {
+
+// The tab stop in sight after `from` (or the first, without one), round to the first.
+ui::Control* TabStopInSight(const ui::Form& form, const ui::Control* from, const ViewsByControl& views) {
     ui::Control* next = nullptr;
     ui::Control* first = nullptr;
     // In the form's order, so that of two with one tab index the first added goes first.
-    for (const auto& control : from.form().controls()) {
+    for (const auto& control : form.controls()) {
         ui::Control& c = *control;
         const auto view = views.find(&c);
-        if (&c == &from || view == views.end() || view->second->cover() != ControlView::Cover::None ||
+        if (&c == from || view == views.end() || view->second->cover() != ControlView::Cover::None ||
             !c.canHoldFocus() || !c.TabStop() || !c.effectivelyVisible() || !c.effectivelyEnabled())
             continue;
         if (!first || c.TabIndex() < first->TabIndex()) first = &c;
-        if (c.TabIndex() > from.TabIndex() && (!next || c.TabIndex() < next->TabIndex())) next = &c;
+        if (from && c.TabIndex() > from->TabIndex() && (!next || c.TabIndex() < next->TabIndex())) next = &c;
     }
     return next ? next : first;
+}
+
+}  // namespace
+
+ui::Control* NextTabStopInSight(const ui::Control& from, const ViewsByControl& views) {
+    return TabStopInSight(from.form(), &from, views);
+}
+
+ui::Control* FirstTabStopInSight(const ui::Form& form, const ViewsByControl& views) {
+    return TabStopInSight(form, nullptr, views);
 }
 
 }  // namespace platform::qt

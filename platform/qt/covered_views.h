@@ -4,6 +4,7 @@
 
 #include "platform/qt/views/control_view.h"
 #include "platform/ui/control.h"
+#include "platform/ui/form.h"
 
 class QWidget;
 
@@ -15,13 +16,17 @@ using ViewsByControl = std::unordered_map<const ui::Control*, std::unique_ptr<Co
 // their containers, covers: wholly where what of the widget its containers
 // let show lies inside that sibling, partly where a panel of controls lies
 // over part of it; a sliver of at most 3 pixels along its edges counts for
-// nothing either way. Rectangles are the widgets' own, in the client area's
-// pixels; labels, pictures and timers cover nothing below them.
+// nothing either way. One put off the window's top or left edge, or outside
+// its containers, counts as wholly covered: it never shows. Rectangles are
+// the widgets' own, in the client area's pixels; labels, pictures and
+// timers cover nothing below them.
 std::unordered_map<const ControlView*, ControlView::Cover> CoveredViews(const QWidget& client,
                                                                         const ViewsByControl& views);
 
 // Where Tab goes from a control: the next in tab order, round to the first,
 // that takes the focus and nothing covers; nullptr when there is none.
 ui::Control* NextTabStopInSight(const ui::Control& from, const ViewsByControl& views);
+// The first control in tab order that takes the focus and nothing covers; nullptr when there is none.
+ui::Control* FirstTabStopInSight(const ui::Form& form, const ViewsByControl& views);
 
 }  // namespace platform::qt

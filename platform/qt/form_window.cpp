@@ -241,11 +241,18 @@ void FormWindow::settleCover() {
 // The focus never rests where the user cannot see it: from a control that a
 // panel now covers, or that the program hid or disabled and left the focus
 // on, it moves on, as Tab would, to the next that shows. The screen's focus
-// follows the program's where it went nowhere.
+// follows the program's where it went nowhere. An active window whose code
+// gave none of its controls the focus gives it to the first in tab order, as
+// the desktop does.
 void FormWindow::keepFocusInSight(bool focusCleared) {
     ui::Control* focused = runtime_.focusedControl();
     const bool waiting = std::exchange(focusWaiting_, nullptr) == focused;
-    if (!form_ || !focused || &focused->form() != form_) return;
+    if (!form_) return;
+    if ((!focused || &focused->form() != form_) && isActiveWindow() && !focusWidget()) {
+        if (ui::Control* first = FirstTabStopInSight(*form_, views_)) showFocusMovedTo(*first);
+        return;
+    }
+    if (!focused || &focused->form() != form_) return;
     const auto found = views_.find(focused);
     if (found == views_.end()) return;
     const bool inSight = found->second->cover() == ControlView::Cover::None && focused->effectivelyVisible() &&
@@ -254,7 +261,14 @@ void FormWindow::keepFocusInSight(bool focusCleared) {
         if (waiting || focusCleared || !focusWidget()) found->second->widget().setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (ui::Control* next = NextTabStopInSight(*focused, views_)) runtime_.setFocus(*next);
+    if (ui::Control* next = NextTabStopInSight(*focused, views_)) showFocusMovedTo(*next);
+}
+
+// The window moved the focus as Tab would: it shows where the keyboard went,
+// as after a Tab.
+void FormWindow::showFocusMovedTo(ui::Control& control) {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    runtime_.setFocus(control);
 }
 
 bool FormWindow::holdsFocus(const ui::Control& control) const {
@@ -299,7 +313,11 @@ bool FormWindow::openMenuBar() {
 
 void FormWindow::formChanged(ui::Form&, ui::Property what) {
     switch (what) {
-        case ui::Property::Caption: applyCaption(); break;
+        case ui::Property::Caption:
+            applyCaption();
+            // A longer title may need a wider window.
+            placement_.applyGeometry();
+            break;
         case ui::Property::Geometry: placement_.applyGeometry(); break;
         case ui::Property::WindowState: placement_.applyState(); break;
         case ui::Property::BackColor: applyBackColor(); break;

@@ -88,6 +88,7 @@ private:
     void roomChanged(const ui::Control* container);
     void fitCaptions();
     void keepFocusInSight(bool focusCleared);
+    void showFocusMovedTo(ui::Control& control);
     // The program's focus is on the control or within it.
     bool holdsFocus(const ui::Control& control) const;
 

@@ -1,8 +1,11 @@
 #include "platform/qt/window_placement.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -20,6 +23,16 @@ namespace {
 // the last drag event.
 constexpr int RestoreDelayMs = 50;
 constexpr int RestoreTries = 20;
+
+// The inside width, in pixels, that a window's title bar needs to show its
+// title whole in the desktop's title font, beside the bar's icon and close
+// box and the room around them: a bar's height each.
+int TitleBarNeeds(const QWidget& window) {
+    const QString title = window.windowTitle();
+    if (title.isEmpty()) return 0;
+    const int bar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont)).horizontalAdvance(title) + 4 * bar;
+}
 
 ui::WindowState ModelStateOf(Qt::WindowStates states) {
     if (states & Qt::WindowMinimized) return ui::WindowState::Minimized;
@@ -59,14 +72,16 @@ Qt::WindowState WindowPlacement::wantedState() const {
     return Qt::WindowNoState;
 }
 
-// The window's outer size holds the frame and title bar of the form's border.
+// The window's outer size holds the frame and title bar of the form's border;
+// a window too narrow for its title is as wide as the title needs, its room
+// to the right of what the form holds.
 QSize WindowPlacement::clientSizeFor(int outerWidth, int outerHeight) const {
-    if (form_->borderStyle() != ui::BorderStyle::None) {
-        const ui::FrameMetrics metrics = frame();
-        outerWidth -= metrics.left + metrics.right;
-        outerHeight -= metrics.top + metrics.bottom;
-    }
-    return {std::max(0, ToPixels(outerWidth)), std::max(0, ToPixels(outerHeight))};
+    if (form_->borderStyle() == ui::BorderStyle::None)
+        return {std::max(0, ToPixels(outerWidth)), std::max(0, ToPixels(outerHeight))};
+    const ui::FrameMetrics metrics = frame();
+    const int width = ToPixels(outerWidth - metrics.left - metrics.right);
+    return {std::max({0, width, TitleBarNeeds(window_)}),
+            std::max(0, ToPixels(outerHeight - metrics.top - metrics.bottom))};
 }
 
 void WindowPlacement::applyGeometry() {

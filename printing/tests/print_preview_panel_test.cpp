@@ -212,7 +212,7 @@ TEST_F(PreviewPanelTest, CopyAndPrintActOnTheDocumentLaidOut) {
     panel.Rerender();
     desktop.dialogs.expectMessage("Copy Option");
     click(CopyPageButton);
-    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Current Page has been copied to the Windows Clipboard.");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Current Page has been copied to the clipboard.");
     EXPECT_EQ(desktop.clipboard.pagesCopied, 1);
     EXPECT_EQ(runtime().focusedControl(), panel.SSCommand80[CancelButton]);
 

@@ -18,7 +18,7 @@ void Copyfrm1::design() {
         {UI_MEMBER(C, SSFrame1), {.parent = "SSPanel1", .rect = {ContentLeft + 135, 180, 2955, 1110},
          .caption = "Select Ingredient Copy Option", .font = style::LabelFont}},
         // Two columns is chosen as the dialog is laid out, before any handler listens.
-        {UI_MEMBER(C, SSOption1), {.index = TwoColumns, .parent = "SSFrame1", .rect = {195, 240, 2670, 375},
+        {UI_MEMBER(C, SSOption1), {.index = TwoColumns, .parent = "SSFrame1", .rect = {195, 240, 2670, 345},
          .caption = "Copy Ingredients in Two Columns", .font = OptionFont, .tabIndex = 0, .flags = Checked},
          {.click = &C::SSOption1_Click}},
         {UI_MEMBER(C, SSOption1), {.index = OneColumn, .parent = "SSFrame1", .rect = {210, 590, 2655, 375},

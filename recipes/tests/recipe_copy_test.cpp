@@ -78,7 +78,7 @@ TEST_F(RecipeCopyTest, AFiveIngredientRecipeInEitherLayout) {
     desktop.dialogs.expectMessage("Copy Option");
     chooseMenu(w, "mOCo1");
     EXPECT_EQ(desktop.clipboard.text, twoColumns);
-    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Recipe has been copied to the Windows Clipboard.");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Recipe has been copied to the clipboard.");
     EXPECT_EQ(desktop.dialogs.lastMessage().icon, platform::MsgIcon::Information);
     EXPECT_EQ(w.StatusBar1->Panel(1).text, w.Caption());
 
@@ -96,11 +96,11 @@ TEST_F(RecipeCopyTest, WithoutARecipeTheDialogStillComesFirstAndTheClipboardKeep
     bool dialogShown = false;
     desktop.windows.onModal("Copyfrm1", [&](ui::Form& form) {
         dialogShown = true;
-        EXPECT_EQ(desktop.dialogs.messageCount("Copy Recipe to Windows Clipboard"), 0);
+        EXPECT_EQ(desktop.dialogs.messageCount("Copy Recipe to Clipboard"), 0);
         EXPECT_EQ(w.StatusBar1->Panel(1).text, "Copy Option");
         runtime().userClick(*static_cast<Copyfrm1&>(form).SSCommand1);
     });
-    desktop.dialogs.expectMessage("Copy Recipe to Windows Clipboard");
+    desktop.dialogs.expectMessage("Copy Recipe to Clipboard");
     w.mOCo1_Click();
     EXPECT_TRUE(dialogShown);
     EXPECT_EQ(desktop.dialogs.lastMessage().text, "Please, first select Recipe to Copy to Clipboard!");
@@ -119,7 +119,7 @@ TEST_F(RecipeCopyTest, ARefusedClipboardIsReportedNotConfirmed) {
     EXPECT_EQ(shown.icon, platform::MsgIcon::Critical);
     EXPECT_NE(shown.text.find("could not be copied"), std::string::npos);
     for (const auto& message : desktop.dialogs.messages())
-        EXPECT_NE(message.text, "Recipe has been copied to the Windows Clipboard.");
+        EXPECT_NE(message.text, "Recipe has been copied to the clipboard.");
     EXPECT_EQ(desktop.clipboard.text, "a letter");
     EXPECT_EQ(w.StatusBar1->Panel(1).text, w.Caption());
     EXPECT_FALSE(desktop.display.busy());

@@ -114,7 +114,7 @@ TEST_F(Form5DesignTest, ThePreviewsFontDisplaysAndSampleStandWhereTheDesignPutsT
     } cases[] = {
         {displays[printing::FontNameDisplay], {1090, 3660, 1090 + 2325, 3660 + 322}},
         {displays[printing::FontSizeDisplay], {930, 4000, 930 + 585, 4000 + 322}},
-        {sample, {195, 4290, 195 + 3240, 4290 + 825}},
+        {sample, {195, 4330, 195 + 3240, 4330 + 785}},
     };
     for (const auto& [control, box] : cases) {
         ASSERT_NE(control, nullptr);
@@ -137,11 +137,7 @@ TEST_F(Form5DesignTest, NoTwoControlsOfAPanelOverlap) {
             if (a.get() >= b.get() || b->container() != a->container() || MayLieOver(*b)) continue;
             const bool nameOverList =
                 (a.get() == c.Text8 && b.get() == c.Combo2) || (a.get() == c.Combo2 && b.get() == c.Text8);
-            // The preview's design lets the font size display reach 32 twips
-            // into the top of the sample frame, above the frame's line.
-            const bool sizeOverSample = (NameOf(*a) == "Panel3D80(1)" && NameOf(*b) == "Frame3") ||
-                                        (NameOf(*a) == "Frame3" && NameOf(*b) == "Panel3D80(1)");
-            EXPECT_TRUE(nameOverList || sizeOverSample || !Overlap(*a, *b)) << NameOf(*a) << " overlaps " << NameOf(*b);
+            EXPECT_TRUE(nameOverList || !Overlap(*a, *b)) << NameOf(*a) << " overlaps " << NameOf(*b);
         }
     }
 }

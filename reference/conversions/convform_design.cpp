@@ -103,8 +103,8 @@ struct Group {
 const Group Groups[] = {
     {UI_MEMBER(S, Frame3D2), "Frame3D2", ConversionGroup::WeightsAndMeasures, {225, 720, 9390, 1605}, 2300},
     {UI_MEMBER(S, Frame3D1), "Frame3D1", ConversionGroup::CanSizes, {230, 2330, 2315, 1915}, 2150},
-    {UI_MEMBER(S, Frame1), "Frame1", ConversionGroup::Temperature, {2575, 2330, 7035, 633}, 3450},
-    {UI_MEMBER(S, Frame3D4), "Frame3D4", ConversionGroup::EasyEquivalents, {2575, 2930, 7035, 1315}, 3450},
+    {UI_MEMBER(S, Frame1), "Frame1", ConversionGroup::Temperature, {2575, 2330, 7035, 600}, 3450},
+    {UI_MEMBER(S, Frame3D4), "Frame3D4", ConversionGroup::EasyEquivalents, {2575, 2960, 7035, 1285}, 3450},
     {UI_MEMBER(S, Frame3D5), "Frame3D5", ConversionGroup::HowMuchHowMany, {225, 4260, 9390, 2830}, 4600},
 };
 // clang-format on

@@ -46,7 +46,7 @@ public:
 
     static constexpr const char* Pattern = "*.lst";
     // The inside as designed, the dialog's size in smaller screen display.
-    static constexpr int InsideWidth = 4260;
+    static constexpr int InsideWidth = 5200;
     static constexpr int InsideHeight = 3165;
 
 private:

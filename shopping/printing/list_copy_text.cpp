@@ -31,8 +31,7 @@ std::string ShoppingListCopyText(const ShoppingList& list, std::string_view date
 }
 
 bool PutListOnClipboard(platform::Clipboard& clipboard, platform::Dialogs& dialogs, const std::string& text) {
-    return printing::PutTextOnClipboard(clipboard, dialogs, text, "Data has been copied to the Windows Clipboard.",
-                                        "list");
+    return printing::PutTextOnClipboard(clipboard, dialogs, text, "Data has been copied to the clipboard.", "list");
 }
 
 }  // namespace shopping

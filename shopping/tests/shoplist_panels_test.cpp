@@ -266,7 +266,7 @@ TEST_F(ShoplistPanelsTest, CopyPutsTheListOnTheClipboardAndSaysSo) {
     EXPECT_NE(text.find("  Milk "), std::string::npos) << "filled with blanks";
     EXPECT_NE(text.find("\t2 Gallon(s)\r"), std::string::npos);
     EXPECT_TRUE(text.ends_with("\t\r")) << "Bread has no amount";
-    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Data has been copied to the Windows Clipboard.");
+    EXPECT_EQ(desktop.dialogs.lastMessage().text, "Data has been copied to the clipboard.");
 }
 
 class ListDialogThroughTheWindowTest : public ShoplistPanelsTest {};

@@ -125,13 +125,13 @@ TEST(StorageToClipboard, ATableTheClipboardRefusesIsReportedNotConfirmed) {
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.message(0).icon, platform::MsgIcon::Critical);
     EXPECT_EQ(dialogs.message(0).text,
-              "The table could not be copied: the Windows Clipboard is in use or unavailable.\rPlease, try again.");
+              "The table could not be copied: the clipboard is in use or unavailable.\rPlease, try again.");
 
     clipboard.refuses = false;
     dialogs.expectMessage("Copy Option");
     EXPECT_TRUE(PutStorageOnClipboard(clipboard, dialogs, "table\r"));
     EXPECT_EQ(clipboard.text, "table\r");
-    EXPECT_EQ(dialogs.lastMessage().text, "Data has been copied to the Windows Clipboard.");
+    EXPECT_EQ(dialogs.lastMessage().text, "Data has been copied to the clipboard.");
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(DayCopyTest, TheCommandCopiesTellsOrRefuses) {
     put(2, 1, "Roast");
     dialogs.expectMessage("Copy Option", OK);
     EXPECT_TRUE(CopyDayMenu(clipboard, dialogs, boxes, Monday, measure));
-    EXPECT_EQ(dialogs.lastMessage().text, "Data has been copied to the Windows Clipboard.");
+    EXPECT_EQ(dialogs.lastMessage().text, "Data has been copied to the clipboard.");
     EXPECT_EQ(clipboard.text, DayCopyText(boxes, Monday, measure));
 
     // A clipboard another program holds: the user is told, not told it worked.
@@ -106,7 +106,7 @@ TEST_F(DayCopyTest, TheCommandCopiesTellsOrRefuses) {
     dialogs.expectMessage("Copy Option", OK);
     EXPECT_FALSE(CopyDayMenu(clipboard, dialogs, boxes, Monday, measure));
     EXPECT_EQ(dialogs.lastMessage().icon, platform::MsgIcon::Critical);
-    EXPECT_NE(dialogs.lastMessage().text, "Data has been copied to the Windows Clipboard.");
+    EXPECT_NE(dialogs.lastMessage().text, "Data has been copied to the clipboard.");
     EXPECT_TRUE(dialogs.scriptDone());
 }
 

@@ -1,6 +1,6 @@
 #include "platform/qt/views/control_view.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -204,23 +204,26 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event) {
     if (!runtime_ || !widget_ || !watched->isWidgetType()) return false;
     const auto& part = static_cast<const QWidget&>(*watched);
     switch (event->type()) {
-        case QEvent::FocusIn:
+        case QEvent::FocusIn: {
             // A widget made of parts takes the focus in the part it hands it to.
             if (watched != widget_ && watched != widget_->focusProxy()) return false;
-            if (!ByTheUser(static_cast<const QFocusEvent&>(*event).reason())) {
+            const QPointer<QObject> entered(watched);
+            ui::Control* wanted = runtime_->focusedControl();
+            if (!ByTheUser(static_cast<const QFocusEvent&>(*event).reason()) && wanted && wanted != &control_ &&
+                &wanted->form() == &control_.form()) {
                 // Qt moved the focus on its own: back where it was when the
                 // window came active again (a message box closed, say), or on
                 // from a control that was disabled. The program may have put
                 // it elsewhere meanwhile; the program's focus wins, and no
                 // control is entered again behind its back.
-                ui::Control* wanted = runtime_->focusedControl();
-                if (wanted && wanted != &control_ && &wanted->form() == &control_.form()) {
-                    runtime_->setFocus(*wanted);
-                    return false;
-                }
+                runtime_->setFocus(*wanted);
+            } else {
+                runtime_->userFocused(control_);
             }
-            runtime_->userFocused(control_);
-            return false;
+            // Where the focus went on at once (a prompt, the program's own
+            // choice), the widget never had it: it draws no caret.
+            return !entered || QApplication::focusWidget() != entered;
+        }
         case QEvent::MouseButtonPress:
             // Only the left button takes the focus to a control, as the desktop's buttons do.
             if (control_.canHoldFocus() && static_cast<const QMouseEvent&>(*event).button() == Qt::LeftButton)

@@ -45,8 +45,9 @@ public:
             case SC_GroupBoxLabel: {
                 if (band == 0) return {};
                 const QFontMetrics metrics(TitleFont(*frame, widget));
+                // As long as the title drawn: it fits, as its font does.
                 const int wide = metrics.size(Qt::TextShowMnemonic, frame->text).width() + 2 * TitleGap;
-                return QRect(frame->rect.left() + TitleInset, frame->rect.top(), wide, band) & frame->rect;
+                return {frame->rect.left() + TitleInset, frame->rect.top(), wide, band};
             }
             default: return {};
         }

@@ -3,7 +3,9 @@
 // into the room beside it or takes a smaller font; one that wraps takes a
 // smaller font where a word of it is wider than the label. A filled label
 // showing one line shows a value as a box does: the line sits in the middle
-// of its height, where a box beside it shows its text.
+// of its height, where a box beside it shows its text. A filled label sized
+// to its caption shows a little of its colour round the words, which would
+// otherwise touch its edges.
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -17,6 +19,9 @@
 namespace platform::qt {
 
 namespace {
+
+// Pixels of a filled label's colour round the words of one sized to its caption.
+constexpr int FilledMargin = 3;
 
 Qt::Alignment AlignmentOf(ui::Alignment alignment) {
     switch (alignment) {
@@ -53,7 +58,16 @@ private:
         // A label of fixed size wraps its caption at word breaks; WordWrap
         // only decides how an AutoSize label grows.
         qlabel().setWordWrap(label_.WordWrap() || !label_.AutoSize());
+        applyPlace();
         placeLines();
+    }
+
+    // The words stay where the form puts the label; a filled one sized to
+    // them grows round them, its margin as wide as the growth.
+    void applyPlace() override {
+        const int margin = label_.AutoSize() && !label_.Transparent() ? FilledMargin : 0;
+        qlabel().setMargin(margin);
+        widget().setGeometry(givenGeometry().adjusted(-margin, -margin, margin, margin));
     }
 
     void applyFont() override {

@@ -1,6 +1,8 @@
 // How boxes look on the screen: a value in a filled label sits where a
 // box's text sits, and a disabled box the user types into looks disabled,
 // while a disabled list keeps its colours.
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <QTest>
 
 #include "platform/qt/qt_style.h"
+#include "platform/qt/qt_text.h"
 #include "sample_window.h"
 #include "shown_pixels.h"
 
@@ -73,6 +76,29 @@ TEST_F(BoxLookTest, AValueInAFilledLabelSitsInTheMiddleAsABoxsTextDoes) {
     // A caption made a filled value.
     caption.setTransparent(false);
     EXPECT_NEAR(TextBelowMiddle(*widget("lblCaption")), box, 2);
+}
+
+// A filled label sized to its caption shows its colour round the words,
+// which stand where the form puts the label; a see-through one is just its words.
+TEST_F(BoxLookTest, AFilledLabelSizedToItsCaptionKeepsItsWordsOffItsEdges) {
+    ui::Label* labels[2];
+    for (const bool filled : {true, false}) {
+        labels[filled] = &addLabel(filled ? "lblFilled" : "lblClear", "Pantrivo\r\nVersion 4.5", filled, 330);
+        labels[filled]->setAutoSize(true);
+    }
+    showOnScreen();
+    for (const bool filled : {true, false}) {
+        SCOPED_TRACE(filled ? "filled" : "see-through");
+        const ui::Label& label = *labels[filled];
+        QWidget& shown = *widget(label.name().c_str());
+        const QRect words = InkShown(shown);
+        const QRect placed = shown.geometry().translated(-shown.pos());
+        const int clear = std::min({words.left() - placed.left(), words.top() - placed.top(),
+                                    placed.right() - words.right(), placed.bottom() - words.bottom()});
+        if (filled) EXPECT_GE(clear, 2) << "the colour shows round the words";
+        else EXPECT_LE(clear, 2) << "no room added round the words";
+        EXPECT_NEAR(shown.mapTo(window(), words.topLeft()).x(), ToPixels(label.Left()), 2) << "the words stay put";
+    }
 }
 
 // The program's colours while enabled; disabled, a box the user types into

@@ -25,11 +25,14 @@ protected:
         close->setCaption("Cl&ose");
         close->Move(120, 120, 1200, 375);
         close->onClick = [this] { form->log.push_back("cmdClose.Click"); };
+        // Off the window's top left corner, last in the Tab order.
+        aside = &form->add<ui::CommandButton>("cmdAside");
+        aside->Move(-100, -104, 90, 90);
         int tab = 0;
         for (ui::Control* c :
-             std::initializer_list<ui::Control*>{form->inner, form->shelf, form->ok, form->cancel, close})
+             std::initializer_list<ui::Control*>{form->inner, form->shelf, form->ok, form->cancel, close, aside})
             c->setTabIndex(tab++);
-        for (ui::Control* c : std::initializer_list<ui::Control*>{form->shelf, close})
+        for (ui::Control* c : std::initializer_list<ui::Control*>{form->shelf, close, aside})
             c->onGotFocus = [this, c] { form->log.push_back(c->name() + ".GotFocus"); };
     }
 
@@ -60,6 +63,7 @@ protected:
 
     ui::Panel* cover;
     ui::CommandButton* close;
+    ui::CommandButton* aside;
 };
 
 TEST_F(CoveredControlsTest, TheKeyboardPassesOverWhatAShownPanelCoversUntilItGoes) {
@@ -91,10 +95,11 @@ TEST_F(CoveredControlsTest, TheKeyboardPassesOverWhatAShownPanelCoversUntilItGoe
 }
 
 // The focus never rests where the keyboard cannot reach: whether a panel
-// comes over the control that has it, the program gives it to a covered one,
-// or the program disables or hides the control that has it and sends it
-// nowhere, it moves on once, as Tab would, to the next control in sight (past
-// the partly covered shelf box while the panel shows).
+// comes over the control that has it, the program gives it to a covered one
+// or to one put off the window, or the program disables or hides the control
+// that has it and sends it nowhere, it moves on once, as Tab would, to the
+// next control in sight (past the partly covered shelf box while the panel
+// shows).
 TEST_F(CoveredControlsTest, TheFocusMovesOnFromWhereTheKeyboardCannotReachToTheNextInSight) {
     const struct {
         const char* how;
@@ -120,6 +125,13 @@ TEST_F(CoveredControlsTest, TheFocusMovesOnFromWhereTheKeyboardCannotReachToTheN
          },
          {"cmdInner.GotFocus", "cmdOK.GotFocus"},
          form->ok},
+        {"the program gives it to one off the window",
+         [this] {
+             aside->SetFocus();
+             QApplication::processEvents();
+         },
+         {"cmdAside.GotFocus", "cmdInner.GotFocus"},
+         form->inner},
         // As a Save button does once it has saved.
         {"a click on it disables it",
          [this] {

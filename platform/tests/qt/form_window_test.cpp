@@ -330,7 +330,11 @@ TEST_F(FormWindowTest, TextIsMeasuredInTwipsLineByLine) {
     form->Show();
     form->note->setAutoSize(true);
     const ui::TextExtent note = windows.measureText(form->note->font(), form->note->Caption());
-    EXPECT_EQ(widget("lblNote")->size(), QSize(note.width / 15, note.height / 15));
+    // Inside the margin a filled label keeps round its words.
+    auto* shown = widget<QLabel>("lblNote");
+    ASSERT_NE(shown, nullptr);
+    const int margin = shown->margin();
+    EXPECT_EQ(shown->size(), QSize(note.width / 15 + 2 * margin, note.height / 15 + 2 * margin));
 }
 
 // Where ink falls when the text is drawn without any clipping.

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyleHints>
 #include <QTest>
 
 #include "real_input.h"
@@ -250,9 +252,9 @@ TEST_F(TextBoxViewTest, ADoubleClickSelectsTheWordUnderThePointer) {
     showWithFocusIn(*form->shelf);
     QLineEdit* box = shelf();
     // Inside "salted": past the frame, the box's margin and "mix s".
-    const QPoint inSalted(box->contentsRect().left() + box->textMargins().left() + 2 +
-                              box->fontMetrics().horizontalAdvance("mix sal"),
-                          box->height() / 2);
+    const QPoint inSalted(
+        box->contentsRect().left() + box->textMargins().left() + 2 + box->fontMetrics().horizontalAdvance("mix sal"),
+        box->height() / 2);
     DoubleClick(box, inSalted);
     EXPECT_EQ(box->selectedText(), "salted");
     EXPECT_NE(std::find(form->log.begin(), form->log.end(), "txtShelf.DblClick"), form->log.end());
@@ -272,6 +274,59 @@ TEST_F(TextBoxViewTest, ColoursAndFontFollowTheModel) {
     EXPECT_DOUBLE_EQ(shelf()->font().pointSizeF(), 12);
     EXPECT_EQ(runtime.focusedControl(), form->shelf);
 }
+
+// Whether the widget shows a caret: it looks otherwise once told it lost the focus.
+bool DrawsCaret(QWidget& box) {
+    const QImage shown = box.grab().toImage();
+    QFocusEvent lost(QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(&box, &lost);
+    return box.grab().toImage() != shown;
+}
+
+struct LeftAtOnce {
+    const char* name;
+    bool multiLine;
+    bool message;  // a message comes up first, as a prompt that refuses the box
+};
+
+void PrintTo(const LeftAtOnce& left, std::ostream* out) { *out << left.name; }
+
+class EachBoxLeftAtOnce : public TextBoxViewTest, public ::testing::WithParamInterface<LeftAtOnce> {};
+
+// A box whose entry sends the focus on at once (a prompt, then a button)
+// never had the keyboard: it draws no caret, only the button has the focus.
+TEST_P(EachBoxLeftAtOnce, DrawsNoCaret) {
+    // A steady caret: whether it shows is then no matter of when the grab falls.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    auto& box = form->add<ui::TextBox>("txtNotes");
+    box.setMultiLine(GetParam().multiLine);
+    box.setText("Mix and bake.");
+    box.Move(240, 3300, 3000, 900);
+    box.onGotFocus = [&] {
+        if (GetParam().message)
+            runtime.services().dialogs.MessageBox(
+                {"Notes", "Please choose a command first.", MsgIcon::Information, MsgButtons::OK, 1});
+        form->ok->SetFocus();
+    };
+    showWithFocusIn(*form->cancel);
+    if (GetParam().message) WhenTheDialogOpens([](QWidget& message) { QTest::keyClick(&message, Qt::Key_Escape); });
+    QWidget* shown = widget("txtNotes");
+    ASSERT_NE(shown, nullptr);
+    // The press enters the box; the user lets go while the message shows.
+    QTest::mousePress(shown, Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+    // The message gone, the window is active again, as the desktop makes it.
+    window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), widget("cmdOK"));
+    EXPECT_FALSE(DrawsCaret(*shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, EachBoxLeftAtOnce,
+                         ::testing::Values(LeftAtOnce{"OneLine", false, false}, LeftAtOnce{"MultiLine", true, false},
+                                           LeftAtOnce{"OneLineAfterAMessage", false, true},
+                                           LeftAtOnce{"MultiLineAfterAMessage", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform::qt::testing

@@ -60,6 +60,12 @@ protected:
     static bool ShowsWhole(const QWidget& shown, const QString& text) {
         return Advance(shown, text) <= CaptionRoom(shown);
     }
+    // The blank pixels between the widget and the neighbour right of it.
+    int gapToNeighbour(const QWidget& shown) const {
+        return widget("cmdNeighbour")->x() - shown.geometry().right() - 1;
+    }
+    // A grown caption's room keeps this clear of its neighbour, so that it does not run into it.
+    static constexpr int FewPixels = 3;
 
     ui::CommandButton* neighbour;
 };
@@ -89,7 +95,7 @@ TEST_P(EachKind, ATooLongCaptionGrowsIntoTheRoomBesideItOrTakesASmallerFont) {
     EXPECT_EQ(shown->x(), 8);
     if (GetParam().grows) {
         EXPECT_GT(shown->width(), 120) << "it grew";
-        EXPECT_LT(shown->geometry().right(), widget("cmdNeighbour")->x()) << "short of its neighbour";
+        EXPECT_GE(gapToNeighbour(*shown), FewPixels) << "short of its neighbour";
     } else {
         EXPECT_EQ(shown->width(), 120);
         EXPECT_LT(shown->font().pointSizeF(), own.pointSizeF());
@@ -116,7 +122,7 @@ TEST_P(EachGrowingKind, TheRoomFollowsTheNeighbourBesideIt) {
     ASSERT_NE(shown, nullptr);
     const QFont own = ToQFont(control.font());
     EXPECT_TRUE(ShowsWhole(*shown, Long));
-    EXPECT_LT(shown->geometry().right(), 160);
+    EXPECT_GE(gapToNeighbour(*shown), FewPixels);
     EXPECT_LT(shown->font().pointSizeF(), own.pointSizeF());
 
     neighbour->setVisible(false);
@@ -126,7 +132,7 @@ TEST_P(EachGrowingKind, TheRoomFollowsTheNeighbourBesideIt) {
 
     neighbour->setVisible(true);
     QApplication::processEvents();
-    EXPECT_LT(shown->geometry().right(), 160);
+    EXPECT_GE(gapToNeighbour(*shown), FewPixels);
     EXPECT_TRUE(ShowsWhole(*shown, Long));
 }
 
@@ -152,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EachGrowingKind, ::testing::ValuesIn(GrowingKind
 
 // A frame's title stands on its top border, so what the frame holds where
 // the design puts it (a line down) lies clear of it; a title too long for
-// the frame is drawn smaller, within it.
+// the frame is drawn smaller, ending short of the frame's edge.
 TEST_F(WholeCaptionsTest, AFramesTitleStandsOnItsBorderAndFitsItsWidth) {
     auto& option = form->add<ui::OptionButton>("optHeld", -1, form->kinds);
     option.setCaption("Pantry");
@@ -173,7 +179,8 @@ TEST_F(WholeCaptionsTest, AFramesTitleStandsOnItsBorderAndFitsItsWidth) {
     form->kinds->setCaption("Fresh Produce, Dry Goods and Spices");
     QApplication::processEvents();
     look.text = frame->title();
-    EXPECT_LE(where(QStyle::SC_GroupBoxLabel).right(), frame->width()) << "within the frame";
+    // Where the title is drawn, as long as its words are in the font they are drawn in.
+    EXPECT_LE(where(QStyle::SC_GroupBoxLabel).right(), frame->width() - 6) << "within the frame";
 }
 
 // A list's entry too long for it is drawn smaller; one that fits keeps the list's font.

@@ -101,12 +101,12 @@ TEST(ListToClipboard, SaysWhenTheTextIsOnTheClipboardAndWhenNot) {
             EXPECT_EQ(clipboard.text, "before");
             EXPECT_EQ(told.icon, platform::MsgIcon::Critical);
             EXPECT_EQ(told.text,
-                      "The list could not be copied: the Windows Clipboard is in use or unavailable.\rPlease, try "
+                      "The list could not be copied: the clipboard is in use or unavailable.\rPlease, try "
                       "again.");
         } else {
             EXPECT_EQ(clipboard.text, Head);
             EXPECT_EQ(told.icon, platform::MsgIcon::Information);
-            EXPECT_EQ(told.text, "Data has been copied to the Windows Clipboard.");
+            EXPECT_EQ(told.text, "Data has been copied to the clipboard.");
         }
         EXPECT_EQ(told.buttons, platform::MsgButtons::OK);
     }
