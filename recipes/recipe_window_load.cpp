@@ -4,6 +4,7 @@
 #include "platform/basic/text.h"
 #include "platform/ui/keys.h"
 #include "recipes/recipe_window.h"
+#include "recipes/recipe_window_rows.h"
 #include "shell/grid_colors.h"
 #include "shell/hinfo1.h"
 #include "shell/main_panel.h"
@@ -80,6 +81,8 @@ void Form5::placeControls() {
             c->setLeft(listLeft);
         }
         List1->setWidth(Twips(SSPanel3->Width() * 0.97));
+        // Its caption stays over the name box.
+        Label1[rows::NameCaption]->setLeft(listLeft);
     }
     // The result grids' two columns share their width as each display mode needs.
     const bool smaller = vars.smallerScreen();
