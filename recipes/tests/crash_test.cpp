@@ -106,6 +106,9 @@ struct CrashCase {
     int cookbook;
     std::function<void(const std::filesystem::path&)> prepare;
     std::function<void(const basic::ProgramFolder&)> operation;
+    // Before the operation, entries name records past the data file's end:
+    // the damage the operation mends.
+    bool namesPastEndBefore = false;
 };
 
 // Steps through the operation's stop points; returns how many there are.
@@ -127,7 +130,8 @@ int StepThrough(const CrashCase& c) {
         const Visible seen = Look(workFolder, c.cookbook);
         EXPECT_TRUE(seen == before || seen == after) << c.name << ": a mix after step " << stopAt;
         // An older file's records are not in the current layout until converted.
-        if (!DetectOldRecipeFile(workFolder, c.cookbook)) ExpectEntriesNameRecipes(workFolder, c.cookbook);
+        if (!DetectOldRecipeFile(workFolder, c.cookbook) && !(c.namesPastEndBefore && seen == before))
+            ExpectEntriesNameRecipes(workFolder, c.cookbook);
         for (const auto& name : FileNames(work.path()))
             EXPECT_FALSE(IsOurs(name)) << c.name << ": " << name << " left after step " << stopAt;
         if (finished) return stopAt - 1;
@@ -148,6 +152,13 @@ TEST(CrashTest, EveryStoreOperationLeavesTheOldStateOrTheNewAtEveryStopPoint) {
          }},
         {"delete", kCookbook, WriteCookbook,
          [](const basic::ProgramFolder& f) { EXPECT_TRUE(RecipeStore(f, kCookbook).Delete(1, EntryText("Bread", 1)).ok()); }},
+        {"delete through one of two names", kCookbook,
+         [](const std::filesystem::path& folder) {
+             WriteCookbook(folder);
+             WriteBytes(folder / RecipeIndexFileName(1, kCookbook),
+                        IndexFileBytes({EntryText("Bread", 1), EntryText("Butter Cake", 2), EntryText("Loaf", 1)}));
+         },
+         [](const basic::ProgramFolder& f) { EXPECT_TRUE(RecipeStore(f, kCookbook).Delete(1, EntryText("Loaf", 1)).ok()); }},
         {"rename", kCookbook, WriteCookbook,
          [](const basic::ProgramFolder& f) {
              EXPECT_TRUE(RecipeStore(f, kCookbook).Rename(2, EntryText("Salt Soup", 4), "Sea Salt Soup").ok());
@@ -164,6 +175,19 @@ TEST(CrashTest, EveryStoreOperationLeavesTheOldStateOrTheNewAtEveryStopPoint) {
              RecipeStore store(f, kCookbook);
              EXPECT_TRUE(store.KeepDamagedFileAside(store.DataFilePath(), store.DataFilePath().string() + ".damaged"));
          }},
+        {"a data file shorter than its lists kept aside", kCookbook,
+         [](const std::filesystem::path& folder) {
+             WriteCookbook(folder);
+             // The file lost its last two records, which Salt Soup and Lost name.
+             std::string data = ReadBytes(folder / RecipeDataFileName(kCookbook));
+             data.resize(3 * 2045);
+             WriteBytes(folder / RecipeDataFileName(kCookbook), data);
+         },
+         [](const basic::ProgramFolder& f) {
+             RecipeStore store(f, kCookbook);
+             EXPECT_TRUE(store.KeepDamagedFileAside(store.DataFilePath(), store.DataFilePath().string() + ".damaged"));
+         },
+         true},
         {"older format conversion", 1,
          [](const std::filesystem::path& folder) {
              std::string data = OldRecordBytes().line(1, "1", "cup", "Rice");
