@@ -67,6 +67,18 @@ protected:
     T* widgetOf(shopping::Shoplist& list, const char* name) const {
         return windows.windowOf(list)->findChild<T*>(name);
     }
+    // The list file of the shopping date the date box shows.
+    static std::string datesFileName(shopping::Shoplist& list) {
+        const auto date = shopping::ParseDateBoxText(list.Text1[shopping::Shoplist::DateBox]->Text());
+        EXPECT_TRUE(date.has_value());
+        return date ? shopping::ListFileName(*date).value_or("") : "";
+    }
+    // An item of the Options menu chosen by the keys: Alt+O, then its access key.
+    static void chooseOptionsItemByKeys(Qt::Key accessKey) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the Options menu opened";
+        QTest::keyClick(QApplication::activePopupWidget(), accessKey);
+    }
 };
 
 TEST_F(ShoppingListOnScreen, OpensOverTheStartWindowWithItsList) {
@@ -246,9 +258,8 @@ TEST_F(ShoppingListOnScreen, NoToReplacingTheDatesFileKeepsTheWindowWithItsList)
     QWidget* window = windows.windowOf(*list);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     list->AddSelections({{"Milk", "2 Gallon(s)"}}, false);
-    const auto date = shopping::ParseDateBoxText(list->Text1[shopping::Shoplist::DateBox]->Text());
-    ASSERT_TRUE(date.has_value());
-    const std::string name = shopping::ListFileName(*date).value();
+    const std::string name = datesFileName(*list);
+    ASSERT_FALSE(name.empty());
     basic::testing::WriteBytes(folder / name, "\"  Bread\"\r\n\"\"\r\n");
 
     QWidget* exitButton = window->findChild<QWidget*>(QStringLiteral("Command1(0)"));
@@ -274,18 +285,13 @@ TEST_F(ShoppingListOnScreen, NoToReplacingTheDatesFileStopsClearGridAndANewList)
     ASSERT_NE(list, nullptr);
     QWidget* window = windows.windowOf(*list);
     list->AddSelections({{"Milk", "2 Gallon(s)"}}, false);
-    const auto date = shopping::ParseDateBoxText(list->Text1[shopping::Shoplist::DateBox]->Text());
-    ASSERT_TRUE(date.has_value());
-    const std::string name = shopping::ListFileName(*date).value();
+    const std::string name = datesFileName(*list);
+    ASSERT_FALSE(name.empty());
     basic::testing::WriteBytes(folder / name, "\"  Bread\"\r\n\"\"\r\n");
 
     const std::function<void()> ways[] = {
         [&] { QTest::mouseClick(widgetOf(*list, "Command1(6)"), Qt::LeftButton); },  // Clear Grid
-        [&] {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
-            ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the Options menu opened";
-            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);  // New Shopping List
-        },
+        [] { chooseOptionsItemByKeys(Qt::Key_N); },  // New Shopping List
     };
     for (const auto& way : ways) {
         // The offscreen screen gives no window back its activation when a message box closes.
@@ -310,17 +316,12 @@ TEST_F(ShoppingListOnScreen, ASaveOnAFullDiskSaysWhyAndKeepsTheList) {
     ASSERT_NE(list, nullptr);
     QWidget* window = windows.windowOf(*list);
     list->AddSelections({{"Milk", "2 Gallon(s)"}}, false);
-    const auto date = shopping::ParseDateBoxText(list->Text1[shopping::Shoplist::DateBox]->Text());
-    ASSERT_TRUE(date.has_value());
-    const std::string name = shopping::ListFileName(*date).value();
+    const std::string name = datesFileName(*list);
+    ASSERT_FALSE(name.empty());
 
     const std::function<void()> ways[] = {
         [&] { QTest::mouseClick(widgetOf(*list, "Command1(5)"), Qt::LeftButton); },  // Save
-        [&] {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
-            ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the Options menu opened";
-            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);  // Save
-        },
+        [] { chooseOptionsItemByKeys(Qt::Key_S); },  // Save
     };
     for (const auto& way : ways) {
         window->activateWindow();

@@ -220,12 +220,7 @@ TEST_F(ChosenRecipeTest, ASearchHitOfARecipeNamedTwiceActsOnItsOwnName) {
     desktop.dialogs.expectMessage("Recipe Files");  // one recipe, two names
     Form5& w = open();
     view(w);
-    runtime().userClick(*w.Command16);
-    runtime().userClick(*w.Command11);
-    w.Text10->userEdited("Crumble");
-    runtime().userClick(*w.Command14);
-    w.Grid1->userChoseCell(1, 1);
-    runtime().userClick(*w.Command15);
+    viewFirstNameSearchHit(w, "Crumble");
     ASSERT_EQ(w.Text5[0]->Text(), "apples");
     desktop.dialogs.expectMessage("Delete Recipe", Yes);
     runtime().userClick(*w.Command4);

@@ -38,6 +38,15 @@ protected:
         box.userChose(at);
     }
     void chooseType(Form5& w, const std::string& type) { choose(*w.Combo1, type); }
+    // Search, by name, for words; the first result opened by "View Selected Recipe".
+    void viewFirstNameSearchHit(Form5& w, const std::string& words) {
+        runtime().userClick(*w.Command16);
+        runtime().userClick(*w.Command11);
+        w.Text10->userEdited(words);
+        runtime().userClick(*w.Command14);
+        w.Grid1->userChoseCell(1, 1);
+        runtime().userClick(*w.Command15);
+    }
 };
 
 }  // namespace recipes::testing

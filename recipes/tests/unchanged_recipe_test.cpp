@@ -171,12 +171,7 @@ TEST_F(UnchangedRecipeTest, TheTitleNamesTheModeOnceTheCalculatorIsClosedByAnoth
 TEST_F(UnchangedRecipeTest, ASearchHitOffersTheSameCommandsEverywhere) {
     Form5& w = open();
     view(w);
-    runtime().userClick(*w.Command16);
-    runtime().userClick(*w.Command11);
-    w.Text10->userEdited("Banana");
-    runtime().userClick(*w.Command14);
-    w.Grid1->userChoseCell(1, 1);
-    runtime().userClick(*w.Command15);
+    viewFirstNameSearchHit(w, "Banana");
     ASSERT_EQ(w.Text5[0]->Text(), "bananas");
     EXPECT_TRUE(w.Command7->Enabled());
     EXPECT_TRUE(w.mOP->Enabled());
