@@ -356,6 +356,7 @@ void Form5::applyAvailability() {
     // Only the modes that edit take typing: a box entered in view mode keeps
     // what the recipe holds, whatever reaches it.
     for (ui::TextBox* box : editorTextBoxes()) box->setLocked(!state_.editing());
+    Combo4->setLocked(!state_.editing());
 }
 
 }  // namespace recipes

@@ -51,9 +51,7 @@ void Form5::wireEditor() {
     Text8->onKeyDown = [this](int& key, int) { Text8_KeyDown(key); };
     Combo4->onChange = [this] { filterYieldUnit(); };
     Combo4->onGotFocus = [this] { box_GotFocus(*Combo4, false); };
-    Combo4->onClick = [this] {
-        if (userIsEditing()) MarkRecipeChanged();
-    };
+    Combo4->onClick = [this] { MarkRecipeChanged(); };
     Combo4->onKeyDown = [this](int& key, int) {
         if (key == ui::keys::Return) state_.CurrentLine = 0;
         editorKey(key, *Text1[0]);
@@ -127,22 +125,12 @@ void Form5::filterBox(ui::TextBox& box) {
 }
 
 void Form5::filterYieldUnit() {
-    if (state_.showingRecipe != 0) {
-        state_.yieldUnitShown = Combo4->Text();
-        return;
-    }
-    // Outside create and modify mode the box takes no typing and no choice.
-    if (!state_.editing()) {
-        const WindowFills filling(*this);
-        Combo4->setText(state_.yieldUnitShown);
-        return;
-    }
+    if (state_.showingRecipe != 0) return;
     const std::string kept = CleanTyped(Combo4->Text(), 0, false, true);
     if (kept != Combo4->Text()) {
         Combo4->setText(kept);
         return;
     }
-    state_.yieldUnitShown = kept;
     if (userIsEditing()) MarkRecipeChanged();
 }
 

@@ -44,7 +44,6 @@ struct RecipeWindowState {
     std::array<std::string, IngredientLineCount> AmountText;  // each line's decimal amount
     RecipeRecord RecipeBuffer;                                // the record read or written last
     std::string ChosenRecipeEntry;                            // the recipe list's entry chosen last
-    std::string yieldUnitShown;                               // the yield unit box's text as last kept
 
     // --- the save question
     int SaveAnswer = 0;              // its answer: 6 Yes, 7 No, 2 Cancel

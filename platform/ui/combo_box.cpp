@@ -10,6 +10,7 @@ void ComboBox::applyDesign(const design::ControlRow& row) {
     setSorted(row.flags & design::Sorted);
     setMaxLength(row.maxLength);
     setShownLength(row.shownLength);
+    setLocked(row.flags & design::Locked);
 }
 
 void ComboBox::AddItem(std::string item, int at) {
@@ -71,16 +72,18 @@ void ComboBox::setText(const std::string& v) {
 }
 
 void ComboBox::userEdited(const std::string& text) {
-    if (!effectivelyEnabled() || !formTakesInput() || Style() == ComboStyle::DropDownList) return;
+    if (!effectivelyEnabled() || !formTakesInput() || Style() == ComboStyle::DropDownList || Locked()) return;
     setText(text);
 }
 
 void ComboBox::userChose(int index) {
-    if (focusByUser()) setListIndex(index);
+    if (focusByUser() && !Locked()) setListIndex(index);
 }
 
-void ComboBox::userDroppedDown() {
-    if (usable()) raise("DropDown", onDropDown);
+bool ComboBox::userDroppedDown() {
+    if (!usable() || Locked()) return false;
+    raise("DropDown", onDropDown);
+    return true;
 }
 
 }  // namespace ui

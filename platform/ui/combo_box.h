@@ -38,6 +38,15 @@ public:
         changed(Property::Style);
     }
 
+    // A locked box shows its text and lets it be selected, not changed: the
+    // user types nothing into it, chooses none of its entries and opens no
+    // list. The program still sets its text and its entry.
+    bool Locked() const { return locked_; }
+    void setLocked(bool v) {
+        locked_ = v;
+        changed(Property::Style);
+    }
+
     // How many leading characters of each entry, and of the text line, show
     // (EntryAsShown); 0: all. The entries and the text stay whole.
     int ShownLength() const { return shownLength_; }
@@ -77,16 +86,17 @@ public:
     // --- what the user does (front end or test driver)
     // Typing, pasting or cutting in the text line (a drop-down list has none).
     void userEdited(const std::string& text);
-    // An entry chosen (focus first, as a click).
+    // An entry chosen (focus first, as a click; a locked box takes the focus only).
     void userChose(int index);
-    // The list dropped down.
-    void userDroppedDown();
+    // The list dropped down; false when it may not open (a locked box's).
+    bool userDroppedDown();
 
 private:
     ComboStyle style_ = ComboStyle::DropDownCombo;
     bool sorted_ = false;
     int maxLength_ = 0;
     int shownLength_ = 0;
+    bool locked_ = false;
     ListItems items_;
     std::string text_;
 };

@@ -29,7 +29,7 @@ enum Flags : unsigned {
     WordWrap = 1u << 6,
     Checked = 1u << 7,      // a menu item's check mark; the option button chosen at first
     MultiLine = 1u << 8,    // a text box of several lines
-    Locked = 1u << 9,       // a text box whose text can be read and selected, not changed
+    Locked = 1u << 9,       // a text or combo box whose text can be read and selected, not changed
     Sorted = 1u << 10,      // a combo or list box that keeps its entries in alphabetical order
     WholeValue = 1u << 11,  // a display, box or grid of values the program works out: never shown cut
 };

@@ -175,7 +175,10 @@ private:
             }
             applySelection();
         }
-        if (QLineEdit* edit = line()) fitLineLimit(*edit, edit->text());
+        if (QLineEdit* edit = line()) {
+            fitLineLimit(*edit, edit->text());
+            edit->setReadOnly(box_.Locked());
+        }
     }
 
     // The box's limit holds back typing only: a longer text the program puts
@@ -294,8 +297,8 @@ private:
     bool userDroppedDown() {
         if (!runtime()) return false;
         QPointer<ComboBoxView> self(this);
-        box_.userDroppedDown();
-        return self && runtime() && box_.effectivelyEnabled() && box_.effectivelyVisible();
+        const bool mayOpen = box_.userDroppedDown();
+        return mayOpen && self && runtime() && box_.effectivelyEnabled() && box_.effectivelyVisible();
     }
 
     // A list the mouse opened from a box of which only the button shows has

@@ -193,6 +193,33 @@ TEST_F(ListViewsTest, TypingInADropDownComboChangesItsTextLetterByLetter) {
     EXPECT_EQ(box->lineEdit()->text(), "tablespoons");
 }
 
+// A locked drop-down combo reads as it is and takes nothing: its text line
+// is read-only, its list stays shut, and the arrows choose nothing.
+TEST_F(ListViewsTest, ALockedComboShowsItsTextAndTakesNoTypingNoChoiceAndNoList) {
+    unit->setText("cup");
+    unit->setLocked(true);
+    showWithFocusIn(*unit);
+    QComboBox* box = combo("cboUnit");
+    ASSERT_TRUE(box->isEditable());
+    EXPECT_TRUE(box->lineEdit()->isReadOnly());
+    form->log.clear();
+    QTest::keyClicks(box, "s");
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 4, box->height() / 2));
+    QApplication::processEvents();
+    EXPECT_FALSE(box->view()->isVisible());
+    EXPECT_EQ(unit->Text(), "cup");
+    EXPECT_EQ(unit->ListIndex(), -1);
+    EXPECT_EQ(box->lineEdit()->text(), "cup");
+    EXPECT_EQ(form->log, Log{});
+
+    unit->setLocked(false);
+    EXPECT_FALSE(box->lineEdit()->isReadOnly());
+    box->lineEdit()->end(false);
+    QTest::keyClicks(box, "s");
+    EXPECT_EQ(unit->Text(), "cups");
+}
+
 TEST_F(ListViewsTest, TheFormsKeysWorkInEveryKindOfBox) {
     std::vector<int> keysSeen;
     form->setKeyPreview(true);

@@ -239,6 +239,26 @@ TEST_F(ListControlsTest, ChoicesAndDropDownsNeedAnEnabledVisibleBoxThatKeepsTheF
     EXPECT_EQ(form.log, (Log{"cbo.DropDown", "cbo.Change bran"}));
 }
 
+// A locked box keeps what the program put there: the user's choice only
+// takes the focus, typing and the drop-down change nothing.
+TEST_F(ListControlsTest, ALockedComboTakesTheFocusButNoChoiceTypingOrDropDown) {
+    fill({"rye", "oats"});
+    combo.setLocked(true);
+    combo.userChose(1);
+    combo.userEdited("bran");
+    EXPECT_FALSE(combo.userDroppedDown());
+    EXPECT_EQ(combo.ListIndex(), -1);
+    EXPECT_EQ(combo.Text(), "");
+    EXPECT_EQ(form.log, Log{"cbo.GotFocus"});
+
+    combo.setListIndex(0);  // the program's own choice
+    EXPECT_EQ(combo.Text(), "rye");
+    combo.setLocked(false);
+    EXPECT_TRUE(combo.userDroppedDown());
+    combo.userEdited("bran");
+    EXPECT_EQ(combo.Text(), "bran");
+}
+
 TEST_F(ListControlsTest, AFailingChoiceHandlerIsReportedAndTheBoxStillWorks) {
     fill({"rye", "oats"});
     combo.onClick = [] { throw std::runtime_error("no such food"); };
