@@ -42,7 +42,8 @@ FormWindow::FormWindow(Runtime& runtime, ui::Form& form, WindowPlacement::FrameR
     client_->setFont(ToQFont(form_->font()));
     placement_.applyState();
     form.setObserver(this);
-    coverChanged();
+    focus_.attach(form, *client_);
+    focus_.changed();
 }
 
 FormWindow::~FormWindow() = default;
@@ -50,6 +51,7 @@ FormWindow::~FormWindow() = default;
 void FormWindow::detach() {
     if (form_ && form_->observer() == this) form_->setObserver(nullptr);
     form_ = nullptr;
+    focus_.detach();
     placement_.detach();
     for (auto& [control, view] : views_) view->detach();
     if (openPopup_) openPopup_->close();
@@ -172,32 +174,11 @@ QWidget* FormWindow::widgetOf(const ui::Control& control) const {
     return found == views_.end() ? nullptr : &found->second->widget();
 }
 
-void FormWindow::focusControl(ui::Control& control) {
-    const auto found = views_.find(&control);
-    if (found == views_.end()) return;
-    if (found->second->cover() != ControlView::Cover::None) {
-        focusWaiting_ = &control;
-        coverChanged();
-        return;
-    }
-    found->second->widget().setFocus(Qt::OtherFocusReason);
-}
+void FormWindow::focusControl(ui::Control& control) { focus_.focus(control); }
 
-// --- controls covered by others
+void FormWindow::settleCover() { focus_.settle(); }
 
-void FormWindow::coverChanged() {
-    coverDue_ = true;
-    if (coverQueued_) return;
-    coverQueued_ = true;
-    // Once the handler that showed or moved things has run its course.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            coverQueued_ = false;
-            settleCover();
-        },
-        Qt::QueuedConnection);
-}
+// --- captions fitted to the room beside them
 
 void FormWindow::roomChanged(const ui::Control* container) {
     const bool queued = !roomChangedIn_.empty();
@@ -214,68 +195,7 @@ void FormWindow::fitCaptions() {
         if (containers.contains(control->container())) view->fitCaption();
 }
 
-void FormWindow::settleCover() {
-    // A focus handler run on the way may show or hide more.
-    for (int round = 0; form_ && coverDue_ && round < 3; ++round) {
-        coverDue_ = false;
-        const auto covered = CoveredViews(*client_, views_);
-        // Qt would pass the focus of a widget it hides on as if by Tab,
-        // behind the program's back: the focus leaves it first.
-        QWidget* holder = focusWidget();
-        bool focusCleared = false;
-        for (auto& [control, view] : views_) {
-            const auto found = covered.find(view.get());
-            const auto cover = found == covered.end() ? ControlView::Cover::None : found->second;
-            QWidget& widget = view->widget();
-            if (cover == ControlView::Cover::Wholly && holder && (holder == &widget || widget.isAncestorOf(holder))) {
-                holder->clearFocus();
-                holder = nullptr;
-                focusCleared = true;
-            }
-            view->setCover(cover);
-        }
-        keepFocusInSight(focusCleared);
-    }
-}
-
-// The focus never rests where the user cannot see it: from a control that a
-// panel now covers, or that the program hid or disabled and left the focus
-// on, it moves on, as Tab would, to the next that shows. The screen's focus
-// follows the program's where it went nowhere. An active window whose code
-// gave none of its controls the focus gives it to the first in tab order, as
-// the desktop does.
-void FormWindow::keepFocusInSight(bool focusCleared) {
-    ui::Control* focused = runtime_.focusedControl();
-    const bool waiting = std::exchange(focusWaiting_, nullptr) == focused;
-    if (!form_) return;
-    if ((!focused || &focused->form() != form_) && isActiveWindow() && !focusWidget()) {
-        if (ui::Control* first = FirstTabStopInSight(*form_, views_)) showFocusMovedTo(*first);
-        return;
-    }
-    if (!focused || &focused->form() != form_) return;
-    const auto found = views_.find(focused);
-    if (found == views_.end()) return;
-    const bool inSight = found->second->cover() == ControlView::Cover::None && focused->effectivelyVisible() &&
-                         focused->effectivelyEnabled();
-    if (inSight) {
-        if (waiting || focusCleared || !focusWidget()) found->second->widget().setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (ui::Control* next = NextTabStopInSight(*focused, views_)) showFocusMovedTo(*next);
-}
-
-// The window moved the focus as Tab would: it shows where the keyboard went,
-// as after a Tab.
-void FormWindow::showFocusMovedTo(ui::Control& control) {
-    setAttribute(Qt::WA_KeyboardFocusChange);
-    runtime_.setFocus(control);
-}
-
-bool FormWindow::holdsFocus(const ui::Control& control) const {
-    for (const ui::Control* c = runtime_.focusedControl(); c; c = c->container())
-        if (c == &control) return true;
-    return false;
-}
+// --- menus
 
 ui::Menu* FormWindow::popup(ui::Menu& menu) {
     // No parent: the form may unload, and this window go, while the menu is open.
@@ -327,13 +247,13 @@ void FormWindow::formChanged(ui::Form&, ui::Property what) {
 
 void FormWindow::controlChanged(ui::Control& control, ui::Property what) {
     if (what == ui::Property::Geometry || what == ui::Property::Visible) {
-        coverChanged();
+        focus_.changed();
         // The controls beside it, and those it holds, have more room or less.
         roomChanged(control.container());
         roomChanged(&control);
-    } else if (what == ui::Property::Enabled && !control.Enabled() && holdsFocus(control)) {
+    } else if (what == ui::Property::Enabled && !control.Enabled() && focus_.holds(control)) {
         // The focus may rest on what was just disabled: it is looked after once the handlers are done.
-        coverChanged();
+        focus_.changed();
     }
     if (const auto found = views_.find(&control); found != views_.end()) {
         found->second->apply(what);
@@ -343,7 +263,7 @@ void FormWindow::controlChanged(ui::Control& control, ui::Property what) {
     // A control added after the window was built shows from its first change on.
     ControlView* view = createView(control);
     if (!view) return;
-    coverChanged();
+    focus_.changed();
     if (view->isBackground() || view->isWindowless()) stackControls();
     applyAccessKeys();
     if (control.kind() == ui::ControlKind::Label) renameBesideLabel(control, ui::Property::Caption);
@@ -393,7 +313,7 @@ void FormWindow::showEvent(QShowEvent* event) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (form_) {
-        coverChanged();
+        focus_.changed();
         roomChanged(nullptr);
     }
     placement_.resized(event->size());
@@ -413,7 +333,7 @@ void FormWindow::changeEvent(QEvent* event) {
         runtime_.userActivated(*form_);
         placement_.checkFrame();
         // The focus the window takes back (after a dialog) may rest under a panel.
-        coverChanged();
+        focus_.changed();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "platform/qt/covered_views.h"
+#include "platform/qt/focus_in_sight.h"
 #include "platform/qt/menu_mirror.h"
 #include "platform/qt/views/control_view.h"
 #include "platform/qt/window_placement.h"
@@ -81,16 +82,10 @@ private:
     void stackControls();
     ControlView* createView(ui::Control& control);
     void orderTabs();
-    // Something moved, showed or hid: the covered controls are looked at again soon.
-    void coverChanged();
     // The room beside the controls of a container (nullptr: the form's
     // own) may have changed: their captions are fitted again soon.
     void roomChanged(const ui::Control* container);
     void fitCaptions();
-    void keepFocusInSight(bool focusCleared);
-    void showFocusMovedTo(ui::Control& control);
-    // The program's focus is on the control or within it.
-    bool holdsFocus(const ui::Control& control) const;
 
     bool formMouseReleased(const QMouseEvent& event);
     void menuOpened(ui::Menu& menu);
@@ -103,11 +98,8 @@ private:
     MenuMirror menus_;
     MenuMirror* popupMenus_ = nullptr;
     ViewsByControl views_;
-    bool coverDue_ = false;
-    bool coverQueued_ = false;
+    FocusInSight focus_{*this, runtime_, views_};
     std::unordered_set<const ui::Control*> roomChangedIn_;
-    // The program's focus went to a covered control; its widget takes it once it shows.
-    ui::Control* focusWaiting_ = nullptr;
     QPointer<QEventLoop> modalLoop_;
     QPointer<QMenu> openPopup_;
 };
