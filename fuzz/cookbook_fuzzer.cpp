@@ -124,7 +124,8 @@ void CheckOpened(const recipes::RecipeStore& store) {
     const recipes::CookbookCheck check = recipes::CheckCookbook(store);
     const basic::FileRead alone = recipes::CheckDataFile(store.DataFilePath());
     const bool endsEarly = alone == basic::FileRead::Read && LastNamed(store) > store.RecordCount();
-    fuzz::Expect(check.data == (endsEarly ? basic::FileRead::EndsEarly : alone), "the cookbook's data file reads alike");
+    fuzz::Expect(check.data == (endsEarly ? basic::FileRead::EndsEarly : alone),
+                 "the cookbook's data file reads alike");
     if (endsEarly) fuzz::Expect(check.lastNamed > check.records, "a data file ending early is said with its records");
     const auto named = fuzz::NamedRecords(store);
     for (const long k : check.unnamed) {
@@ -278,9 +279,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             },
             [&] { return store.Delete(typeA, chosen); });
         // Only a recipe the type's list names is deleted through it.
-        const bool listed = recipes::EntryRecordNumber(chosen) &&
-                            std::any_of(entriesBefore.begin(), entriesBefore.end(),
-                                        [&](const std::string& r) { return Holds(r, chosen); });
+        const bool listed =
+            recipes::EntryRecordNumber(chosen) && std::any_of(entriesBefore.begin(), entriesBefore.end(),
+                                                              [&](const std::string& r) { return Holds(r, chosen); });
         if (older) fuzz::Expect(deleted.result == StoreResult::OlderFormat, "an older data file is not written");
         else if (!typeKnown || listed) fuzz::Expect(deleted.ok() == typeKnown, "a recipe of a type is deleted");
         else fuzz::Expect(deleted.result == StoreResult::NotListed, "a recipe the list does not name is not deleted");

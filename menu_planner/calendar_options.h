@@ -23,7 +23,8 @@ struct CalendarOptions {
 // default, so the panel always has one of its choices to show.
 CalendarOptions ReadCalendarOptions(const basic::ProgramFolder& folder);
 // Why a record could not be written, when one could not.
-[[nodiscard]] basic::WriteResult WriteCalendarOptions(const basic::ProgramFolder& folder, const CalendarOptions& options);
+[[nodiscard]] basic::WriteResult WriteCalendarOptions(const basic::ProgramFolder& folder,
+                                                      const CalendarOptions& options);
 
 // The months, the week numbers, the first weekday and today's mark on the calendar.
 void ApplyCalendarOptions(const CalendarOptions& options, ui::MonthView& calendar);

@@ -119,11 +119,11 @@ bool Zcalandar::saveDayRecord(int year, int dayKey, const basic::CalendarDate& d
     if (!mayReplaceYear(year)) return false;
     const basic::WriteResult written = menu_planner::SaveDayMenu(app_.folder(), year, dayKey, state_.DayRecord);
     if (written) return true;
-    app_.dialogs().MessageBox({"Menu Planner",
-                               basic::WriteFailedText("The menu of " + DateCaption(date) + " could not be saved",
-                                                      written.error,
-                                                      ".\rThe entries stay as they are, so that nothing is lost."),
-                               platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
+    app_.dialogs().MessageBox(
+        {"Menu Planner",
+         basic::WriteFailedText("The menu of " + DateCaption(date) + " could not be saved", written.error,
+                                ".\rThe entries stay as they are, so that nothing is lost."),
+         platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
     return false;
 }
 

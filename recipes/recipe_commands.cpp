@@ -190,9 +190,8 @@ void Form5::mODel_Click() {
         // store finds it in the index file itself, and refuses one it does not hold.
         std::string entry = recipeChosen() ? Combo2->List(state_.CurrentListIndex) : state_.ChosenRecipeEntry;
         if (EntryRecordNumber(entry) != state_.CurrentRecordNumber) entry.clear();
-        const StoreOutcome outcome =
-            type ? ChangeCookbook("Delete", true, [&] { return store().Delete(*type, entry); })
-                 : StoreOutcome{StoreResult::IndexFileNotWritten, 0, {}, Combo1->Text()};
+        const StoreOutcome outcome = type ? ChangeCookbook("Delete", true, [&] { return store().Delete(*type, entry); })
+                                          : StoreOutcome{StoreResult::IndexFileNotWritten, 0, {}, Combo1->Text()};
         if (outcome.ok()) {
             // The deleted recipe's edits are gone with it: no question about them.
             state_.endModify();

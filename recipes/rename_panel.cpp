@@ -137,8 +137,8 @@ void RenamePanel::Command23_Click() {
 
 bool RenamePanel::AskBeforeLeaving() {
     if (c_.Text16->Text().empty()) return true;
-    const int answer = w_.app_.dialogs().MessageBox({RenameTitle, "Save Changed Recipe Name before exiting?",
-                                                     MsgIcon::Question, MsgButtons::YesNoCancel, 1});
+    const int answer = w_.app_.dialogs().MessageBox(
+        {RenameTitle, "Save Changed Recipe Name before exiting?", MsgIcon::Question, MsgButtons::YesNoCancel, 1});
     if (answer == platform::answer::Cancel) return false;
     if (answer != platform::answer::Yes) return true;
     Command23_Click();

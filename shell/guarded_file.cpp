@@ -51,11 +51,10 @@ GuardedFile::Replace GuardedFile::MayReplace(platform::Dialogs& dialogs, const s
     if (answer != platform::answer::Yes) return Replace::Declined;
     if (!(keep ? keep(path_, aside) : basic::MoveAside(path_, aside))) {
         const int error = basic::LastWriteError();
-        dialogs.MessageBox(
-            {title,
-             basic::WriteFailedText(Quoted(path_) + " could not be kept as " + Quoted(aside), error,
-                                    ", so nothing was saved."),
-             platform::MsgIcon::Critical, platform::MsgButtons::OK, 1});
+        dialogs.MessageBox({title,
+                            basic::WriteFailedText(Quoted(path_) + " could not be kept as " + Quoted(aside), error,
+                                                   ", so nothing was saved."),
+                            platform::MsgIcon::Critical, platform::MsgButtons::OK, 1});
         return Replace::Failed;
     }
     read_ = basic::FileRead::Missing;

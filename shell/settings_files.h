@@ -71,6 +71,7 @@ inline constexpr std::array<RecordMapEntry, 5> ShellRecords{{
 [[nodiscard]] std::optional<std::int16_t> ReadInteger(const basic::ProgramFolder& folder, RecordRef ref);
 [[nodiscard]] basic::WriteResult WriteInteger(const basic::ProgramFolder& folder, RecordRef ref, std::int16_t value);
 [[nodiscard]] std::optional<basic::Variant> ReadVariant(const basic::ProgramFolder& folder, RecordRef ref);
-[[nodiscard]] basic::WriteResult WriteVariant(const basic::ProgramFolder& folder, RecordRef ref, const basic::Variant& value);
+[[nodiscard]] basic::WriteResult WriteVariant(const basic::ProgramFolder& folder, RecordRef ref,
+                                              const basic::Variant& value);
 
 }  // namespace shell::settings

@@ -59,8 +59,9 @@ void Shoplist::WriteMasterList() {
     if (written) return;
     app_.dialogs().MessageBox(
         {"Grocery List",
-         basic::WriteFailedText("The item list \"" + state_.MasterFile.path().filename().string() + "\" could not be saved",
-                                written.error, "; the change is kept only while this window is open."),
+         basic::WriteFailedText(
+             "The item list \"" + state_.MasterFile.path().filename().string() + "\" could not be saved", written.error,
+             "; the change is kept only while this window is open."),
          platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
 }
 

@@ -170,10 +170,10 @@ void Shoplist::mODeLst_Click() {
             // A file already gone is as good as deleted.
             else std::filesystem::remove(file, error);
             if (error && error != std::errc::no_such_file_or_directory) {
-                app_.dialogs().MessageBox({"Delete File",
-                                           basic::WriteFailedText(choice.fileName + " could not be deleted",
-                                                                  error.value(), "."),
-                                           platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
+                app_.dialogs().MessageBox(
+                    {"Delete File",
+                     basic::WriteFailedText(choice.fileName + " could not be deleted", error.value(), "."),
+                     platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
             } else if (IsFileOfShownList(choice.fileName)) {
                 // The list on screen stays, but its file is gone: leaving asks about it.
                 setListChanged(true);

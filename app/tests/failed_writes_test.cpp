@@ -113,22 +113,27 @@ public:
 const Cause Both[] = {Cause::DiskFull, Cause::ReadOnlyFolder};
 
 const Case Cases[] = {
-    {"a shopping list saved", {std::begin(Both), std::end(Both)},
+    {"a shopping list saved",
+     {std::begin(Both), std::end(Both)},
      [](FailedWritesTest& t) { t.addItem(t.open<shopping::Shoplist>("mRS"), "Milk"); },
      [](FailedWritesTest& t) {
          t.desktop.dialogs.expectMessage("Save .lst File");
          t.runtime().userClick(*t.shoplist().Command1[shopping::Shoplist::SaveButton]);
      },
-     "Save .lst File", [](FailedWritesTest&) { return "The list could not be saved to 08Dec04.Lst"; }},
-    {"an item added to the master list", {std::begin(Both), std::end(Both)},
+     "Save .lst File",
+     [](FailedWritesTest&) { return "The list could not be saved to 08Dec04.Lst"; }},
+    {"an item added to the master list",
+     {std::begin(Both), std::end(Both)},
      [](FailedWritesTest& t) { t.open<shopping::Shoplist>("mRS"); },
      [](FailedWritesTest& t) {
          t.desktop.dialogs.expectMessage("Grocery List");
          t.addItem(t.shoplist(), "Kiwi");
      },
-     "Grocery List", [](FailedWritesTest&) { return "The item list \"LISTNAME.Fil\" could not be saved"; }},
+     "Grocery List",
+     [](FailedWritesTest&) { return "The item list \"LISTNAME.Fil\" could not be saved"; }},
     // Room is never what a deletion lacks.
-    {"a shopping list file deleted", {Cause::ReadOnlyFolder},
+    {"a shopping list file deleted",
+     {Cause::ReadOnlyFolder},
      [](FailedWritesTest& t) {
          t.writeFile("08Dec04.Lst", "\"  Milk\"\r\n\"\"\r\n");
          t.open<shopping::Shoplist>("mRS");
@@ -139,15 +144,19 @@ const Case Cases[] = {
          t.desktop.dialogs.expectMessage("Delete File");
          t.runtime().userMenu(*t.shoplist().mODeLst);
      },
-     "Delete File", [](FailedWritesTest&) { return "08Dec04.Lst could not be deleted"; }},
-    {"a menu day saved", {std::begin(Both), std::end(Both)},
+     "Delete File",
+     [](FailedWritesTest&) { return "08Dec04.Lst could not be deleted"; }},
+    {"a menu day saved",
+     {std::begin(Both), std::end(Both)},
      [](FailedWritesTest& t) { t.type(*t.open<menu_planner::Zcalandar>("mRMenu").Text1[0], "Eggs"); },
      [](FailedWritesTest& t) {
          t.desktop.dialogs.expectMessage("Menu Planner");
          t.runtime().userClick(*t.planner().Command1);
      },
-     "Menu Planner", [](FailedWritesTest&) { return "The menu of December 8, 2004 could not be saved"; }},
-    {"an entry remembered in a meal list", {std::begin(Both), std::end(Both)},
+     "Menu Planner",
+     [](FailedWritesTest&) { return "The menu of December 8, 2004 could not be saved"; }},
+    {"an entry remembered in a meal list",
+     {std::begin(Both), std::end(Both)},
      [](FailedWritesTest& t) { t.open<menu_planner::Zcalandar>("mRMenu"); },
      [](FailedWritesTest& t) {
          t.desktop.dialogs.expectMessage("Edit Routine");
@@ -156,8 +165,10 @@ const Case Cases[] = {
          w.Text1[0]->userEdited("Pancakes");
          t.runtime().userClick(*w.Text1[1]);
      },
-     "Edit Routine", [](FailedWritesTest&) { return "The list \"Menu1.Fil\" could not be saved"; }},
-    {"the calendar options closed", {std::begin(Both), std::end(Both)},
+     "Edit Routine",
+     [](FailedWritesTest&) { return "The list \"Menu1.Fil\" could not be saved"; }},
+    {"the calendar options closed",
+     {std::begin(Both), std::end(Both)},
      [](FailedWritesTest& t) {
          menu_planner::Zcalandar& w = t.open<menu_planner::Zcalandar>("mRMenu");
          t.runtime().userMenu(*w.mOCal);
@@ -167,8 +178,10 @@ const Case Cases[] = {
          t.desktop.dialogs.expectMessage("Calendar Display Options");
          t.runtime().userClick(*t.planner().Command14);
      },
-     "Calendar Display Options", [](FailedWritesTest&) { return "The calendar options could not be saved"; }},
-    {"the food storage saved", {std::begin(Both), std::end(Both)},
+     "Calendar Display Options",
+     [](FailedWritesTest&) { return "The calendar options could not be saved"; }},
+    {"the food storage saved",
+     {std::begin(Both), std::end(Both)},
      [](FailedWritesTest& t) {
          food_storage::Form24& w = t.open<food_storage::Form24>("mREmerg");
          w.Grid1->userChoseCell(2, 0);
@@ -179,8 +192,11 @@ const Case Cases[] = {
          t.desktop.dialogs.expectMessage("Food Storage");
          t.runtime().userClick(*t.app().window<food_storage::Form24>().Command6);
      },
-     "Food Storage", [](FailedWritesTest&) { return "The Food Storage data could not be saved"; }},
-    {"the family name set", {std::begin(Both), std::end(Both)}, [](FailedWritesTest& t) { t.started(); },
+     "Food Storage",
+     [](FailedWritesTest&) { return "The Food Storage data could not be saved"; }},
+    {"the family name set",
+     {std::begin(Both), std::end(Both)},
+     [](FailedWritesTest& t) { t.started(); },
      [](FailedWritesTest& t) {
          t.desktop.dialogs.expectInput("Family Name", "Jones");
          t.desktop.dialogs.expectMessage("Settings");
@@ -227,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, FailedWritesTest, ::testing::ValuesIn(Rows
                          [](const ::testing::TestParamInfo<Row>& info) {
                              std::string name = info.param.c.what;
                              std::replace(name.begin(), name.end(), ' ', '_');
-                             return name + (info.param.cause == Cause::DiskFull ? "_OnAFullDisk" : "_InAReadOnlyFolder");
+                             return name +
+                                    (info.param.cause == Cause::DiskFull ? "_OnAFullDisk" : "_InAReadOnlyFolder");
                          });
 
 }  // namespace

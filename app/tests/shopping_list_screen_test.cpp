@@ -291,7 +291,7 @@ TEST_F(ShoppingListOnScreen, NoToReplacingTheDatesFileStopsClearGridAndANewList)
 
     const std::function<void()> ways[] = {
         [&] { QTest::mouseClick(widgetOf(*list, "Command1(6)"), Qt::LeftButton); },  // Clear Grid
-        [] { chooseOptionsItemByKeys(Qt::Key_N); },  // New Shopping List
+        [] { chooseOptionsItemByKeys(Qt::Key_N); },                                  // New Shopping List
     };
     for (const auto& way : ways) {
         // The offscreen screen gives no window back its activation when a message box closes.
@@ -321,7 +321,7 @@ TEST_F(ShoppingListOnScreen, ASaveOnAFullDiskSaysWhyAndKeepsTheList) {
 
     const std::function<void()> ways[] = {
         [&] { QTest::mouseClick(widgetOf(*list, "Command1(5)"), Qt::LeftButton); },  // Save
-        [] { chooseOptionsItemByKeys(Qt::Key_S); },  // Save
+        [] { chooseOptionsItemByKeys(Qt::Key_S); },                                  // Save
     };
     for (const auto& way : ways) {
         window->activateWindow();

@@ -31,8 +31,9 @@ protected:
     // Beside Dinner Rolls, Desserts holds Apple Crumble (record 2).
     UnchangedRecipeOnScreen() {
         const std::string rolls = basic::testing::ReadBytes(folder / "Recipe2.db1");
-        basic::testing::WriteBytes(folder / "Recipe2.db1",
-                                   rolls + std::string(RecordBytes().line(1, "4", "cups", "apples").directions("Bake.")));
+        basic::testing::WriteBytes(
+            folder / "Recipe2.db1",
+            rolls + std::string(RecordBytes().line(1, "4", "cups", "apples").directions("Bake.")));
         basic::testing::WriteBytes(folder / "Dessnfil.db1", IndexFileBytes({EntryText("Apple Crumble", 2)}));
         for (const char* name : {"Recipe2.db1", "Breanfil.db1", "Dessnfil.db1"})
             original.push_back(basic::testing::ReadBytes(folder / name));
@@ -152,8 +153,7 @@ TEST_P(TheRenameSequence, WritesOnlyWhatTheUserSaved) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, TheRenameSequence,
-                         ::testing::Combine(::testing::Bool(), ::testing::Range(0, 4)),
+INSTANTIATE_TEST_SUITE_P(Answers, TheRenameSequence, ::testing::Combine(::testing::Bool(), ::testing::Range(0, 4)),
                          [](const ::testing::TestParamInfo<std::tuple<bool, int>>& info) {
                              return std::string(kSequences[std::get<1>(info.param)].what) +
                                     (std::get<0>(info.param) ? "Smaller" : "Full");

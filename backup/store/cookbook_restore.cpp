@@ -110,8 +110,9 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
 
     RestoreStaging staging(folder.dir(), files);
     if (!staging.ok())
-        return NothingChanged(user, basic::WriteFailedText("Unable to make a folder in Pantrivo Program for the restore",
-                                                           staging.error(), "!"));
+        return NothingChanged(
+            user, basic::WriteFailedText("Unable to make a folder in Pantrivo Program for the restore", staging.error(),
+                                         "!"));
     std::vector<std::string> names;
     for (int type = 1; type <= recipes::RecipeTypeCount; ++type) names.push_back(recipes::RecipeIndexFileName(type, cookbook));
     // Each copy blames the side that failed: the backup for a file it could

@@ -43,8 +43,8 @@ basic::SetSettled SettleStorageFiles(const basic::ProgramFolder& folder);
 // replaced. The table is written as given: a save from the All view runs
 // RebuildAllRows on it first. Tests put failing moves in place of rename.
 [[nodiscard]] SaveResult SaveStorage(const basic::ProgramFolder& folder, StorageKind kind, const StorageTable& table,
-                                      std::string_view numberInFamily,
-                                      const basic::RenameStep& rename = basic::RenameDurably);
+                                     std::string_view numberInFamily,
+                                     const basic::RenameStep& rename = basic::RenameDurably);
 
 // What the storage window edits: one kind's table, the number in family as
 // typed, and whether either changed since it was loaded or saved.
@@ -68,6 +68,6 @@ std::string AsideName(const basic::ProgramFolder& folder, std::string_view name)
 // save does not happen. Saved clears the changed mark and the unread files;
 // otherwise they stay, so that leaving still asks about the changes.
 [[nodiscard]] SaveResult SaveStorageDocument(const basic::ProgramFolder& folder, StorageDocument& document,
-                                              bool fromAllView, bool keepAside = false);
+                                             bool fromAllView, bool keepAside = false);
 
 }  // namespace food_storage

@@ -157,8 +157,7 @@ LoadedDay ReadDayMenu(const basic::ProgramFolder& folder, int year, int dayKey) 
     return {DayRead::InUse, std::move(record)};
 }
 
-basic::WriteResult SaveDayMenu(const basic::ProgramFolder& folder, int year, int dayKey,
-                               const DayMenuRecord& record) {
+basic::WriteResult SaveDayMenu(const basic::ProgramFolder& folder, int year, int dayKey, const DayMenuRecord& record) {
     if (!IsDayKey(dayKey)) return {EINVAL};
     const auto path = folder.Resolve(YearMenuFileName(year));
     std::error_code error;

@@ -106,6 +106,7 @@ LoadedDay ReadDayMenu(const basic::ProgramFolder& folder, int year, int dayKey);
 // was written, when it was not: a key that is no day's (EINVAL), a file
 // there that cannot be read (the system's error) or is not whole (EBADMSG:
 // it is never written over, KeepDamagedYearAside first), or a failed write.
-[[nodiscard]] basic::WriteResult SaveDayMenu(const basic::ProgramFolder& folder, int year, int dayKey, const DayMenuRecord& record);
+[[nodiscard]] basic::WriteResult SaveDayMenu(const basic::ProgramFolder& folder, int year, int dayKey,
+                                             const DayMenuRecord& record);
 
 }  // namespace menu_planner

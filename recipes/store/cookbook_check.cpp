@@ -56,8 +56,7 @@ RecordShape ShapeOfRecipe(std::string_view record) {
     if (IsInUseMarker(marker))
         return fields.find('\0') == std::string_view::npos ? RecordShape::AsWritten : RecordShape::ZeroBytes;
     const std::string deleted = std::string(DeletedMarker) + " ";
-    if (Blank(fields) && (marker == deleted || Blank(marker)))
-        return RecordShape::AsWritten;
+    if (Blank(fields) && (marker == deleted || Blank(marker))) return RecordShape::AsWritten;
     return RecordShape::Foreign;
 }
 

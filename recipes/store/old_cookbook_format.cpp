@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "platform/basic/atomic_write.h"
-#include "platform/basic/file_write.h"
 #include "platform/basic/durable_step.h"
+#include "platform/basic/file_write.h"
 #include "platform/basic/random_access_file.h"
 #include "platform/basic/text.h"
 #include "platform/basic/write_claim.h"

@@ -24,10 +24,10 @@ void ReportStoreFailure(platform::Dialogs& dialogs, const StoreOutcome& outcome,
         case StoreResult::DataFileNotWritten:
         case StoreResult::IndexFileNotWritten: {
             request.icon = platform::MsgIcon::Exclamation;
-            const std::string failed = std::string(outcome.result == StoreResult::DataFileNotWritten
-                                                       ? "The recipe file "
-                                                       : "The recipe list ") +
-                                       file + " could not be written";
+            const std::string failed =
+                std::string(outcome.result == StoreResult::DataFileNotWritten ? "The recipe file "
+                                                                              : "The recipe list ") +
+                file + " could not be written";
             const std::string rest = ", so nothing was changed.";
             // A failure the system gave no reason for is said without one.
             request.text =

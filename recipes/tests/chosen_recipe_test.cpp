@@ -202,8 +202,8 @@ TEST_F(ChosenRecipeTest, ARecipeNamedTwiceIsSaidAndChangesThroughOneNameKeepItFo
     chooseMenu(w, "mOChange");
     w.Text16->userEdited("Apple Betty");
     runtime().userClick(*w.Command23);
-    EXPECT_EQ(bytesOf("Dessnfil.db1"), IndexFileBytes({EntryText("Apple Betty", 3), EntryText("Apple Crisp", 3),
-                                                       EntryText("Crisp", 1)}));
+    EXPECT_EQ(bytesOf("Dessnfil.db1"),
+              IndexFileBytes({EntryText("Apple Betty", 3), EntryText("Apple Crisp", 3), EntryText("Crisp", 1)}));
     choose(*w.Combo2, EntryText("Apple Betty", 3));
     desktop.dialogs.expectMessage("Delete Recipe", Yes);
     runtime().userClick(*w.Command4);

@@ -151,14 +151,18 @@ TEST(CrashTest, EveryStoreOperationLeavesTheOldStateOrTheNewAtEveryStopPoint) {
              EXPECT_TRUE(RecipeStore(f, kCookbook).WriteInPlace(2, Cake("Bake longer.")).ok());
          }},
         {"delete", kCookbook, WriteCookbook,
-         [](const basic::ProgramFolder& f) { EXPECT_TRUE(RecipeStore(f, kCookbook).Delete(1, EntryText("Bread", 1)).ok()); }},
+         [](const basic::ProgramFolder& f) {
+             EXPECT_TRUE(RecipeStore(f, kCookbook).Delete(1, EntryText("Bread", 1)).ok());
+         }},
         {"delete through one of two names", kCookbook,
          [](const std::filesystem::path& folder) {
              WriteCookbook(folder);
              WriteBytes(folder / RecipeIndexFileName(1, kCookbook),
                         IndexFileBytes({EntryText("Bread", 1), EntryText("Butter Cake", 2), EntryText("Loaf", 1)}));
          },
-         [](const basic::ProgramFolder& f) { EXPECT_TRUE(RecipeStore(f, kCookbook).Delete(1, EntryText("Loaf", 1)).ok()); }},
+         [](const basic::ProgramFolder& f) {
+             EXPECT_TRUE(RecipeStore(f, kCookbook).Delete(1, EntryText("Loaf", 1)).ok());
+         }},
         {"rename", kCookbook, WriteCookbook,
          [](const basic::ProgramFolder& f) {
              EXPECT_TRUE(RecipeStore(f, kCookbook).Rename(2, EntryText("Salt Soup", 4), "Sea Salt Soup").ok());

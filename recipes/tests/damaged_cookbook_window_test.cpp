@@ -182,12 +182,13 @@ TEST_F(DamagedCookbookWindowTest, ADataFileShorterThanItsListIsSaidListedAndKept
 
         desktop.dialogs.expectMessage("Recipe Files");
         Form5& w = open();
-        EXPECT_EQ(lastMessage(), "\"Recipe2.db1\" could not be read whole: it ends before the last record that its lists "
-                                 "name, so it is damaged.\rIts recipe lists name records up to 5, and it holds " +
-                                     std::string(row.holds) +
-                                     ": the recipes past its end are listed, and show empty.\rThe file is kept as it "
-                                     "is: before anything is saved in its place, you will be asked to keep it under "
-                                     "another name.");
+        EXPECT_EQ(lastMessage(),
+                  "\"Recipe2.db1\" could not be read whole: it ends before the last record that its lists "
+                  "name, so it is damaged.\rIts recipe lists name records up to 5, and it holds " +
+                      std::string(row.holds) +
+                      ": the recipes past its end are listed, and show empty.\rThe file is kept as it "
+                      "is: before anything is saved in its place, you will be asked to keep it under "
+                      "another name.");
         view(w);
         chooseType(w, "Breads");
         EXPECT_EQ(w.Combo2->ListCount(), 5);

@@ -24,7 +24,10 @@ protected:
     // Crumble (record 2).
     UnchangedRecipeTest() {
         writeFile("Recipe2.db1",
-                  std::string(RecordBytes().line(1, "3", "", "bananas").line(2, "2", "cups", "flour").put(2004, 5, "1")
+                  std::string(RecordBytes()
+                                  .line(1, "3", "", "bananas")
+                                  .line(2, "2", "cups", "flour")
+                                  .put(2004, 5, "1")
                                   .put(2029, 11, "Loaf(s)")) +
                       std::string(RecordBytes().line(1, "4", "cups", "apples").directions("Bake.").put(2004, 5, "6")));
         writeFile("Breanfil.db1", IndexFileBytes({EntryText("Banana Bread", 1)}));

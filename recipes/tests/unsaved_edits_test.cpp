@@ -256,8 +256,9 @@ TEST_F(UnsavedEditsTest, ANewNameInTheRenamePanelIsAskedAboutOnEveryWayOut) {
             w.Text16->userEdited("Buns");
 
             const bool stays = answer == Answer::Closed || answer == Answer::YesFailed;
-            desktop.dialogs.expectMessage("Recipe Name Change",
-                                          answer == Answer::Closed ? Cancel : answer == Answer::No ? No : Yes);
+            desktop.dialogs.expectMessage("Recipe Name Change", answer == Answer::Closed ? Cancel
+                                                                : answer == Answer::No   ? No
+                                                                                         : Yes);
             if (answer == Answer::YesFailed) desktop.dialogs.expectMessage("Recipe Name Change");
             {
                 std::optional<basic::testing::FileSizeLimit> diskFull;

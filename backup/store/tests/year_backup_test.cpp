@@ -182,7 +182,8 @@ TEST_F(YearBackupTest, AProgramFolderThatCannotTakeTheYearIsBlamedWithWhyAndNoth
         EXPECT_EQ(outcome, (Outcome{Result::Failed, "Nothing Restored"}));
         ASSERT_EQ(user.prompts.size(), 2u);
         EXPECT_EQ(user.prompts[1], FailurePrompt(Lines({"Unable to write the Menu Planner file of 2004 in Pantrivo "
-                                                        "Program: " + why + "!" + advice,
+                                                        "Program: " +
+                                                            why + "!" + advice,
                                                         "Nothing was restored: the Menu Planner file is unchanged."})));
         EXPECT_EQ(ReadBytes(yearFile), before);
     };

@@ -265,8 +265,7 @@ TEST(StorageFilesTest, ATableFileIsWholeOnlyWithAllItsItems) {
         std::string bytes;
         for (std::size_t i = 1; i <= c.items; ++i) bytes += Quoted("Item " + std::to_string(i));
         WriteBytes(dir / "EmerE1.Fil", bytes);
-        EXPECT_EQ(LoadStorage(basic::ProgramFolder(dir.path()), StorageKind::Emergency).tableState, c.state)
-            << c.items;
+        EXPECT_EQ(LoadStorage(basic::ProgramFolder(dir.path()), StorageKind::Emergency).tableState, c.state) << c.items;
     }
 }
 

@@ -101,8 +101,7 @@ TEST_F(StorageSaveTest, AMoveThatFailsIsUndoneAndOneThatCannotBeIsSettledNextTim
         // Nothing can be moved back either (once a move was made): the list
         // stays, and the next opening puts the old files back.
         FailingMoves stuck{failAt, true};
-        const SaveResult outcome =
-            SaveStorage(folder, StorageKind::Emergency, TableWith("Rice"), "5", std::ref(stuck));
+        const SaveResult outcome = SaveStorage(folder, StorageKind::Emergency, TableWith("Rice"), "5", std::ref(stuck));
         if (failAt > 1) {
             EXPECT_EQ(outcome, SaveOutcome::Unsettled) << failAt;
             EXPECT_NE(Snapshot(dir.path()), before) << failAt;

@@ -192,9 +192,8 @@ TEST_P(DamagedDataFileTable, IsToldApartAndKeptAsideWithEveryRecipeItShows) {
     // short since, is never written into.
     if (!basic::ReadWhole(CheckDataFileSize(data))) {
         constexpr int kBreads = 3;
-        for (const StoreOutcome& refused :
-             {store.WriteInPlace(2, rye), store.SaveNew(kBreads, "Spelt", RecipeRecord{}),
-              store.Delete(kBreads, EntryText("Rolls", 1))}) {
+        for (const StoreOutcome& refused : {store.WriteInPlace(2, rye), store.SaveNew(kBreads, "Spelt", RecipeRecord{}),
+                                            store.Delete(kBreads, EntryText("Rolls", 1))}) {
             EXPECT_EQ(refused.result, StoreResult::FileDamaged);
             EXPECT_EQ(refused.fileName, "Recipe2.db2");
         }

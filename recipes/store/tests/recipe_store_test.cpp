@@ -334,8 +334,8 @@ TEST_F(RecipeStoreTest, RenameAndDeleteActOnlyOnARecipeTheTypesListHolds) {
                  {"", "no entry"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const StoreOutcome& outcome : {store.Rename(kBreads, c.entry, "Zucchini Bread"),
-                                            store.Delete(kBreads, c.entry)}) {
+        for (const StoreOutcome& outcome :
+             {store.Rename(kBreads, c.entry, "Zucchini Bread"), store.Delete(kBreads, c.entry)}) {
             EXPECT_EQ(outcome.result, StoreResult::NotListed);
             EXPECT_EQ(outcome.fileName, "Breanfil.db1");
         }
