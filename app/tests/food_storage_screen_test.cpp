@@ -19,6 +19,7 @@
 
 #include "app/tests/backup_window_exits.h"
 #include "app/tests/message_boxes.h"
+#include "platform/testing/file_size_limit.h"
 #include "app/tests/program_on_screen.h"
 #include "backup/backup1.h"
 #include "food_storage/storage_window.h"
@@ -315,6 +316,43 @@ TEST_F(EmergencyStorageOnScreen, ANumberInFamilyTypedButNotEnteredIsAskedAboutOn
     QApplication::processEvents();
     ASSERT_EQ(answers.texts().size(), 1);
     EXPECT_FALSE(storage->isLoaded());
+    EXPECT_EQ(basic::testing::ReadBytes(folder / "FdsB2.Fil"), "\"3\"\r\n");
+}
+
+// Save on a full disk, by the mouse and by its access key: the message says
+// why and asks for room, the files stay as they were and the change stays
+// on screen, still to be saved.
+TEST_F(EmergencyStorageOnScreen, ASaveOnAFullDiskSaysWhyAndKeepsTheChange) {
+    food_storage::Form24* storage = openEmergency();
+    ASSERT_NE(storage, nullptr);
+    typeFamily("3");
+    QTest::keyClick(window->findChild<QLineEdit*>("Text2"), Qt::Key_Return);
+    const std::string family = basic::testing::ReadBytes(folder / "FdsB2.Fil");
+    const std::function<void()> ways[] = {
+        [&] { click("Command6"); },
+        [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier); },
+    };
+    for (const auto& way : ways) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        const app_testing::MessageBoxAnswers answers;
+        {
+            const basic::testing::FileSizeLimit full(0);
+            way();
+            // An access key reaches the button once the window's events run.
+            static_cast<void>(QTest::qWaitFor([&] { return !answers.texts().isEmpty(); }, 2000));
+        }
+        ASSERT_EQ(answers.texts().size(), 1);
+        EXPECT_EQ(answers.texts()[0],
+                  "The Food Storage data could not be saved: the disk is full.\nThe files on disk are as they were "
+                  "before.\nMake room on the disk, then try again.");
+        EXPECT_EQ(basic::testing::ReadBytes(folder / "FdsB2.Fil"), family);
+        EXPECT_EQ(storage->Text2->Text(), "3");
+    }
+    // With room again, the change is saved.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    click("Command6");
     EXPECT_EQ(basic::testing::ReadBytes(folder / "FdsB2.Fil"), "\"3\"\r\n");
 }
 

@@ -23,6 +23,7 @@
 #include "app/tests/keyboard_in_sight.h"
 #include "app/tests/backup_window_exits.h"
 #include "app/tests/message_boxes.h"
+#include "platform/testing/file_size_limit.h"
 #include "app/tests/planner_panels.h"
 #include "app/tests/program_on_screen.h"
 #include "backup/backup1.h"
@@ -371,6 +372,43 @@ TEST_F(MenuPlannerOnScreen, ADayIsNotSavedIntoACutYearFileUntilTheUserKeepsItAsi
     EXPECT_EQ(basic::testing::ReadBytes(folder / (name + ".damaged")), cut);
     EXPECT_EQ(menu_planner::CheckYearMenuFile(program, today.year), basic::FileRead::Read);
     EXPECT_EQ(menu_planner::ReadDayMenu(program, today.year, menu_planner::DayKey(today)).record.entries[1], "Juice");
+}
+
+// The day's Save on a full disk, by the mouse and by its access key: the
+// message says why and asks for room, and the entries stay, still to be saved.
+TEST_F(MenuPlannerOnScreen, ADaySavedOnAFullDiskSaysWhyAndKeepsTheEntries) {
+    app.Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
+    runtime.userMenu(*app.window<shell::Startfrm>().mRMenu);
+    menu_planner::Zcalandar* planner = app.loadedWindow<menu_planner::Zcalandar>();
+    ASSERT_NE(planner, nullptr);
+    QWidget* window = windows.windowOf(*planner);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::mouseClick(box(*planner, 1), Qt::LeftButton);
+    QTest::keyClicks(box(*planner, 1), "Juice");
+    const std::string name = menu_planner::YearMenuFileName(runtime.today().year);
+    const std::function<void()> ways[] = {
+        [&] { QTest::mouseClick(window->findChild<QWidget*>("Command1"), Qt::LeftButton); },
+        [&] { QTest::keyClick(window, Qt::Key_S, Qt::AltModifier); },
+    };
+    for (const auto& way : ways) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        const app_testing::MessageBoxAnswers answers;
+        {
+            const basic::testing::FileSizeLimit full(0);
+            way();
+            // An access key reaches the button once the window's events run.
+            static_cast<void>(QTest::qWaitFor([&] { return !answers.texts().isEmpty(); }, 2000));
+        }
+        ASSERT_EQ(answers.texts().size(), 1);
+        EXPECT_TRUE(answers.texts()[0].contains("could not be saved: the disk is full.\nThe entries stay as they "
+                                                "are, so that nothing is lost.\nMake room on the disk, then try again."))
+            << answers.texts()[0].toStdString();
+        EXPECT_FALSE(std::filesystem::exists(folder / name) && std::filesystem::file_size(folder / name) > 0);
+        EXPECT_EQ(planner->Text1[1]->Text(), "Juice");
+        EXPECT_TRUE(planner->state().EntriesChanged);
+    }
 }
 
 // An entry box the user clicked into has its entry remembered in the meal's
