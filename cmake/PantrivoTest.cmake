@@ -8,6 +8,9 @@
 # names the headers most of its sources include, precompiled with GoogleTest's
 # (pantrivo_precompile_headers). A failing
 # run shows the program's whole output, ending with GoogleTest's list of the failed tests.
+# A run that hangs (a modal window nobody answers) fails after PANTRIVO_TEST_TIMEOUT seconds,
+# well within CI's time, so the rest still run and the hang is named.
+set(PANTRIVO_TEST_TIMEOUT 300)
 function(pantrivo_add_test name)
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS;ENV;PRECOMPILE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -31,7 +34,8 @@ function(pantrivo_add_test name)
     endif()
     set(environment ${ARG_ENV} GTEST_SHARD_INDEX=${shard} GTEST_TOTAL_SHARDS=${ARG_SHARDS})
     add_test(NAME ${test_name} COMMAND ${name})
-    set_tests_properties(${test_name} PROPERTIES LABELS quick ENVIRONMENT "${environment}")
+    set_tests_properties(${test_name} PROPERTIES LABELS quick ENVIRONMENT "${environment}"
+                         TIMEOUT ${PANTRIVO_TEST_TIMEOUT})
   endforeach()
 endfunction()
 
@@ -41,5 +45,5 @@ endfunction()
 function(pantrivo_script_test name)
   cmake_parse_arguments(ARG "" "" "COMMAND" ${ARGN})
   add_test(NAME ${name} COMMAND ${ARG_COMMAND})
-  set_tests_properties(${name} PROPERTIES LABELS slow)
+  set_tests_properties(${name} PROPERTIES LABELS slow TIMEOUT 900)
 endfunction()

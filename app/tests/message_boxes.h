@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
@@ -35,6 +37,16 @@ public:
     explicit MessageBoxAnswers(std::vector<Answer> inTurn = {}) : inTurn_(std::move(inTurn)) {
         QObject::connect(&poll_, &QTimer::timeout, [this] { answerOpenBox(); });
         poll_.start(10);
+        ++live();
+    }
+    ~MessageBoxAnswers() { --live(); }
+    MessageBoxAnswers(const MessageBoxAnswers&) = delete;
+    MessageBoxAnswers& operator=(const MessageBoxAnswers&) = delete;
+
+    // How many answer boxes now.
+    static int& live() {
+        static int count = 0;
+        return count;
     }
 
     // The texts of the boxes answered, in order; lines parted by a line break.
@@ -72,6 +84,43 @@ private:
     std::vector<bool> closedUnanswered_;
     QPointer<QMessageBox> last_;
     QTimer poll_;
+};
+
+// While a test of the program on screen runs: a message box that stays
+// open a while with nobody to answer it fails the test, naming its text, and
+// is closed by Esc (Cancel or No, where it offers them), so that a test
+// pressing what it expects to be unavailable ends at once instead of
+// waiting for ever. A test's own MessageBoxAnswers, or its own hand on a
+// box's buttons, answers well before then.
+class UnansweredMessageBoxes {
+public:
+    UnansweredMessageBoxes() {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { look(); });
+        poll_.start(100);
+    }
+
+private:
+    void look() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || MessageBoxAnswers::live() > 0) {
+            seen_ = nullptr;
+            return;
+        }
+        if (box != seen_) {
+            seen_ = box;
+            waited_ = 0;
+            return;
+        }
+        if (++waited_ < 20) return;  // two seconds
+        ADD_FAILURE() << "A message box nobody answered: " << box->text().toStdString();
+        seen_ = nullptr;
+        QTest::keyClick(box, Qt::Key_Escape);
+        if (box->isVisible()) box->reject();
+    }
+
+    QTimer poll_;
+    QPointer<QMessageBox> seen_;
+    int waited_ = 0;
 };
 
 }  // namespace app_testing

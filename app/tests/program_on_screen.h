@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QTest>
 
+#include "app/tests/message_boxes.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/runtime.h"
@@ -40,6 +41,8 @@ protected:
     }
 
     basic::testing::TestFolder folder;
+    // A box the test did not foresee fails it, rather than waiting for an answer for ever.
+    UnansweredMessageBoxes unanswered;
     platform::qt::QtServices services;
     platform::qt::QtWindowSystem windows;
     platform::Runtime runtime{services.services(), windows, basic::ProgramFolder(folder.path())};

@@ -66,8 +66,17 @@ std::unordered_map<const ControlView*, ControlView::Cover> CoveredViews(const QW
 
 namespace {
 
-// The tab stop in sight after `from` (or the first, without one), round to the first.
-ui::Control* TabStopInSight(const ui::Form& form, const ui::Control* from, const ViewsByControl& views) {
+bool Within(const ui::Control& c, const ui::Control* within) {
+    if (!within) return true;
+    for (const ui::Control* up = &c; up; up = up->container())
+        if (up == within) return true;
+    return false;
+}
+
+// The tab stop in sight after `from` (or the first, without one), round to
+// the first; only one within `within`, where given.
+ui::Control* TabStopInSight(const ui::Form& form, const ui::Control* from, const ViewsByControl& views,
+                            const ui::Control* within = nullptr) {
     ui::Control* next = nullptr;
     ui::Control* first = nullptr;
     // In the form's order, so that of two with one tab index the first added goes first.
@@ -75,7 +84,8 @@ ui::Control* TabStopInSight(const ui::Form& form, const ui::Control* from, const
         ui::Control& c = *control;
         const auto view = views.find(&c);
         if (&c == from || view == views.end() || view->second->cover() != ControlView::Cover::None ||
-            !c.canHoldFocus() || !c.TabStop() || !c.effectivelyVisible() || !c.effectivelyEnabled())
+            !c.canHoldFocus() || !c.TabStop() || !c.effectivelyVisible() || !c.effectivelyEnabled() ||
+            !Within(c, within))
             continue;
         if (!first || c.TabIndex() < first->TabIndex()) first = &c;
         if (from && c.TabIndex() > from->TabIndex() && (!next || c.TabIndex() < next->TabIndex())) next = &c;
@@ -91,6 +101,10 @@ ui::Control* NextTabStopInSight(const ui::Control& from, const ViewsByControl& v
 
 ui::Control* FirstTabStopInSight(const ui::Form& form, const ViewsByControl& views) {
     return TabStopInSight(form, nullptr, views);
+}
+
+ui::Control* FirstTabStopWithin(const ui::Control& panel, const ViewsByControl& views) {
+    return TabStopInSight(panel.form(), nullptr, views, &panel);
 }
 
 }  // namespace platform::qt

@@ -28,5 +28,7 @@ std::unordered_map<const ControlView*, ControlView::Cover> CoveredViews(const QW
 ui::Control* NextTabStopInSight(const ui::Control& from, const ViewsByControl& views);
 // The first control in tab order that takes the focus and nothing covers; nullptr when there is none.
 ui::Control* FirstTabStopInSight(const ui::Form& form, const ViewsByControl& views);
+// The first such control that lies within the panel; nullptr when there is none.
+ui::Control* FirstTabStopWithin(const ui::Control& panel, const ViewsByControl& views);
 
 }  // namespace platform::qt

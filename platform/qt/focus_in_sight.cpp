@@ -65,7 +65,9 @@ void FocusInSight::keepInSight(bool focusCleared) {
     const bool waiting = std::exchange(waiting_, nullptr) == focused;
     if (!form_) return;
     if ((!focused || &focused->form() != form_) && window_.isActiveWindow() && !window_.focusWidget()) {
-        if (ui::Control* first = FirstTabStopInSight(*form_, views_)) showFocusMovedTo(*first);
+        const ui::Control* owner = form_->owningPanel();
+        if (ui::Control* first = owner ? FirstTabStopWithin(*owner, views_) : FirstTabStopInSight(*form_, views_))
+            showFocusMovedTo(*first);
         return;
     }
     if (!focused || &focused->form() != form_) return;
@@ -77,6 +79,9 @@ void FocusInSight::keepInSight(bool focusCleared) {
         if (waiting || focusCleared || !window_.focusWidget()) found->second->widget().setFocus(Qt::OtherFocusReason);
         return;
     }
+    // A panel that owns the window takes the keyboard from what it holds back.
+    if (const ui::Control* owner = form_->owningPanel(); owner && form_->heldByPanel(*focused))
+        if (ui::Control* first = FirstTabStopWithin(*owner, views_)) return showFocusMovedTo(*first);
     if (ui::Control* next = NextTabStopInSight(*focused, views_)) showFocusMovedTo(*next);
 }
 

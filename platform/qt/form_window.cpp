@@ -251,8 +251,9 @@ void FormWindow::controlChanged(ui::Control& control, ui::Property what) {
         // The controls beside it, and those it holds, have more room or less.
         roomChanged(control.container());
         roomChanged(&control);
-    } else if (what == ui::Property::Enabled && !control.Enabled() && focus_.holds(control)) {
-        // The focus may rest on what was just disabled: it is looked after once the handlers are done.
+    } else if (what == ui::Property::Enabled && !control.effectivelyEnabled() && focus_.holds(control)) {
+        // The focus may rest on what was just disabled, or held back by a panel that
+        // owns the window now: it is looked after once the handlers are done.
         focus_.changed();
     }
     if (const auto found = views_.find(&control); found != views_.end()) {

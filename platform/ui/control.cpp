@@ -21,6 +21,7 @@ void Control::applyDesign(const design::ControlRow& row) {
     if (row.flags & design::Hidden) setVisible(false);
     if (row.flags & design::Disabled) setEnabled(false);
     if (row.flags & design::WholeValue) setWholeValue(true);
+    if (row.flags & design::OwnsWindow) form_.ownedBy(*this);
 }
 
 void Control::Move(int left, int top, int width, int height) {
@@ -40,6 +41,7 @@ void Control::setVisible(bool v) {
     visible_ = v;
     if (!v && form_.host().focusedControl() == this) form_.host().setFocus(form_);
     changed(Property::Visible);
+    form_.ownerMayHaveChanged(*this);
 }
 
 void Control::setEnabled(bool v) {
@@ -57,7 +59,7 @@ bool Control::effectivelyVisible() const {
 bool Control::effectivelyEnabled() const {
     for (const Control* c = this; c; c = c->container_)
         if (!c->enabled_) return false;
-    return true;
+    return !form_.heldByPanel(*this);
 }
 
 void Control::setCaption(const std::string& v) {

@@ -72,7 +72,8 @@ public:
     void setVisible(bool v);
     bool Enabled() const { return enabled_; }
     void setEnabled(bool v);
-    // Shown and usable: itself and every container visible and enabled.
+    // Shown and usable: itself and every container visible and enabled, and
+    // no panel that owns the window holding it back (Form::ownedBy).
     bool effectivelyVisible() const;
     bool effectivelyEnabled() const;
 

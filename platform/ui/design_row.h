@@ -32,6 +32,7 @@ enum Flags : unsigned {
     Locked = 1u << 9,       // a text or combo box whose text can be read and selected, not changed
     Sorted = 1u << 10,      // a combo or list box that keeps its entries in alphabetical order
     WholeValue = 1u << 11,  // a display, box or grid of values the program works out: never shown cut
+    OwnsWindow = 1u << 12,  // a panel laid over the window that, while it shows, owns it (Form::ownedBy)
 };
 
 // One control: kind, name (and index in its control array), the container

@@ -181,6 +181,33 @@ void Form::notifyControl(Control& c, Property what) {
     if (!c.container() && (what == Property::Geometry || what == Property::Visible)) dockBars();
 }
 
+void Form::ownedBy(Control& panel) {
+    owningPanels_.insert(owningPanels_.begin(), &panel);
+    ownerMayHaveChanged(panel);
+}
+
+void Form::ownerMayHaveChanged(Control& c) {
+    if (owningPanels_.empty()) return;
+    const auto found = std::find(owningPanels_.begin(), owningPanels_.end(), &c);
+    if (found != owningPanels_.end() && c.Visible()) std::rotate(found, found + 1, owningPanels_.end());
+    const Control* owner = nullptr;
+    for (auto panel = owningPanels_.rbegin(); panel != owningPanels_.rend() && !owner; ++panel)
+        if ((*panel)->effectivelyVisible()) owner = *panel;
+    if (owner == owner_) return;
+    owner_ = owner;
+    // What the panel holds back looks unavailable, and what it gave back available again.
+    for (const auto& control : controls_) notifyControl(*control, Property::Enabled);
+}
+
+bool Form::heldByPanel(const Control& c) const {
+    if (!owner_ || c.kind() == ControlKind::Image) return false;
+    for (const Control* up = &c; up; up = up->container())
+        if (up == owner_ || (!up->container() && up->docking() != Align::None)) return false;
+    for (const Control* up = owner_->container(); up; up = up->container())
+        if (up == &c) return false;
+    return true;
+}
+
 void Form::notifyMenu(Menu& m) {
     if (observer_) observer_->menuChanged(m);
     // The menu bar may have come or gone, and with it room at the top.

@@ -54,6 +54,19 @@ public:
     // Whether a menu bar is shown (some top-level menu is visible).
     bool hasMenuBar() const;
 
+    // --- panels that own the window
+    // The panel, laid over the window, owns it while it shows: the user's
+    // input reaches only what lies in it and the bars docked on the
+    // window's edges, whose buttons the window's own commands keep
+    // available or not; everything else takes none and shows so, but
+    // pictures, which show as they are. Of two such panels shown, the one
+    // shown last owns the window.
+    void ownedBy(Control& panel);
+    // The panel that owns the window now; null while none shows.
+    const Control* owningPanel() const { return owner_; }
+    // A panel that owns the window holds the control back from the user.
+    bool heldByPanel(const Control& c) const;
+
     // --- properties
     const std::string& Caption() const { return caption_; }
     void setCaption(const std::string& v);
@@ -145,6 +158,8 @@ private:
 
     void notifyControl(Control& c, Property what);
     void notifyMenu(Menu& m);
+    // A control showed or hid: another panel may own the window now.
+    void ownerMayHaveChanged(Control& c);
     // Gives each visible bar docked to an edge its place along that edge.
     void dockBars();
     void applyElastic();
@@ -174,6 +189,8 @@ private:
     bool wasUnloaded_ = false;
     bool modal_ = false;
     bool docking_ = false;
+    std::vector<Control*> owningPanels_;  // in the order they last showed
+    const Control* owner_ = nullptr;
 
     struct DesignGeometry {
         Control* control;

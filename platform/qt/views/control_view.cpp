@@ -79,10 +79,13 @@ void ControlView::apply(ui::Property what) {
         case ui::Property::Selection: applySelection(); break;
         case ui::Property::Value: applyValue(); break;
         case ui::Property::Visible: applyVisible(); break;
-        case ui::Property::Enabled:
-            if (!control_.Enabled()) letGoOfFocus();
-            widget_->setEnabled(control_.Enabled());
+        case ui::Property::Enabled: {
+            // A panel that owns the window holds back what lies outside it, which then looks so.
+            const bool enabled = control_.Enabled() && !control_.form().heldByPanel(control_);
+            if (!enabled) letGoOfFocus();
+            widget_->setEnabled(enabled);
             break;
+        }
         case ui::Property::BackColor:
         case ui::Property::ForeColor: applyColors(); break;
         case ui::Property::Font:
