@@ -47,11 +47,14 @@ void CalculatorPanel::Command8_Click() {
 }
 
 void CalculatorPanel::mOCal_Click() {
-    w_.setModeTitle("Calculate Amts.");
     if (w_.Text6->Text().empty()) {
+        // The title names the calculator while it says why it does not open.
+        state_.calculatorAsked = true;
+        w_.showModeTitle();
         w_.app_.dialogs().MessageBox({"Calculate Serving Information",
                                       "There is no current Serving Information\rto perform new calculations on!",
                                       MsgIcon::Information, MsgButtons::OK, 1});
+        state_.calculatorAsked = false;
         showModeTitle();
         return;
     }

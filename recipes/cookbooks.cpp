@@ -47,9 +47,8 @@ void Form5::ResetAfterCookbookChange() {
     Label32->setCaption("");
     Label7->setCaption("");
     LoadActivity();
-    state_.mode = RecipeMode::NoCommand;
     SSPanel3->setVisible(false);
-    applyAvailability();
+    setMode(RecipeMode::NoCommand);
     StatusBar1->setPanelText(1, Caption());
     app_.runtime().doEvents();
     Command2->SetFocus();

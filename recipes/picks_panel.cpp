@@ -34,6 +34,7 @@ void PicksPanel::SelectAdditionalRecipes() {
     }
     c_.SSPanel13->setVisible(true);
     c_.SSPanel13->SetFocus();
+    w_.applyAvailability();
 }
 
 void PicksPanel::loadPickList(int slot) {
@@ -70,9 +71,13 @@ void PicksPanel::SSCommand5_Click() {
     w_.preview_.RerenderPreview();
     w_.app_.runtime().doEvents();
     c_.SSPanel13->setVisible(false);
+    w_.applyAvailability();
 }
 
-void PicksPanel::SSCommand6_Click() { c_.SSPanel13->setVisible(false); }
+void PicksPanel::SSCommand6_Click() {
+    c_.SSPanel13->setVisible(false);
+    w_.applyAvailability();
+}
 
 void PicksPanel::LayoutSelectedRecipes() {
     printing::RecipePicks picks;

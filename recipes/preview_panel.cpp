@@ -34,8 +34,7 @@ std::string PreviewPanel::printedOnDate() {
 }
 
 void PreviewPanel::wire() {
-    preview_ = std::make_unique<printing::PrintPreviewPanel>(w_.app_, w_, RecipePreviewDesign,
-                                                             RecipeGuideLinesRecord);
+    preview_ = std::make_unique<printing::PrintPreviewPanel>(w_.app_, w_, RecipePreviewDesign, RecipeGuideLinesRecord);
     preview_->render = [this] { drawPreview(); };
     preview_->onCancel = [this] { PreviewCancelled(); };
     preview_->onButton = [this](int index) {
@@ -79,7 +78,6 @@ printing::PrintFontSettings& PreviewPanel::printFont() { return w_.app_.state<pr
 
 void PreviewPanel::mOP_Click() {
     state_.worksheetPreview = false;
-    w_.mO->setEnabled(false);
     w_.StatusBar1->setPanelText(1, PrintStatus);
     preview_->TakePrintFont(w_.Text1[0]->font());
     preview_->ShowPrintFont();
@@ -94,6 +92,8 @@ void PreviewPanel::mOP_Click() {
         w_.Combo9[static_cast<std::size_t>(slot)]->setText("");
     }
     preview_->Show();
+    // The preview owns the window: the menus and the side toolbar wait.
+    w_.applyAvailability();
     RerenderPreview();
 }
 
@@ -109,7 +109,6 @@ void PreviewPanel::Command7_Click() {
 
 void PreviewPanel::mOW_Click() {
     state_.worksheetPreview = true;
-    w_.mO->setEnabled(false);
     preview_->SSOption81->setCaption(WorksheetStatus);
     w_.StatusBar1->setPanelText(1, WorksheetStatus);
     c_.Frame2->setEnabled(false);
@@ -119,6 +118,7 @@ void PreviewPanel::mOW_Click() {
     f.PrintFontSize = 12;
     f.PrintFontUnderline = w_.Text1[0]->font().underline;
     preview_->Show();
+    w_.applyAvailability();
     // The worksheet's own size: the sample keeps showing the font as the user chose it.
     preview_->ShowFontNameAndSize();
     c_.SSCommand80[C::SelectRecipesButton]->setEnabled(false);
@@ -157,7 +157,7 @@ void PreviewPanel::PreviewCancelled() {
     w_.Combo2->setTabStop(true);
     w_.StatusBar1->setPanelText(1, w_.Caption());
     w_.EnableCookbookMenus();
-    w_.mO->setEnabled(true);
+    w_.applyAvailability();
     for (int button : {printing::PrinterFontButton, printing::PageSetupButton})
         c_.SSCommand80[static_cast<std::size_t>(button)]->setEnabled(true);
     c_.Frame2->setEnabled(true);

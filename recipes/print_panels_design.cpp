@@ -35,7 +35,7 @@ void AddPrintPreview(Design& d) {
 
 // Up to ten more recipes to print, two to a page, over the whole preview.
 void AddRecipePicks(Design& d) {
-    d.sidePanel(UI_MEMBER(Picks, SSPanel13), "SSPanel80", {0, 0, 9570, 7200}, "Select Additional Recipes");
+    d.sidePanel(UI_MEMBER(Picks, SSPanel13), "SSPanel80", {0, 0, 9570, 7200}, "Select Additional Recipes", OwnsWindow);
     d.label(UI_MEMBER(Picks, Label81), PageOneCaption, "SSPanel13", {160, 500, 2000, LabelHeight}, "Page One Recipes:");
     d.label(UI_MEMBER(Picks, Label81), TopCaption, "SSPanel13", {2900, 500, 1000, LabelHeight}, "Top");
     d.label(UI_MEMBER(Picks, Label81), BottomCaption, "SSPanel13", {7000, 500, 1000, LabelHeight}, "Bottom");

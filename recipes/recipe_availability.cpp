@@ -39,9 +39,34 @@ RecipeCommands Availability(const AvailabilityInputs& s) {
         c.createMenu = c.view = c.modify = c.deleteRecipe = c.calculate = false;
         c.print = c.printSide = c.save = c.spellCheck = c.copyMenu = c.copySide = false;
     }
-    if (s.searchOpen) c.printSide = c.copySide = false;
-    if (s.renameOpen) c = RecipeCommands{};
+    // Under a panel that owns the window the recipe is covered or gone: no
+    // command acts on it, replaces it, or prints or copies what is no longer
+    // what the user sees.
+    if (s.panel != PanelUp::None) c = RecipeCommands{};
     return c;
+}
+
+WindowCommands WindowAvailability(PanelUp panel) {
+    WindowCommands w;
+    switch (panel) {
+        case PanelUp::None: break;
+        case PanelUp::SearchOptions:
+        case PanelUp::Search:
+            // Search closes the search. The worksheet's preview lies in the
+            // main panel, whose place a search panel takes.
+            w.worksheet = false;
+            w.editMenu = false;
+            break;
+        case PanelUp::Rename:
+        case PanelUp::Titles:
+        case PanelUp::Preview:
+        case PanelUp::RecipePicks:
+            // The panel is closed by its own buttons or Esc first; nothing
+            // else reaches the recipe it covers or the window under it.
+            w = {false, false, false, false, false, false, false, false};
+            break;
+    }
+    return w;
 }
 
 }  // namespace recipes

@@ -6,6 +6,11 @@ namespace recipes {
 
 enum class RecipeMode { NoCommand, Create, View, Modify };
 
+// The panel laid over the window that owns it while it is up; of two up,
+// the one shown last. What it covers takes no input (the window's panels
+// are marked so); the menus and the side toolbar follow the rules below.
+enum class PanelUp { None, SearchOptions, Search, Rename, Titles, Preview, RecipePicks };
+
 struct AvailabilityInputs {
     RecipeMode mode = RecipeMode::NoCommand;
     // A recipe of the cookbook is shown (chosen from the list and not reset).
@@ -24,11 +29,7 @@ struct AvailabilityInputs {
     // The amount calculator rewrote the amounts of the recipe shown: saving
     // writes them into its own record, in view mode too.
     bool recalculated = false;
-    // The rename panel is up: it owns the window until it closes.
-    bool renameOpen = false;
-    // The search options or a search panel is up: the side toolbar's copy and
-    // print wait, as their menu items are hidden meanwhile.
-    bool searchOpen = false;
+    PanelUp panel = PanelUp::None;
 };
 
 struct RecipeCommands {
@@ -51,7 +52,23 @@ struct RecipeCommands {
     bool operator==(const RecipeCommands&) const = default;
 };
 
+// What works besides the recipe commands: the rest of the side toolbar and
+// the menus as a whole.
+struct WindowCommands {
+    bool panelColor = true;  // side button 1
+    bool search = true;      // side button 2, which also closes a search
+    bool worksheet = true;   // side button 6 and "Print &Worksheet"
+    bool help = true;        // side button 7
+    bool exit = true;        // side button 8, which asks before it leaves
+    bool optionsMenu = true;
+    bool editMenu = true;
+    bool utilitiesMenu = true;
+
+    bool operator==(const WindowCommands&) const = default;
+};
+
 RecipeCommands Availability(const AvailabilityInputs& state);
+WindowCommands WindowAvailability(PanelUp panel);
 
 // The editor holds edits that may be stored: a new recipe being created, or
 // edits of the recipe chosen from the list, written into its own record.

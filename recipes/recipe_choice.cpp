@@ -33,7 +33,7 @@ void Form5::Combo1_Click() {
         if (state_.editing()) focusAmountLine0();
         return;
     }
-    state_.endModify();
+    endModify();
     state_.RecipeChanged = state_.AmountsRecalculated = false;
     {
         const WindowFills filling(*this);
@@ -170,7 +170,7 @@ void Form5::Combo2_Click() {
     state_.ChosenRecipeEntry = Combo2->Text();
     collapseRecipeList();
     app_.runtime().doEvents();
-    state_.endModify();
+    endModify();
     state_.RecipeChanged = state_.AmountsRecalculated = false;
     if (!state_.SearchHitPending)
         state_.CurrentRecordNumber = static_cast<int>(EntryRecordNumber(state_.ChosenRecipeEntry).value_or(0));
@@ -197,7 +197,6 @@ void Form5::Combo2_Click() {
     applyAvailability();
     Command5->SetFocus();
     SSPanel5->setVisible(false);
-    setModeTitle("View Recipe");
 }
 
 void Form5::RecipeRecordToControls() { showDraft(DraftFromRecord(state_.RecipeBuffer)); }

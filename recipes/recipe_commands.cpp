@@ -12,6 +12,7 @@ using platform::MsgIcon;
 
 namespace {
 constexpr ui::OleColor DarkBlue = ui::Rgb(0, 0, 128);
+constexpr ui::OleColor DarkRed = ui::Rgb(128, 0, 0);
 }  // namespace
 
 // --- the buttons, which tidy up before running their command
@@ -64,10 +65,9 @@ void Form5::mOCr_Click() {
     if (asked && state_.SaveRefused) return;
     state_.RecipeChanged = state_.AmountsRecalculated = false;
     collapseRecipeList();
-    state_.mode = RecipeMode::Create;
     state_.recipeShown = false;
+    setMode(RecipeMode::Create);
     ResetRecipeEditor();
-    setModeTitle("Create Recipe");
     if (!Combo1->Text().empty()) {
         Combo1_Click();
         Text8->setVisible(true);
@@ -99,11 +99,10 @@ void Form5::mOV_Click() {
     }
     state_.RecipeChanged = state_.AmountsRecalculated = false;
     openRecipeList();
-    state_.mode = RecipeMode::View;
-    SSPanel3->setVisible(false);
     state_.recipeShown = false;
+    setMode(RecipeMode::View);
+    SSPanel3->setVisible(false);
     ResetRecipeEditor();
-    setModeTitle("View Recipe");
     if (!Combo1->Text().empty()) Combo1_Click();
     else Combo1->SetFocus();
 }
@@ -134,11 +133,10 @@ void Form5::mOSa_Click() {
     state_.recipeShown = false;
     ResetRecipeEditor();
     if (state_.SaveForImport) return;
-    if (state_.modifying()) setModeTitle("View Recipe");
     // The saved recipe may change what a name search found.
     Grid1->setVisible(false);
     Label32->setVisible(false);
-    state_.endModify();
+    endModify();
     state_.AmountsRecalculated = false;
     if (state_.PendingTypeChange) {
         showType(state_.PendingType);
@@ -163,27 +161,25 @@ void Form5::Command5_Click() {
 }
 
 void Form5::mOMo_Click() {
-    state_.mode = RecipeMode::Modify;
     state_.RecipeChanged = state_.AmountsRecalculated = false;
     state_.modifyByButton = false;
+    setMode(RecipeMode::Modify);
     {
         // The decimal amounts replace the fractions shown, as only decimals are typed.
         const WindowFills filling(*this);
         for (int line = 0; line < IngredientLineCount; ++line)
             Text1[static_cast<std::size_t>(line)]->setText(state_.AmountText[static_cast<std::size_t>(line)]);
     }
-    setModeTitle("Modify Recipe");
-    applyAvailability();
     focusAmountLine0();
 }
 
 void Form5::mODel_Click() {
     StatusBar1->setPanelText(1, "Delete Recipe");
-    state_.modeTitle = "Delete Recipe";
-    SSPanel4->setCaption(state_.modeTitle);
-    SSPanel4->setForeColor(ui::Rgb(128, 0, 0));
+    state_.deleteAsked = true;
+    showModeTitle();
     const int answer = app_.dialogs().MessageBox(
         {"Delete Recipe", "Do you Really want to delete this Recipe?", MsgIcon::Question, MsgButtons::YesNoCancel, 2});
+    state_.deleteAsked = false;
     if (answer == platform::answer::Yes) {
         const auto type = typeNumber();
         // The entry chosen, of the shown recipe's names: the others stay. The
@@ -194,7 +190,7 @@ void Form5::mODel_Click() {
                                           : StoreOutcome{StoreResult::IndexFileNotWritten, 0, {}, Combo1->Text()};
         if (outcome.ok()) {
             // The deleted recipe's edits are gone with it: no question about them.
-            state_.endModify();
+            endModify();
             state_.RecipeChanged = state_.AmountsRecalculated = false;
             ResetRecipeEditor();
             Combo1_Click();
@@ -206,7 +202,7 @@ void Form5::mODel_Click() {
             ReportStoreFailure(app_.dialogs(), outcome, "Delete");
         }
     }
-    setModeTitle(state_.modifying() ? "Modify Recipe" : "View Recipe");
+    showModeTitle();
     if (state_.modifying()) focusAmountLine0();
     StatusBar1->setPanelText(1, Caption());
 }
@@ -246,8 +242,6 @@ void Form5::AskSaveRecipe() {
 
 void Form5::ResetRecipeEditor() {
     const WindowFills filling(*this);
-    // The reset closes the calculator, whose title then gives way to the mode's.
-    const bool calculatorWasOpen = state_.calculatorOpen;
     for (int line = 0; line < IngredientLineCount; ++line) {
         const auto i = static_cast<std::size_t>(line);
         state_.AmountText[i].clear();
@@ -261,12 +255,12 @@ void Form5::ResetRecipeEditor() {
         box->setBackColor(Text11->BackColor());
     state_.recipeShown = false;
     state_.modifyByButton = false;
+    // The reset closes the calculator, whose title then gives way to the mode's.
     state_.calculatorOpen = false;
     applyAvailability();
     showDirectionsLength();
     if (!state_.creating() && state_.mode != RecipeMode::NoCommand) Text8->setVisible(false);
     SSPanel5->setVisible(false);
-    if (calculatorWasOpen) showModeTitle();
 }
 
 // --- pick lists and search options, which later commands fill in
@@ -287,7 +281,6 @@ void Form5::CloseSearchOptions() {
 void Form5::RestoreRecipeMenus() {
     for (ui::Menu* item : {mOCr, mOV, mOCal, mOMo, mOP, mODel, mOSa, mO1, mO2, mO3, mO4, mO8, mOCo1})
         item->setVisible(true);
-    mEdit->setEnabled(true);
     state_.searchOpen = false;
     mOsr->setChecked(false);
     applyAvailability();
@@ -295,19 +288,19 @@ void Form5::RestoreRecipeMenus() {
 
 // --- modes and availability
 
-void Form5::setModeTitle(const char* title) {
-    state_.modeTitle = title;
-    SSPanel4->setCaption(title);
-    SSPanel4->setForeColor(DarkBlue);
+void Form5::setMode(RecipeMode mode) {
+    state_.mode = mode;
+    applyAvailability();
+}
+
+void Form5::endModify() {
+    if (state_.modifying()) setMode(RecipeMode::View);
 }
 
 void Form5::showModeTitle() {
-    switch (state_.mode) {
-        case RecipeMode::Create: setModeTitle("Create Recipe"); break;
-        case RecipeMode::Modify: setModeTitle("Modify Recipe"); break;
-        case RecipeMode::View: setModeTitle("View Recipe"); break;
-        case RecipeMode::NoCommand: setModeTitle("Recipe Files"); break;
-    }
+    state_.modeTitle = state_.title();
+    SSPanel4->setCaption(state_.modeTitle);
+    SSPanel4->setForeColor(state_.deleteAsked ? DarkRed : DarkBlue);
 }
 
 void Form5::focusAmountLine0() { Text1[0]->SetFocus(); }
@@ -321,9 +314,20 @@ AvailabilityInputs Form5::windowState() const {
     state.nameShown = !basic::LTrim(Text8->Text()).empty() || !Combo2->Text().empty();
     state.modifyByButton = state_.modifyByButton;
     state.calculatorOpen = state_.calculatorOpen;
-    state.renameOpen = state_.renameOpen;
-    state.searchOpen = state_.searchOpen;
+    state.panel = panelUp();
     return state;
+}
+
+PanelUp Form5::panelUp() const {
+    const ui::Control* owner = owningPanel();
+    if (!owner) return PanelUp::None;
+    if (owner == SSPanel6) return PanelUp::SearchOptions;
+    if (owner == SSPanel2 || owner == SSPanel8) return PanelUp::Search;
+    if (owner == SSPanel10) return PanelUp::Rename;
+    if (owner == SSPanel12) return PanelUp::Titles;
+    if (owner == SSPanel13) return PanelUp::RecipePicks;
+    if (owner == SSPanel80) return PanelUp::Preview;
+    return PanelUp::None;
 }
 
 void Form5::applyAvailability() {
@@ -352,6 +356,17 @@ void Form5::applyAvailability() {
     mOIm->setEnabled(c.importRecipe);
     mOex->setEnabled(c.exportRecipe);
     mOChange->setEnabled(c.rename);
+    const WindowCommands w = WindowAvailability(panelUp());
+    Toolbar2->setButtonEnabled(1, w.panelColor);
+    Toolbar2->setButtonEnabled(2, w.search);
+    Toolbar2->setButtonEnabled(6, w.worksheet);
+    mOW->setEnabled(w.worksheet);
+    Toolbar2->setButtonEnabled(7, w.help);
+    Toolbar2->setButtonEnabled(8, w.exit);
+    mO->setEnabled(w.optionsMenu);
+    mEdit->setEnabled(w.editMenu);
+    mU->setEnabled(w.utilitiesMenu);
+    showModeTitle();
     // Only the modes that edit take typing: a box entered in view mode keeps
     // what the recipe holds, whatever reaches it.
     for (ui::TextBox* box : editorTextBoxes()) box->setLocked(!state_.editing());

@@ -86,7 +86,7 @@ void Form5::mOIm_Click() {
     }
     // From here the editor holds a recipe that is not stored: a later Save
     // adds it and never writes over the recipe shown before.
-    state_.endModify();
+    endModify();
     state_.AmountsRecalculated = false;
     state_.recipeShown = false;
     state_.modifyByButton = false;
@@ -157,7 +157,7 @@ bool Form5::ReadTransferFile(const std::filesystem::path& path) {
 
 void Form5::fillEditorFromTransfer(const RecipeDraft& r) {
     const WindowFills filling(*this);
-    state_.endModify();
+    endModify();
     state_.AmountsRecalculated = false;
     showType(r.type);
     file().CurrentRecipeType = Combo1->Text();

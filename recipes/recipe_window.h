@@ -183,7 +183,11 @@ public:
 
     // What the commands offer in the window's present state.
     AvailabilityInputs windowState() const;
+    // The commands, the menus and the side toolbar as the state allows, and
+    // the title over the editor as the state names it.
     void applyAvailability();
+    // The panel that owns the window now.
+    PanelUp panelUp() const;
 
     // What the window knows between events.
     const RecipeWindowState& state() const { return state_; }
@@ -243,9 +247,14 @@ private:
     // Every box of the editor and the search panels, which take the plain
     // window colour when the window loads.
     std::vector<ui::Control*> editorBoxes();
-    void setModeTitle(const char* title);
-    // The title of the mode the window is in.
+    // The one way the mode changes: the commands and the title follow it.
+    void setMode(RecipeMode mode);
+    // Modify ends (a save, another recipe, a reset): back to viewing.
+    void endModify();
+    // The title the state names, over the editor.
     void showModeTitle();
+    // The loading runs again: no panel is left up showing what it replaces.
+    void closePanels();
     // Shows the type in the type box with its entry chosen, so the arrow keys
     // step on from it, without running Combo1_Click.
     void showType(const std::string& type);

@@ -27,6 +27,9 @@ std::vector<ui::Control*> Form5::editorBoxes() {
 }
 
 void Form5::Form_Load() {
+    // Run again (a restore, another cookbook, titles saved), the loading
+    // replaces what the panels over the editor show: none stays up.
+    closePanels();
     state_.SaveAnswer = 0;
     // The result grids look as the shopping list's colour options left the shared grids.
     shell::ApplyGridBackground(app_, shell::settings::SharedGridBackgroundRecord, {Grid1, Grid2});
@@ -34,7 +37,7 @@ void Form5::Form_Load() {
     LoadCookbookTitles();
     // Further on a step that fails is skipped and the next one runs.
     fillLists();
-    state_.endModify();
+    endModify();
     state_.AmountsRecalculated = state_.RecipeChanged = false;
     state_.CurrentRecordNumber = state_.CurrentLine = state_.LastSavedRecordNumber = 0;
     state_.CurrentListIndex = -1;
@@ -47,6 +50,16 @@ void Form5::Form_Load() {
     preview_.LoadPrintSettings();
     ResetRecipeEditor();
     applyAvailability();
+}
+
+void Form5::closePanels() {
+    if (SSPanel13->Visible()) picks_.SSCommand6_Click();
+    if (preview().isOpen()) preview().Cancel();
+    if (state_.renameOpen) rename_.Command24_Click();
+    if (SSPanel12->Visible()) titles_.SSCommand3_Click();
+    if (SSPanel2->Visible()) search_.Command13_Click();
+    if (SSPanel8->Visible()) search_.Command21_Click();
+    if (SSPanel6->Visible()) search_.Command18_Click();
 }
 
 void Form5::fillLists() {
@@ -133,7 +146,7 @@ void Form5::Form_KeyPress(int& keyAscii) {
 }
 
 void Form5::Form_Unload() {
-    state_.endModify();
+    endModify();
     state_.AmountsRecalculated = state_.RecipeChanged = state_.PendingTypeChange = false;
     state_.CurrentRecordNumber = state_.CurrentLine = state_.SaveAnswer = state_.LastSavedRecordNumber = 0;
     state_.CurrentListIndex = -1;

@@ -175,11 +175,13 @@ public:
                       .tabIndex = tab < 0 ? nextTab() : tab, .flags = flags, .comboStyle = style,
                       .accessibleName = spoken, .shownLength = shownLength}});
     }
-    // A panel that opens over the window and is hidden until then.
+    // A panel that opens over the window and is hidden until then; one
+    // that owns the window while it is up (OwnsWindow) leaves nothing it
+    // covers to act meanwhile.
     template <class M>
-    void sidePanel(M member, const char* parent, Rect rect, const char* caption) {
+    void sidePanel(M member, const char* parent, Rect rect, const char* caption, unsigned flags = None) {
         add({member, {.parent = parent, .rect = rect, .caption = caption, .font = PanelTitleFont,
-                      .foreColor = Navy, .flags = Hidden}});
+                      .foreColor = Navy, .flags = Hidden | flags}});
     }
 
     const std::vector<R>& rows() const { return rows_; }
@@ -192,7 +194,12 @@ private:
         constexpr auto buttons = UI_MEMBER(PreviewControls, SSCommand80);
         const ControlRow& row = panelRow.row();
         const std::string_view name = row.name;
-        if (name == panel.name) return {panel, row};
+        if (name == panel.name) {
+            // Nothing under the preview acts while it shows what will print.
+            ControlRow owning = row;
+            owning.flags |= OwnsWindow;
+            return {panel, owning};
+        }
         if (name == buttons.name) return {buttons, row};
         return row;
     }

@@ -21,14 +21,27 @@ struct RecipeWindowState {
     bool modifying() const { return mode == RecipeMode::Modify; }
     // Create or Modify: what is typed into the editor is an edit.
     bool editing() const { return creating() || modifying(); }
-    // Modify ends (a save, another recipe, a reset): back to viewing.
-    void endModify() {
-        if (modifying()) mode = RecipeMode::View;
-    }
 
-    std::string modeTitle;        // the title over the editor: "View Recipe", "Delete Recipe" and so on
-    bool copyOffered = false;     // Copy is among the commands the recipe allows
-    bool cookbookMenusOn = true;  // the cookbook choice and titles can be chosen from the menu
+    // The title over the editor: the command at work, else the mode. The
+    // window shows it whenever it works out its commands again, which it
+    // does whenever the mode changes.
+    const char* title() const {
+        if (deleteAsked) return "Delete Recipe";
+        if (renameOpen) return "Name Change";
+        if (calculatorOpen || calculatorAsked) return "Calculate Amts.";
+        switch (mode) {
+            case RecipeMode::Create: return "Create Recipe";
+            case RecipeMode::View: return "View Recipe";
+            case RecipeMode::Modify: return "Modify Recipe";
+            case RecipeMode::NoCommand: break;
+        }
+        return "Recipe Files";
+    }
+    std::string modeTitle;         // the title shown, as title() gave it
+    bool deleteAsked = false;      // the question whether to delete the recipe is open
+    bool calculatorAsked = false;  // the calculator, opening, says the recipe has no yield to scale
+    bool copyOffered = false;      // Copy is among the commands the recipe allows
+    bool cookbookMenusOn = true;   // the cookbook choice and titles can be chosen from the menu
 
     // --- the recipe in the editor
     bool RecipeChanged = false;        // the editor holds unsaved edits
@@ -68,9 +81,9 @@ struct RecipeWindowState {
     std::string SearchHitEntry;       // the entry of that result
 
     // --- side panels
-    bool renameOpen = false;              // the rename panel is up and owns the window
-    bool SelectedRecipesMode = false;     // the picked recipes were laid out for printing
-    bool worksheetPreview = false;        // the print preview shows the blank worksheet
+    bool renameOpen = false;           // the rename panel is up and owns the window
+    bool SelectedRecipesMode = false;  // the picked recipes were laid out for printing
+    bool worksheetPreview = false;     // the print preview shows the blank worksheet
 
     // --- the searches
     bool searchOpen = false;               // the search options or a search panel is open: Options > Search is checked

@@ -40,7 +40,8 @@ int Form5::helpTopic() const {
 }
 
 bool Form5::renameOffered() const {
-    return state_.modeTitle == "View Recipe" && !Combo2->Text().empty() && recipeChosen();
+    // Never for a recipe a panel covers or has put out of sight.
+    return state_.modeTitle == "View Recipe" && !Combo2->Text().empty() && Availability(windowState()).rename;
 }
 
 bool Form5::recipeChosen() const {

@@ -2,7 +2,6 @@
 // name put into the type's index by the store.
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/basic/text.h"
 #include "recipes/recipe_window.h"
@@ -20,19 +19,6 @@ namespace {
 constexpr char RenameTitle[] = "Recipe Name Change";
 // Text15 shows the entry's text only this far: the name, not the record number.
 constexpr int ShownNameLength = 40;
-
-// What the rename panel takes away while it is open, so that nothing else
-// changes the recipe or the list under it.
-void EnableUnderRenamePanel(Form5& w, bool enabled) {
-    std::vector<ui::Control*> controls{w.Combo1,   w.Combo2,   w.Command1, w.Command3,  w.Command4,
-                                       w.Command5, w.Command7, w.Command8, w.Command16, w.Text2,
-                                       w.Text3,    w.Text6,    w.Text7,    w.Combo4};
-    for (auto* boxes : {&w.Text1, &w.Text4, &w.Text5}) controls.insert(controls.end(), boxes->begin(), boxes->end());
-    for (ui::Control* control : controls) control->setEnabled(enabled);
-    for (ui::Menu* menu : {w.mO, w.mEdit, w.mU}) menu->setEnabled(enabled);
-    // Each side button runs a command of the Options menu, which is taken away too.
-    w.Toolbar2->setEnabled(enabled);
-}
 
 }  // namespace
 
@@ -61,18 +47,17 @@ void RenamePanel::mOChange_Click() {
     if (state_.SaveAnswer == platform::answer::No) w_.ShowStoredRecipe();
 
     w_.DisableCookbookMenus();
-    w_.setModeTitle("Name Change");
     state_.RecipeChanged = state_.AmountsRecalculated = false;
     c_.SSPanel10->setCaption(std::string("\r") + RenameTitle);
     c_.Text15->setText(basic::Left(w_.Combo2->Text(), ShownNameLength));
     c_.Text16->setText("");
     c_.Command23->setEnabled(false);
     withoutPrompts([this] {
+        // The panel owns the window until it closes: nothing under it acts,
+        // and the title says what is at work.
+        state_.renameOpen = true;
         c_.SSPanel10->setVisible(true);
         c_.Text16->SetFocus();
-        // The panel owns the window until it closes: nothing under it acts.
-        state_.renameOpen = true;
-        EnableUnderRenamePanel(w_, false);
         w_.applyAvailability();
     });
 }
@@ -128,7 +113,6 @@ void RenamePanel::Command23_Click() {
     w_.EnableCookbookMenus();
     w_.ResetRecipeEditor();
     w_.List1->Clear();
-    w_.setModeTitle("View Recipe");
     shell::EndWait(w_.app_);
     Command24_Click();
     w_.Combo2->Clear();
@@ -153,8 +137,6 @@ void RenamePanel::Command24_Click() {
     withoutPrompts([this] {
         c_.SSPanel10->setVisible(false);
         state_.renameOpen = false;
-        EnableUnderRenamePanel(w_, true);
-        w_.setModeTitle("View Recipe");
         // The commands, the copy button included, follow the state as it is now.
         w_.applyAvailability();
         w_.Command3->SetFocus();

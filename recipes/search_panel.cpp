@@ -149,9 +149,6 @@ void SearchPanel::mOsr_Click() {
     for (ui::Menu* item :
          {w_.mOCr, w_.mOV, w_.mOCal, w_.mOMo, w_.mOP, w_.mODel, w_.mOSa, w_.mO1, w_.mO2, w_.mO3, w_.mO4, w_.mO8})
         item->setVisible(false);
-    w_.mEdit->setEnabled(false);
-    w_.Toolbar2->setButtonEnabled(4, false);
-    w_.Toolbar2->setButtonEnabled(5, false);
     c_.SSPanel7->setBackColor(c_.SSPanel2->BackColor());
     c_.SSPanel9->setBackColor(c_.SSPanel2->BackColor());
     c_.Grid1->setColAlignment(0, ui::CellAlignment::Center);
@@ -160,6 +157,8 @@ void SearchPanel::mOsr_Click() {
     c_.SSPanel6->setVisible(true);
     state_.searchOpen = true;
     w_.mOsr->setChecked(true);
+    // The Edit menu and the side toolbar's recipe buttons wait meanwhile.
+    w_.applyAvailability();
     w_.app_.runtime().doEvents();
     if (c_.Command18->Enabled()) c_.Command18->SetFocus();
 }
@@ -171,6 +170,7 @@ void SearchPanel::openSearchPanel(ui::Panel& panel) {
     panel.setVisible(true);
     state_.searchOpen = true;
     w_.mOsr->setChecked(true);
+    w_.applyAvailability();
 }
 
 // The panel opens ready for typing.
@@ -184,17 +184,18 @@ void SearchPanel::Command12_Click() {
     c_.Text12->SetFocus();
 }
 
+// The commands come back once the panel is gone, as the state then allows.
 void SearchPanel::Command18_Click() {
     w_.EnableCookbookMenus();
-    w_.RestoreRecipeMenus();
     c_.SSPanel6->setVisible(false);
+    w_.RestoreRecipeMenus();
 }
 
 void SearchPanel::closeSearchPanel(ui::Panel& panel) {
     w_.EnableCookbookMenus();
-    w_.RestoreRecipeMenus();
     panel.setVisible(false);
     w_.Panel3D1->setVisible(true);
+    w_.RestoreRecipeMenus();
 }
 
 void SearchPanel::Command13_Click() { closeSearchPanel(*c_.SSPanel2); }
@@ -381,7 +382,7 @@ void SearchPanel::ViewSearchHit(ui::Grid& grid, ui::Panel& panel) {
     state_.SearchHitEntry = basic::Trim(entry);
     panel.setVisible(false);
     w_.Panel3D1->setVisible(true);
-    state_.endModify();
+    w_.endModify();
     state_.RecipeChanged = state_.AmountsRecalculated = false;
     w_.mOV_Click();
     state_.SearchHitPending = true;

@@ -53,7 +53,7 @@ void AddSearchResults(Design& d, const char* parent, int top, const SearchResult
 }
 
 void AddNameSearch(Design& d) {
-    d.sidePanel(UI_MEMBER(S, SSPanel2), nullptr, MainPanel, "Search Files by Recipe");
+    d.sidePanel(UI_MEMBER(S, SSPanel2), nullptr, MainPanel, "Search Files by Recipe", OwnsWindow);
     constexpr int boxLeft = 3300;
     d.label(UI_MEMBER(C, Label1), SearchWordsCaption, "SSPanel2", {SearchMargin, 660 + LabelDrop, 2600, LabelHeight},
             "Enter Search Word(s):");
@@ -71,7 +71,7 @@ void AddNameSearch(Design& d) {
 }
 
 void AddIngredientSearch(Design& d) {
-    d.sidePanel(UI_MEMBER(S, SSPanel8), nullptr, MainPanel, "Search Recipes by Ingredient");
+    d.sidePanel(UI_MEMBER(S, SSPanel8), nullptr, MainPanel, "Search Recipes by Ingredient", OwnsWindow);
     constexpr int boxLeft = 3300, boxWidth = 3900, optionalLeft = boxLeft + boxWidth + 120;
     d.label(UI_MEMBER(S, Label4), -1, "SSPanel8", {SearchMargin, 660 + LabelDrop, 2600, LabelHeight},
             "Enter Search Ingredient(s) -");

@@ -25,8 +25,10 @@ void AddRecipeNames(Design& d) {
 
 void AddSearchOptions(Design& d) {
     constexpr int width = 3900;
+    // It hides the recipe's commands from the menu while it is up; the
+    // buttons and boxes it lies over wait as well.
     d.sidePanel(UI_MEMBER(S, SSPanel6), "Panel3D1", {(MainPanel.width - width) / 2, FirstLineTop, width, 2220},
-                "Search Options");
+                "Search Options", OwnsWindow);
     d.button(UI_MEMBER(S, Command11), -1, "SSPanel6", {300, 480, width - 600, 405}, "Search by &Recipe");
     d.button(UI_MEMBER(S, Command12), -1, "SSPanel6", {300, 1005, width - 600, 405}, "Search by &Ingredient");
     d.button(UI_MEMBER(S, Command18), -1, "SSPanel6", {300, 1530, width - 600, 405}, "Ca&ncel");
@@ -59,7 +61,7 @@ void AddRename(Design& d) {
     constexpr int width = 6600;
     constexpr int boxLeft = 2550;
     d.sidePanel(UI_MEMBER(Rename, SSPanel10), "Panel3D1", {(MainPanel.width - width) / 2, FirstLineTop, width, 2400},
-                "\rRecipe Name Change");
+                "\rRecipe Name Change", OwnsWindow);
     d.label(UI_MEMBER(C, Label1), CurrentNameCaption, "SSPanel10", {300, 660 + LabelDrop, 2200, LabelHeight},
             "Current Recipe Name:");
     d.box(UI_MEMBER(Rename, Text15), -1, "SSPanel10", {boxLeft, 660, width - boxLeft - 300, LineHeight}, 0,
@@ -79,7 +81,7 @@ void AddRename(Design& d) {
 void AddCookbookTitles(Design& d) {
     constexpr int width = 6000, rowSpacing = 405, firstRow = 540, boxLeft = 1950;
     d.sidePanel(UI_MEMBER(Titles, SSPanel12), "Panel3D1", {(MainPanel.width - width) / 2, HeadingTop, width, 4500},
-                "Cookbook Titles");
+                "Cookbook Titles", OwnsWindow);
     for (int i = 0; i < C::CookbookCount; ++i) {
         const int top = firstRow + i * rowSpacing;
         d.label(UI_MEMBER(C, Label1), FirstTitleCaption + i, "SSPanel12",

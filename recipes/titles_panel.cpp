@@ -22,12 +22,16 @@ void TitlesPanel::mOCBTle_Click() {
         c_.Text17[static_cast<std::size_t>(n - 1)]->setText(
             settings::ReadShownText(w_.app_.folder(), CookbookTitleRecord(n)).value_or(""));
     w_.app_.runtime().doEvents();
+    // The panel owns the window while it is up, and takes the keyboard.
     c_.SSPanel12->setVisible(true);
+    c_.Text17[0]->SetFocus();
+    w_.applyAvailability();
 }
 
 void TitlesPanel::SSCommand3_Click() {
     w_.EnableCookbookMenus();
     c_.SSPanel12->setVisible(false);
+    w_.applyAvailability();
 }
 
 void TitlesPanel::SSCommand4_Click() {

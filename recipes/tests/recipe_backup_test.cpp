@@ -1,6 +1,7 @@
 // The recipe window's Utilities menu: what it hands the backup window, the
 // save question before it, and the cookbook shown afresh after a restore.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -231,6 +232,71 @@ TEST_F(RecipeBackupTest, UnsavedEditsAreAskedAboutBeforeARestore) {
     chooseMenu(w, "mUR");
     EXPECT_EQ(backup.shown.size(), 2u);
     EXPECT_FALSE(w.state().RecipeChanged) << "No drops the edits as the restored cookbook loads afresh";
+}
+
+// The loading after a restore replaces what a panel over the editor shows:
+// none stays up, and the title names no command chosen. Utilities waits
+// under the preview; a loading however it comes leaves no preview up.
+TEST_F(RecipeBackupTest, ARestoreLeavesNoPanelUpOverWhatItReplaced) {
+    const std::vector<std::pair<const char*, std::function<void(Form5&)>>> searches{
+        {"the search options", [this](Form5& w) { runtime().userClick(*w.Command16); }},
+        {"the name search",
+         [this](Form5& w) {
+             runtime().userClick(*w.Command16);
+             runtime().userClick(*w.Command11);
+             w.Text10->userEdited("Rolls");
+             runtime().userClick(*w.Command14);
+         }},
+        {"the ingredient search",
+         [this](Form5& w) {
+             runtime().userClick(*w.Command16);
+             runtime().userClick(*w.Command12);
+             w.Text12->userEdited("flour");
+             runtime().userClick(*w.Command22);
+         }},
+    };
+    const auto expectNoPanelAndNoCommand = [](Form5& w) {
+        EXPECT_EQ(w.panelUp(), PanelUp::None);
+        for (ui::Control* panel : {w.SSPanel6, w.SSPanel2, w.SSPanel8, w.SSPanel80})
+            EXPECT_FALSE(panel->Visible()) << panel->name();
+        EXPECT_TRUE(w.Panel3D1->Visible());
+        EXPECT_EQ(w.SSPanel4->Caption(), "Recipe Files");
+        EXPECT_TRUE(w.Command1->effectivelyEnabled());
+        EXPECT_TRUE(w.Command2->effectivelyEnabled());
+        for (ui::Menu* menu : {w.mO, w.mEdit, w.mU, w.mOCB, w.mOCBTle}) EXPECT_TRUE(menu->Enabled()) << menu->name();
+        EXPECT_FALSE(w.mOsr->Checked());
+    };
+    std::size_t restores = 0;
+    for (const auto& [name, openSearch] : searches) {
+        SCOPED_TRACE(name);
+        writeRolls();
+        Form5& w = open();
+        showRolls(w);
+        openSearch(w);
+        ASSERT_NE(w.panelUp(), PanelUp::None);
+        chooseMenu(w, "mUR");
+        ASSERT_EQ(backup.shown.size(), ++restores);
+        expectNoPanelAndNoCommand(w);
+        chooseMenu(w, "mOe");
+    }
+    // Modify, an edit, Print: the preview shows the edit, and Utilities waits.
+    writeRolls();
+    Form5& w = open();
+    showRolls(w);
+    runtime().userClick(*w.Command5);
+    runtime().userFocused(*w.Text5[0]);
+    w.Text5[0]->userEdited("rye flour");
+    runtime().userClick(*w.Command7);
+    ASSERT_TRUE(w.preview().isOpen());
+    EXPECT_FALSE(w.mU->Enabled());
+    runtime().userMenu(*w.mUR);
+    EXPECT_EQ(backup.shown.size(), restores) << "nothing asks or restores under the preview";
+    desktop.dialogs.expectMessage("Recipe File", No);
+    w.mUR_Click();
+    EXPECT_EQ(backup.shown.size(), restores + 1);
+    EXPECT_FALSE(w.preview().isOpen());
+    expectNoPanelAndNoCommand(w);
+    EXPECT_TRUE(desktop.dialogs.scriptDone());
 }
 
 class RecipeWithoutBackupTest : public testing::RecipeWindowFixture {};

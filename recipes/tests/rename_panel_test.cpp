@@ -148,10 +148,11 @@ TEST_F(RenameTest, ThePanelTakesOverTheWindowWhileItIsOpen) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              w.Combo1,    w.Combo2,   w.Command1, w.Command2,  w.Command3,  w.Command4, w.Command5,
              w.Command6,  w.Command7, w.Command8, w.Command16, w.Command25, w.Text1[0], w.Text4[10],
-             w.Text5[19], w.Text2,    w.Text3,    w.Text6,     w.Text7,     w.Combo4,   w.Toolbar2})
-        EXPECT_FALSE(c->Enabled()) << c->name();
+             w.Text5[19], w.Text2,    w.Text3,    w.Text6,     w.Text7,     w.Combo4})
+        EXPECT_FALSE(c->effectivelyEnabled()) << c->name();
     for (ui::Menu* m : {w.mO, w.mEdit, w.mU, w.mOCB, w.mOCBTle, w.mOSa}) EXPECT_FALSE(m->Enabled()) << m->name();
-    EXPECT_FALSE(w.Toolbar2->Button(4).enabled);
+    for (int button = 1; button <= w.Toolbar2->ButtonCount(); ++button)
+        EXPECT_FALSE(w.Toolbar2->Button(button).enabled) << "side button " << button;
 
     // Leaving the box gives it the window colour back.
     runtime().userFocused(*w.Command24);

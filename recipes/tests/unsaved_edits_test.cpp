@@ -27,11 +27,11 @@ using testing::RecordBytes;
 
 // How "Save Current Recipe before next action or exiting?" is answered.
 enum class Answer {
-    Closed,      // Esc or the box's close box, which count as Cancel
+    Closed,  // Esc or the box's close box, which count as Cancel
     No,
     YesWritten,
-    YesFailed,   // the disk takes nothing: "could not be written"
-    YesNoName,   // a new recipe without a name: "Please enter Recipe Name in order to save!"
+    YesFailed,  // the disk takes nothing: "could not be written"
+    YesNoName,  // a new recipe without a name: "Please enter Recipe Name in order to save!"
 };
 
 const char* NameOf(Answer a) {
@@ -53,9 +53,9 @@ bool Stops(Answer a) { return a == Answer::Closed || a == Answer::YesFailed || a
 struct Action {
     const char* name;
     std::function<void(Form5&, bool goesOn)> run;
-    bool leaves = false;   // the window closes when the action goes on
-    bool replaces = true;  // going on, it replaces what the editor shows
-    int asksWhenKept = 1;  // the list asks once on entering it and again on the choice
+    bool leaves = false;                       // the window closes when the action goes on
+    bool replaces = true;                      // going on, it replaces what the editor shows
+    int asksWhenKept = 1;                      // the list asks once on entering it and again on the choice
     std::function<void(Form5&)> prepare = {};  // what leads up to it
 };
 
@@ -123,8 +123,8 @@ TEST_F(UnsavedEditsTest, AModifiedRecipeIsDroppedOnlyAfterANo) {
         {"another recipe chosen from the list", [](Form5& w, bool) { w.Combo2->userChose(1); }, false, true, 2},
         {"a type chosen", [this](Form5& w, bool) { chooseType(w, "Breads"); }},
         {"Create", [this](Form5& w, bool) { runtime().userClick(*w.Command1); }},
-        {"View Selected Recipe of a name search", [this](Form5& w, bool) { runtime().userClick(*w.Command15); },
-         false, true, 1,
+        {"View Selected Recipe of a name search", [this](Form5& w, bool) { runtime().userClick(*w.Command15); }, false,
+         true, 1,
          [this](Form5& w) {
              // The search asked first, and No let it open over the edit.
              desktop.dialogs.expectMessage("Recipe File", No);
@@ -146,6 +146,12 @@ TEST_F(UnsavedEditsTest, AModifiedRecipeIsDroppedOnlyAfterANo) {
             act(w, action, answer);
             const bool open = app().loadedWindow<Form5>() != nullptr;
             EXPECT_EQ(open, Stops(answer) || !action.leaves);
+            if (open && w.SSPanel2->Visible()) {
+                // The search, still up, covers the edited recipe: the side
+                // toolbar deletes, copies and prints none of it.
+                for (int button : {3, 4, 5}) EXPECT_FALSE(w.Toolbar2->Button(button).enabled) << button;
+                runtime().userClick(*w.Command13);
+            }
             if (open) {
                 EXPECT_EQ(w.Text5[0]->Text() == "rye flour", Stops(answer)) << "the edit on screen";
                 EXPECT_EQ(w.state().unsavedEdits(), Stops(answer)) << "marked as changed";
