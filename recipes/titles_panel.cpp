@@ -22,9 +22,8 @@ void TitlesPanel::mOCBTle_Click() {
         c_.Text17[static_cast<std::size_t>(n - 1)]->setText(
             settings::ReadShownText(w_.app_.folder(), CookbookTitleRecord(n)).value_or(""));
     w_.app_.runtime().doEvents();
-    // The panel owns the window while it is up, and takes the keyboard.
+    // The panel owns the window while it is up: the keyboard goes into it.
     c_.SSPanel12->setVisible(true);
-    c_.Text17[0]->SetFocus();
     w_.applyAvailability();
 }
 

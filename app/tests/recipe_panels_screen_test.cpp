@@ -281,6 +281,7 @@ public:
         click("SSCommand80(4)");  // Select Additional Recipes
         ASSERT_TRUE(recipe->SSPanel13->Visible());
         expectSideButtons({1, 2, 3, 4, 5, 6, 7, 8}, false);
+        EXPECT_FALSE(at("SSCommand80(5)")->isEnabled()) << "the preview's Print, under the picks";
         clickEdge("Command3", true);  // Exit
         EXPECT_TRUE(recipe->isLoaded());
         EXPECT_TRUE(recipe->preview().isOpen());
@@ -313,6 +314,9 @@ public:
         EXPECT_TRUE(keyboardWithin("SSPanel12")) << "Tab stays in the panel";
         key(Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_TRUE(keyboardWithin("Text17(0)"));
+        // Closed, it gives the keyboard back to the window, with no prompt either.
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(recipe->SSPanel12->Visible());
     }
 
 protected:
@@ -338,7 +342,7 @@ const Row kRows[] = {
     {"AnotherCookbook", &RecipeRowsOnScreen::anotherCookbook, "Recipe Files", "Command2", "GColor4.Fil"},
     {"UnderThePreview", &RecipeRowsOnScreen::underThePreview, "View Recipe", "SSPanel13"},
     {"UtilitiesUnderThePreview", &RecipeRowsOnScreen::utilitiesUnderThePreview, "Modify Recipe", "SSPanel80"},
-    {"TitlesByTheKeys", &RecipeRowsOnScreen::titlesByTheKeys, "View Recipe", "Text17(0)"},
+    {"TitlesByTheKeys", &RecipeRowsOnScreen::titlesByTheKeys, "View Recipe", "Panel3D1"},
 };
 
 TEST_P(RecipeRowsOnScreen, NothingActsOnWhatTheUserCannotSee) {
