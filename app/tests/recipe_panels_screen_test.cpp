@@ -275,6 +275,7 @@ public:
         ASSERT_TRUE(recipe->preview().isOpen());
         expectSideButtons({1, 2, 3, 4, 5, 6, 7, 8}, false);
         clickEdge("Command1", false);
+        alt(Qt::Key_X);  // "E&xit", under the preview
         EXPECT_EQ(recipe->state().mode, recipes::RecipeMode::View) << "Create did nothing";
         EXPECT_EQ(recipe->Text5[0]->Text(), "bananas") << "the preview's recipe stays under it";
         click("SSOption83(2)");   // Top Half of Page Printout
@@ -283,6 +284,7 @@ public:
         expectSideButtons({1, 2, 3, 4, 5, 6, 7, 8}, false);
         EXPECT_FALSE(at("SSCommand80(5)")->isEnabled()) << "the preview's Print, under the picks";
         clickEdge("Command3", true);  // Exit
+        alt(Qt::Key_X);
         EXPECT_TRUE(recipe->isLoaded());
         EXPECT_TRUE(recipe->preview().isOpen());
     }
@@ -356,7 +358,8 @@ TEST_P(RecipeRowsOnScreen, NothingActsOnWhatTheUserCannotSee) {
     (this->*row.steps)();
 
     EXPECT_EQ(recipe->SSPanel4->Caption(), row.title);
-    // A message box answered on the way gives the window back its keyboard as it goes.
+    // After a message box the offscreen desktop does not make the window
+    // active again by itself, as a real one does.
     if (!window->isActiveWindow()) window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_TRUE(keyboardWithin(row.keyboard))
