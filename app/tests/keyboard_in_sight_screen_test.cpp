@@ -1,6 +1,8 @@
 // The keyboard reaches only what the user sees: with a panel laid over part
 // of a window, Tab, Shift+Tab and the access keys pass over the controls it
-// covers, in every window and with each of its panels, on the offscreen screen.
+// covers whole and reach those that show in part (where what is typed
+// shows), in every window and with each of its panels, on the offscreen
+// screen.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -44,9 +46,9 @@ TEST_P(EachPanel, TabAndTheAccessKeysPassOverWhatThePanelCovers) {
     QWidget& window = windowOf(*form);
     const QWidget* panel = GetParam().panel ? window.findChild<QWidget*>(GetParam().panel) : nullptr;
     ASSERT_TRUE(!GetParam().panel || (panel && panel->isVisible())) << GetParam().panel;
-    EXPECT_EQ(app_testing::TabStopsOutOfSight(window, panel).join(", ").toStdString(), "");
+    EXPECT_EQ(app_testing::TabStopsOutOfSight(window).join(", ").toStdString(), "");
     ASSERT_TRUE(form->isLoaded());
-    EXPECT_EQ(app_testing::CoveredAccessKeysThatAct(runtime, *form, window, panel).join(", ").toStdString(), "");
+    EXPECT_EQ(app_testing::CoveredAccessKeysThatAct(runtime, *form, window).join(", ").toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, EachPanel, ::testing::ValuesIn(app_testing::EveryPanel()),
@@ -87,7 +89,7 @@ TEST_P(EachWindow, TheKeyboardSitsOnAControlInSight) {
     QWidget& window = windowOf(*form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     settle();
-    EXPECT_EQ(app_testing::TabStopsOutOfSight(window, nullptr).join(", ").toStdString(), "");
+    EXPECT_EQ(app_testing::TabStopsOutOfSight(window).join(", ").toStdString(), "");
 }
 
 // A screen reader names each control the keyboard reaches: by its own name,

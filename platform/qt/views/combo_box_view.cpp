@@ -58,14 +58,11 @@ public:
         if (wasOpen && onClosed) onClosed();
     }
 
-    // Only the button shows: the text part lies behind a sibling above it
-    // (a pick list placed under the box it fills).
-    bool textHidden() const {
+    // Where its text shows, beside the button.
+    QRect textPart() const {
         QStyleOptionComboBox option;
         initStyleOption(&option);
-        const QRect text = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-        const QWidget* top = parentWidget()->childAt(mapTo(parentWidget(), text.center()));
-        return top && top != this && !isAncestorOf(top);
+        return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     }
 
 protected:
@@ -301,14 +298,18 @@ private:
         return mayOpen && self && runtime() && box_.effectivelyEnabled() && box_.effectivelyVisible();
     }
 
+    QRect textPart() const override {
+        if (DropDownBox* drop = dropDown()) return drop->textPart();
+        return widget().rect();
+    }
+
     // A list the mouse opened from a box of which only the button shows has
     // closed (a choice's Click has run by now): where its Click moved the
     // focus, it stays; where the focus is still in the box, whose typing the
     // user could not see, it goes back to the control it came from.
     void giveKeyboardBack() {
         ui::Control* to = std::exchange(returnTo_, nullptr);
-        DropDownBox* drop = dropDown();
-        if (!to || !runtime() || !drop || runtime()->focusedControl() != &box_ || !drop->textHidden()) return;
+        if (!to || !runtime() || runtime()->focusedControl() != &box_ || cover() != Cover::TextPart) return;
         if (&to->form() == &box_.form()) runtime()->setFocus(*to);
     }
 
