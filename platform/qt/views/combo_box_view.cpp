@@ -24,6 +24,7 @@
 #include "platform/qt/views/accessible_roles.h"
 #include "platform/qt/views/choice_list.h"
 #include "platform/qt/views/control_view.h"
+#include "platform/qt/views/keyboard_cell.h"
 #include "platform/qt/views/shown_entries.h"
 #include "platform/runtime.h"
 #include "platform/ui/combo_box.h"
@@ -40,6 +41,7 @@ public:
         // Entries come from the program alone: Enter never adds the typed text.
         setInsertPolicy(QComboBox::NoInsert);
         KeepNameOfDropDown(*this);
+        new KeyboardCell(*view());
     }
 
     // Runs before the list opens, told whether a press of the mouse opens
@@ -212,7 +214,8 @@ private:
         const int cursor = edit ? edit->cursorPosition() : 0;
         drop.setCurrentIndex(box_.ListIndex());
         // The closed list marks the chosen entry too: a screen reader finds
-        // it there, however the program or the user chose it.
+        // it there, however the program or the user chose it (as the chosen
+        // one, not as the focus, which the list has only while it is open).
         if (QItemSelectionModel* marks = drop.view()->selectionModel())
             marks->setCurrentIndex(drop.model()->index(box_.ListIndex(), drop.modelColumn()),
                                    QItemSelectionModel::ClearAndSelect);

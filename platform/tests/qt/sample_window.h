@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLinearGradient>
+#include <QListWidget>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QTemporaryDir>
@@ -176,6 +177,14 @@ protected:
     Runtime runtime{services.services(), windows, basic::ProgramFolder(folder.path().toStdString())};
     std::unique_ptr<SampleWindowForm> form;
 };
+
+// The entry a list shows highlighted as chosen; -1 for none. The list's
+// current entry is where its keys move from, which it keeps only while it
+// holds the keyboard.
+inline int HighlightedRow(const QListWidget& list) {
+    const QModelIndexList rows = list.selectionModel()->selectedRows();
+    return rows.size() == 1 ? rows.front().row() : -1;
+}
 
 // The widgets Tab stops at, round from the focus and back.
 inline std::vector<std::string> TabRound() {
