@@ -39,9 +39,12 @@ protected:
             over->setVisible(false);
         };
         form->ownedBy(*over);
+        // The panel's first tab stop comes before the shelf box in the Tab
+        // order, and Close after it: the keyboard goes to the first, not on
+        // as Tab would.
         int tab = 0;
         for (ui::Control* c :
-             std::initializer_list<ui::Control*>{form->shelf, form->ok, form->cancel, form->inner, name, close})
+             std::initializer_list<ui::Control*>{name, form->shelf, form->ok, form->cancel, form->inner, close})
             c->setTabIndex(tab++);
         // OK, the default button, opens the panel.
         form->ok->onClick = [this] {
