@@ -194,12 +194,7 @@ private:
         constexpr auto buttons = UI_MEMBER(PreviewControls, SSCommand80);
         const ControlRow& row = panelRow.row();
         const std::string_view name = row.name;
-        if (name == panel.name) {
-            // Nothing under the preview acts while it shows what will print.
-            ControlRow owning = row;
-            owning.flags |= OwnsWindow;
-            return {panel, owning};
-        }
+        if (name == panel.name) return {panel, row};
         if (name == buttons.name) return {buttons, row};
         return row;
     }

@@ -2,8 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -62,9 +65,11 @@ ModalWindowsClosed::ModalWindowsClosed(const QWidget* window) {
     timer_.start();
 }
 
-bool ShowsOnScreen(const QWidget& window, const QWidget& widget) {
+namespace {
+
+// The part of the widget that ShowsOnScreen looks at.
+bool ShowsOnScreen(const QWidget& window, const QWidget& widget, const QRect& r) {
     if (!widget.isVisibleTo(&window)) return false;
-    const QRect r = widget.rect();
     const int inset = std::min({3, r.width() / 4, r.height() / 4});
     const QRect inner = r.adjusted(inset, inset, -inset, -inset);
     for (const QPoint at : {r.center(), inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}) {
@@ -74,22 +79,29 @@ bool ShowsOnScreen(const QWidget& window, const QWidget& widget) {
     return false;
 }
 
-bool InSight(const QWidget& window, const QWidget* panel, const QWidget& widget) {
-    if (!ShowsOnScreen(window, widget)) return false;
-    // A handler on the way may have closed the panel.
-    if (!panel || !panel->isVisible() || panel->isAncestorOf(&widget) || widget.isAncestorOf(panel) || &widget == panel)
-        return true;
-    const QRect area(widget.mapTo(&window, QPoint(0, 0)), widget.size());
-    // A sliver under the panel's edge is no part to tell.
-    return !area.adjusted(3, 3, -3, -3).intersects(QRect(panel->mapTo(&window, QPoint(0, 0)), panel->size()));
+}  // namespace
+
+bool ShowsOnScreen(const QWidget& window, const QWidget& widget) {
+    return ShowsOnScreen(window, widget, widget.rect());
 }
 
-QStringList TabStopsOutOfSight(QWidget& window, const QWidget* panel) {
+bool InSight(const QWidget& window, const QWidget& widget) {
+    const auto* box = qobject_cast<const QComboBox*>(&widget);
+    if (!box) return ShowsOnScreen(window, widget);
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    return ShowsOnScreen(window, widget,
+                         box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box));
+}
+
+QStringList TabStopsOutOfSight(QWidget& window) {
     QStringList unseen;
     const ModalWindowsClosed closed(&window);
     // Where the keyboard starts, before any Tab.
     if (const QWidget* start = window.focusWidget(); !start) unseen << QStringLiteral("no control has the keyboard");
-    else if (!InSight(window, panel, *start)) unseen << NamedControl(*start)->objectName();
+    else if (!InSight(window, *start)) unseen << NamedControl(*start)->objectName();
     const int stops = TabStopCount(window) + 2;
     for (const Qt::KeyboardModifier direction : {Qt::NoModifier, Qt::ShiftModifier}) {
         for (int step = 0; step < stops; ++step) {
@@ -102,21 +114,19 @@ QStringList TabStopsOutOfSight(QWidget& window, const QWidget* panel) {
             QTest::keyClick(from && from->window() == &window ? from : &window, Qt::Key_Tab, direction);
             QApplication::processEvents();
             QWidget* landed = QApplication::focusWidget();
-            if (!landed || landed->window() != &window || InSight(window, panel, *landed)) continue;
+            if (!landed || landed->window() != &window || InSight(window, *landed)) continue;
             const QString name = NamedControl(*landed)->objectName();
             if (!unseen.contains(name)) unseen << name;
         }
     }
     for (qsizetype i = 0; i < closed.titles().size(); ++i) {
         const QWidget* below = closed.focusedBelow()[i];
-        if (!below || !InSight(window, panel, *below))
-            unseen << QStringLiteral("a window came up: ") + closed.titles()[i];
+        if (!below || !InSight(window, *below)) unseen << QStringLiteral("a window came up: ") + closed.titles()[i];
     }
     return unseen;
 }
 
-QStringList CoveredAccessKeysThatAct(platform::Runtime& runtime, ui::Form& form, QWidget& window,
-                                     const QWidget* panel) {
+QStringList CoveredAccessKeysThatAct(platform::Runtime& runtime, ui::Form& form, QWidget& window) {
     QSet<QChar> taken;
     for (const auto& menu : form.menus())
         if (const char key = ui::AccessKeyOf(menu->Caption()); menu->Visible() && key != 0)
@@ -126,7 +136,7 @@ QStringList CoveredAccessKeysThatAct(platform::Runtime& runtime, ui::Form& form,
         const char key = ui::AccessKeyOf(control->Caption());
         QWidget* widget = key != 0 ? WidgetOf(window, *control) : nullptr;
         if (!widget) continue;
-        if (InSight(window, panel, *widget)) taken.insert(QChar(key).toLower());
+        if (InSight(window, *widget)) taken.insert(QChar(key).toLower());
         else if (control->effectivelyVisible() && control->effectivelyEnabled())
             covered[QChar(key).toLower()].push_back(control.get());
     }

@@ -37,22 +37,22 @@ private:
 // its corners, the window shows it (or a part of it) on top.
 bool ShowsOnScreen(const QWidget& window, const QWidget& widget);
 
-// Whether the keyboard may reach the widget while the panel (if any) is
-// open: it shows on screen, and lies on the panel or clear of it, not
-// partly under it.
-bool InSight(const QWidget& window, const QWidget* panel, const QWidget& widget);
+// Whether the keyboard may reach the widget: the user sees some of it where
+// what the keyboard does shows (a drop-down's text part, not its button
+// alone). One a panel covers in part is in sight where that part shows.
+bool InSight(const QWidget& window, const QWidget& widget);
 
 // Tab round the whole window from the focus, then Shift+Tab back round it,
 // as a user does with real key presses: the widgets the focus started or
 // landed on that are not in sight (or that none had it at the start). A window that comes up is closed, and named too
 // unless a control in sight brought it up as it took the focus (a notice
 // the window gives on purpose).
-QStringList TabStopsOutOfSight(QWidget& window, const QWidget* panel);
+QStringList TabStopsOutOfSight(QWidget& window);
 
 // The access keys of the buttons, boxes and frames that the form shows and
 // enables but that are out of sight, each pressed with Alt where nothing
 // in sight and no menu title takes its letter: the controls that took the
 // focus or were pressed. Their clicks only count meanwhile.
-QStringList CoveredAccessKeysThatAct(platform::Runtime& runtime, ui::Form& form, QWidget& window, const QWidget* panel);
+QStringList CoveredAccessKeysThatAct(platform::Runtime& runtime, ui::Form& form, QWidget& window);
 
 }  // namespace app_testing

@@ -1,6 +1,8 @@
 // The keyboard reaches only what the user sees: with a panel laid over part
 // of a window, Tab, Shift+Tab and the access keys pass over the controls it
-// covers, in every window and with each of its panels, on the offscreen screen.
+// covers whole and reach those that show in part (where what is typed
+// shows), in every window and with each of its panels, on the offscreen
+// screen; a screen reader hears of one focus only.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -11,6 +13,7 @@
 
 #include "app/tests/every_screen.h"
 #include "app/tests/keyboard_in_sight.h"
+#include "platform/tests/qt/reported_focus.h"
 #include "recipes/recipe_window.h"
 #include "shell/startfrm.h"
 #include "shopping/shoplist.h"
@@ -44,9 +47,9 @@ TEST_P(EachPanel, TabAndTheAccessKeysPassOverWhatThePanelCovers) {
     QWidget& window = windowOf(*form);
     const QWidget* panel = GetParam().panel ? window.findChild<QWidget*>(GetParam().panel) : nullptr;
     ASSERT_TRUE(!GetParam().panel || (panel && panel->isVisible())) << GetParam().panel;
-    EXPECT_EQ(app_testing::TabStopsOutOfSight(window, panel).join(", ").toStdString(), "");
+    EXPECT_EQ(app_testing::TabStopsOutOfSight(window).join(", ").toStdString(), "");
     ASSERT_TRUE(form->isLoaded());
-    EXPECT_EQ(app_testing::CoveredAccessKeysThatAct(runtime, *form, window, panel).join(", ").toStdString(), "");
+    EXPECT_EQ(app_testing::CoveredAccessKeysThatAct(runtime, *form, window).join(", ").toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, EachPanel, ::testing::ValuesIn(app_testing::EveryPanel()),
@@ -87,7 +90,32 @@ TEST_P(EachWindow, TheKeyboardSitsOnAControlInSight) {
     QWidget& window = windowOf(*form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     settle();
-    EXPECT_EQ(app_testing::TabStopsOutOfSight(window, nullptr).join(", ").toStdString(), "");
+    EXPECT_EQ(app_testing::TabStopsOutOfSight(window).join(", ").toStdString(), "");
+}
+
+// A screen reader hears of one focus only: the control that holds the
+// keyboard (and its current cell or entry), as the window opens and at
+// each stop of Tab round it; no hidden calendar day, closed list's entry or
+// grid cell elsewhere says it has the focus.
+TEST_P(EachWindow, ReportsOnlyTheControlThatHoldsTheKeyboardFocused) {
+    ui::Form* form = GetParam().open(*this);
+    ASSERT_NE(form, nullptr);
+    QWidget& window = windowOf(*form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    settle();
+    const app_testing::ModalWindowsClosed notices(&window);
+    QStringList wrong = platform::qt::testing::FocusedWithoutTheKeyboard(window);
+    QWidget* start = QApplication::focusWidget();
+    for (int stop = 0; start && stop < 60; ++stop) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        QWidget* now = QApplication::focusWidget();
+        if (!now || now->window() != &window) break;
+        for (const QString& part : platform::qt::testing::FocusedWithoutTheKeyboard(window))
+            if (!wrong.contains(part)) wrong << part + " (at " + now->objectName() + ")";
+        if (now == start) break;
+    }
+    EXPECT_EQ(wrong.join(", ").toStdString(), "");
 }
 
 // A screen reader names each control the keyboard reaches: by its own name,

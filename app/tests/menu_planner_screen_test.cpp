@@ -20,10 +20,9 @@
 #include <ostream>
 #include <tuple>
 
-#include "app/tests/keyboard_in_sight.h"
 #include "app/tests/backup_window_exits.h"
+#include "app/tests/keyboard_in_sight.h"
 #include "app/tests/message_boxes.h"
-#include "platform/testing/file_size_limit.h"
 #include "app/tests/planner_panels.h"
 #include "app/tests/program_on_screen.h"
 #include "backup/backup1.h"
@@ -33,6 +32,7 @@
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_window_system.h"
+#include "platform/testing/file_size_limit.h"
 #include "platform/testing/test_folder.h"
 #include "platform/tests/qt/real_input.h"
 #include "platform/tests/qt/shown_pixels.h"
@@ -192,9 +192,9 @@ TEST_P(PlannerPanels, TabAndTheAccessKeysPassOverWhatThePanelCovers) {
     QApplication::processEvents();
     const QWidget* panel = window->findChild<QWidget*>(GetParam().panel);
     ASSERT_TRUE(panel && panel->isVisible()) << GetParam().panel;
-    EXPECT_EQ(app_testing::TabStopsOutOfSight(*window, panel).join(", ").toStdString(), "");
+    EXPECT_EQ(app_testing::TabStopsOutOfSight(*window).join(", ").toStdString(), "");
     ASSERT_TRUE(planner->isLoaded());
-    EXPECT_EQ(app_testing::CoveredAccessKeysThatAct(runtime, *planner, *window, panel).join(", ").toStdString(), "");
+    EXPECT_EQ(app_testing::CoveredAccessKeysThatAct(runtime, *planner, *window).join(", ").toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachPanel, PlannerPanels, ::testing::ValuesIn(app_testing::PlannerPanels()),
@@ -402,8 +402,9 @@ TEST_F(MenuPlannerOnScreen, ADaySavedOnAFullDiskSaysWhyAndKeepsTheEntries) {
             static_cast<void>(QTest::qWaitFor([&] { return !answers.texts().isEmpty(); }, 2000));
         }
         ASSERT_EQ(answers.texts().size(), 1);
-        EXPECT_TRUE(answers.texts()[0].contains("could not be saved: the disk is full.\nThe entries stay as they "
-                                                "are, so that nothing is lost.\nMake room on the disk, then try again."))
+        EXPECT_TRUE(
+            answers.texts()[0].contains("could not be saved: the disk is full.\nThe entries stay as they "
+                                        "are, so that nothing is lost.\nMake room on the disk, then try again."))
             << answers.texts()[0].toStdString();
         EXPECT_FALSE(std::filesystem::exists(folder / name) && std::filesystem::file_size(folder / name) > 0);
         EXPECT_EQ(planner->Text1[1]->Text(), "Juice");

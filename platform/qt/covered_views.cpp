@@ -14,6 +14,12 @@ QRect AreaIn(const QWidget& client, const QWidget& widget) {
     return {widget.mapTo(&client, QPoint(0, 0)), widget.size()};
 }
 
+// A sliver along an edge, left by rounding, shows nothing the user could tell.
+QRect WithoutSlivers(const QRect& r) {
+    const int sliver = std::min({3, r.width() / 4, r.height() / 4});
+    return r.adjusted(sliver, sliver, -sliver, -sliver);
+}
+
 }  // namespace
 
 std::unordered_map<const ControlView*, ControlView::Cover> CoveredViews(const QWidget& client,
@@ -21,13 +27,11 @@ std::unordered_map<const ControlView*, ControlView::Cover> CoveredViews(const QW
     using Cover = ControlView::Cover;
     QHash<const QObject*, const ControlView*> viewOf;
     for (const auto& [control, view] : views) viewOf.insert(&view->widget(), view.get());
-    // How a sibling lying above covers what shows of a widget.
-    const auto coverBy = [&](const QObject* sibling, const QRect& shows) {
+    // Whether a sibling lying above hides all that shows of a widget, or of its text part.
+    const auto coversWhole = [&](const QObject* sibling, const QRect& shows) {
         const ControlView* view = viewOf.value(sibling);
-        if (!view || !view->hidesWhatLiesBelow() || !view->control().Visible()) return Cover::None;
-        const QRect area = AreaIn(client, *static_cast<const QWidget*>(sibling));
-        if (area.contains(shows)) return Cover::Wholly;
-        return view->screensWhatLiesBelow() && area.intersects(shows) ? Cover::Partly : Cover::None;
+        return view && view->hidesWhatLiesBelow() && view->control().Visible() &&
+               AreaIn(client, *static_cast<const QWidget*>(sibling)).contains(shows);
     };
 
     std::unordered_map<const ControlView*, Cover> covered;
@@ -36,8 +40,11 @@ std::unordered_map<const ControlView*, ControlView::Cover> CoveredViews(const QW
         const QWidget& widget = view->widget();
         QRect shows = AreaIn(client, widget);
         if (shows.isEmpty()) continue;
-        for (const QWidget* up = widget.parentWidget(); up && up != &client; up = up->parentWidget())
+        QRect text = view->textPart().translated(shows.topLeft());
+        for (const QWidget* up = widget.parentWidget(); up && up != &client; up = up->parentWidget()) {
             shows &= AreaIn(client, *up);
+            text &= AreaIn(client, *up);
+        }
         // Put off the window's top or left edge, or outside what holds it, it
         // never shows, however large the window grows: out of sight, as
         // under a panel, so that the keyboard never rests on it unseen.
@@ -47,19 +54,20 @@ std::unordered_map<const ControlView*, ControlView::Cover> CoveredViews(const QW
         }
         shows &= client.rect();
         if (shows.isEmpty()) continue;
-        // A sliver along an edge, left by rounding, shows nothing the user could tell.
-        const int sliver = std::min({3, shows.width() / 4, shows.height() / 4});
-        shows.adjust(sliver, sliver, -sliver, -sliver);
+        shows = WithoutSlivers(shows);
+        text = WithoutSlivers(text & client.rect());
         // Siblings later in their parent's list of children lie above.
-        Cover cover = Cover::None;
-        for (const QWidget* level = &widget; cover != Cover::Wholly && level != &client && level->parentWidget();
+        bool hidden = false;
+        bool textHidden = text.isEmpty();
+        for (const QWidget* level = &widget; !hidden && level != &client && level->parentWidget();
              level = level->parentWidget()) {
             const QObjectList& siblings = level->parentWidget()->children();
-            for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(level)) + 1;
-                 i < siblings.size() && cover != Cover::Wholly; ++i)
-                cover = std::max(cover, coverBy(siblings[i], shows));
+            for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(level)) + 1; i < siblings.size() && !hidden; ++i) {
+                hidden = coversWhole(siblings[i], shows);
+                textHidden = textHidden || coversWhole(siblings[i], text);
+            }
         }
-        if (cover != Cover::None) covered.emplace(view.get(), cover);
+        if (hidden || textHidden) covered.emplace(view.get(), hidden ? Cover::Wholly : Cover::TextPart);
     }
     return covered;
 }

@@ -14,12 +14,12 @@ using ViewsByControl = std::unordered_map<const ui::Control*, std::unique_ptr<Co
 
 // The shown views that a shown sibling stacked above them, or above one of
 // their containers, covers: wholly where what of the widget its containers
-// let show lies inside that sibling, partly where a panel of controls lies
-// over part of it; a sliver of at most 3 pixels along its edges counts for
-// nothing either way. One put off the window's top or left edge, or outside
-// its containers, counts as wholly covered: it never shows. Rectangles are
-// the widgets' own, in the client area's pixels; labels, pictures and
-// timers cover nothing below them.
+// let show lies inside that sibling, their text part where what of that
+// part shows does; a sliver of at most 3 pixels along the edges counts for
+// nothing. One put off the window's top or left edge, or outside its
+// containers, counts as wholly covered: it never shows. Rectangles are the
+// widgets' own, in the client area's pixels; labels, pictures and timers
+// cover nothing below them.
 std::unordered_map<const ControlView*, ControlView::Cover> CoveredViews(const QWidget& client,
                                                                         const ViewsByControl& views);
 

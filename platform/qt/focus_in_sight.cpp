@@ -8,7 +8,7 @@ namespace platform::qt {
 void FocusInSight::focus(ui::Control& control) {
     const auto found = views_.find(&control);
     if (found == views_.end()) return;
-    if (found->second->cover() != ControlView::Cover::None) {
+    if (found->second->cover() == ControlView::Cover::Wholly) {
         waiting_ = &control;
         changed();
         return;
@@ -55,11 +55,11 @@ void FocusInSight::settle() {
 }
 
 // The focus never rests where the user cannot see it: from a control that a
-// panel now covers, or that the program hid or disabled and left the focus
-// on, it moves on, as Tab would, to the next that shows. The screen's focus
-// follows the program's where it went nowhere. An active window whose code
-// gave none of its controls the focus gives it to the first in tab order, as
-// the desktop does.
+// sibling now covers whole, or that the program hid or disabled and left the
+// focus on, it moves on, as Tab would, to the next that shows. The screen's
+// focus follows the program's where it went nowhere. An active window whose
+// code gave none of its controls the focus gives it to the first in tab
+// order, as the desktop does.
 void FocusInSight::keepInSight(bool focusCleared) {
     ui::Control* focused = runtime_.focusedControl();
     const bool waiting = std::exchange(waiting_, nullptr) == focused;
@@ -73,7 +73,7 @@ void FocusInSight::keepInSight(bool focusCleared) {
     if (!focused || &focused->form() != form_) return;
     const auto found = views_.find(focused);
     if (found == views_.end()) return;
-    const bool inSight = found->second->cover() == ControlView::Cover::None && focused->effectivelyVisible() &&
+    const bool inSight = found->second->cover() != ControlView::Cover::Wholly && focused->effectivelyVisible() &&
                          focused->effectivelyEnabled();
     if (inSight) {
         if (waiting || focusCleared || !window_.focusWidget()) found->second->widget().setFocus(Qt::OtherFocusReason);

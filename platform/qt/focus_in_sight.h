@@ -9,9 +9,11 @@
 namespace platform::qt {
 
 // Keeps the keyboard of one window where the user sees it: the controls that
-// shown panels cover are marked so, and taken off the screen's keyboard; the
-// focus moves on, as Tab would, from what is covered, hidden or disabled; and
-// an active window whose code gave no control the focus gives it to its first.
+// shown siblings cover are marked so (CoveredViews), those covered whole
+// taken off the screen; the focus moves on, as Tab would, from what the user
+// cannot reach (covered whole, hidden, disabled or held back by a panel that
+// owns the window), never from a control that shows in part; and an active
+// window whose code gave no control the focus gives it to its first.
 class FocusInSight {
 public:
     FocusInSight(QWidget& window, Runtime& runtime, const ViewsByControl& views)
@@ -29,7 +31,7 @@ public:
     // Looks at them now, when something changed since the last look.
     void settle();
     // The program's focus went to the control: its widget takes it, or, where
-    // a panel covers it, once it shows.
+    // a sibling covers it whole, once it shows.
     void focus(ui::Control& control);
     // The program's focus is on the control or within it.
     bool holds(const ui::Control& control) const;

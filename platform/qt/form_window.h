@@ -45,7 +45,7 @@ public:
 
     QWidget* widgetOf(const ui::Control& control) const;
     void focusControl(ui::Control& control);
-    // Takes the controls that shown panels now cover off the screen's
+    // Takes the controls that shown siblings now cover off the screen's
     // keyboard, when something moved, showed or hid since the last look;
     // before any key, so that no key reaches what the user cannot see.
     void settleCover();

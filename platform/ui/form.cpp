@@ -182,6 +182,7 @@ void Form::notifyControl(Control& c, Property what) {
 }
 
 void Form::ownedBy(Control& panel) {
+    if (std::find(owningPanels_.begin(), owningPanels_.end(), &panel) != owningPanels_.end()) return;
     owningPanels_.insert(owningPanels_.begin(), &panel);
     ownerMayHaveChanged(panel);
 }

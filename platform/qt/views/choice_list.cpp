@@ -11,10 +11,10 @@
 
 namespace platform::qt {
 
-ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent) {
+ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent), keyboardCell_(new KeyboardCell(*this)) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) chosen(row);
+        if (row >= 0 && !keyboardCell_->moving()) chosen(row);
     });
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/views/keyboard_cell.h"
 #include "platform/qt/views/shown_entries.h"
 
 namespace platform::qt {
@@ -12,7 +13,8 @@ namespace platform::qt {
 // the user's choices once, by mouse or keyboard, and pressing the chosen
 // entry again too (a choice Qt does not report); the entries and choice the
 // model shows never come back as the user's, nor does the focus entering
-// the list choose anything.
+// the list choose anything. The chosen entry shows highlighted; it is the
+// list's current one only while the list holds the keyboard (KeyboardCell).
 class ChoiceList final : public QListWidget {
 public:
     explicit ChoiceList(QWidget* parent);
@@ -39,6 +41,7 @@ private:
     int pressedAgain_ = -1;
     ShownEntries entries_;
     bool showing_ = false;
+    KeyboardCell* keyboardCell_;
 };
 
 }  // namespace platform::qt

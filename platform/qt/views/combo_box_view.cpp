@@ -24,6 +24,7 @@
 #include "platform/qt/views/accessible_roles.h"
 #include "platform/qt/views/choice_list.h"
 #include "platform/qt/views/control_view.h"
+#include "platform/qt/views/keyboard_cell.h"
 #include "platform/qt/views/shown_entries.h"
 #include "platform/runtime.h"
 #include "platform/ui/combo_box.h"
@@ -40,6 +41,7 @@ public:
         // Entries come from the program alone: Enter never adds the typed text.
         setInsertPolicy(QComboBox::NoInsert);
         KeepNameOfDropDown(*this);
+        new KeyboardCell(*view());
     }
 
     // Runs before the list opens, told whether a press of the mouse opens
@@ -58,14 +60,11 @@ public:
         if (wasOpen && onClosed) onClosed();
     }
 
-    // Only the button shows: the text part lies behind a sibling above it
-    // (a pick list placed under the box it fills).
-    bool textHidden() const {
+    // Where its text shows, beside the button.
+    QRect textPart() const {
         QStyleOptionComboBox option;
         initStyleOption(&option);
-        const QRect text = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-        const QWidget* top = parentWidget()->childAt(mapTo(parentWidget(), text.center()));
-        return top && top != this && !isAncestorOf(top);
+        return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     }
 
 protected:
@@ -215,7 +214,8 @@ private:
         const int cursor = edit ? edit->cursorPosition() : 0;
         drop.setCurrentIndex(box_.ListIndex());
         // The closed list marks the chosen entry too: a screen reader finds
-        // it there, however the program or the user chose it.
+        // it there, however the program or the user chose it (as the chosen
+        // one, not as the focus, which the list has only while it is open).
         if (QItemSelectionModel* marks = drop.view()->selectionModel())
             marks->setCurrentIndex(drop.model()->index(box_.ListIndex(), drop.modelColumn()),
                                    QItemSelectionModel::ClearAndSelect);
@@ -301,14 +301,18 @@ private:
         return mayOpen && self && runtime() && box_.effectivelyEnabled() && box_.effectivelyVisible();
     }
 
+    QRect textPart() const override {
+        if (DropDownBox* drop = dropDown()) return drop->textPart();
+        return widget().rect();
+    }
+
     // A list the mouse opened from a box of which only the button shows has
     // closed (a choice's Click has run by now): where its Click moved the
     // focus, it stays; where the focus is still in the box, whose typing the
     // user could not see, it goes back to the control it came from.
     void giveKeyboardBack() {
         ui::Control* to = std::exchange(returnTo_, nullptr);
-        DropDownBox* drop = dropDown();
-        if (!to || !runtime() || !drop || runtime()->focusedControl() != &box_ || !drop->textHidden()) return;
+        if (!to || !runtime() || runtime()->focusedControl() != &box_ || cover() != Cover::TextPart) return;
         if (&to->form() == &box_.form()) runtime()->setFocus(*to);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <type_traits>
@@ -52,15 +53,20 @@ public:
     virtual bool isWindowless() const { return false; }
     // Shown, it hides what lies below it on its container.
     virtual bool hidesWhatLiesBelow() const { return !isWindowless() && !isBackground(); }
-    // Shown, it stands for what lies below it even where that shows past its
-    // edges: a panel of controls laid over part of a window.
-    virtual bool screensWhatLiesBelow() const { return false; }
 
-    // How much of it a shown sibling lying above hides. Partly: it still
-    // shows, but the keyboard passes it by (Tab, its access key). Wholly:
-    // its widget goes off the screen, out of a screen reader's view too.
-    // The model keeps the control visible either way.
-    enum class Cover { None, Partly, Wholly };
+    // Where what the keyboard does shows, in the widget's pixels: all of
+    // it, but for a drop-down, whose text part shows what is typed or chosen.
+    virtual QRect textPart() const { return widget_->rect(); }
+
+    // What shown siblings lying above hide of it. Wholly: its widget goes
+    // off the screen, out of the keyboard's and a screen reader's reach.
+    // TextPart: only its text part, the rest showing (a pick list's button
+    // beside the box it fills): it takes clicks there, but Tab and its
+    // access key pass it by, as typing there would show nowhere. One whose
+    // text part shows, however much else is hidden, is not covered: a click
+    // gives it the keyboard and Tab stops at it. The model keeps the control
+    // visible either way.
+    enum class Cover { None, TextPart, Wholly };
     void setCover(Cover cover);
     Cover cover() const { return cover_; }
     // The access keys (lower case) that the menu bar's titles take: a view

@@ -1,5 +1,6 @@
 // A drive list: a drop-down of the model's drives, its chosen one shown.
 // The user's choice goes to the runtime, which raises the model's Change.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QSignalBlocker>
 
@@ -7,6 +8,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/views/accessible_roles.h"
 #include "platform/qt/views/control_view.h"
+#include "platform/qt/views/keyboard_cell.h"
 #include "platform/runtime.h"
 #include "platform/ui/drive_list_box.h"
 
@@ -19,6 +21,7 @@ public:
     DriveListBoxView(Runtime& runtime, ui::DriveListBox& box, QWidget& parent)
         : ControlView(runtime, box, *new QComboBox(&parent)), box_(box) {
         KeepNameOfDropDown(combo());
+        new KeyboardCell(*combo().view());
         connect(&combo(), &QComboBox::activated, this,
                 [this](int index) { report([&] { box_.userChose(index); }, [this] { applySelection(); }); });
     }

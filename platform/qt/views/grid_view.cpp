@@ -23,6 +23,7 @@
 #include "platform/qt/views/grid_cell_editor.h"
 #include "platform/qt/views/grid_cells.h"
 #include "platform/qt/views/grid_table.h"
+#include "platform/qt/views/keyboard_cell.h"
 #include "platform/runtime.h"
 #include "platform/ui/grid.h"
 
@@ -37,6 +38,7 @@ public:
         GridTable& view = table();
         cells_ = new GridCells(grid, &view);
         view.setModel(cells_);
+        new KeyboardCell(view);
         editor_ = new GridCellEditor(grid, view, [this](const std::function<void()>& input) {
             bool alive = false;
             report(input, [&] {

@@ -14,6 +14,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTextCharFormat>
@@ -21,8 +22,11 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/qt/views/control_view.h"
+#include "platform/qt/views/keyboard_cell.h"
 #include "platform/runtime.h"
 #include "platform/ui/month_view.h"
 
@@ -81,7 +85,11 @@ public:
             row->addWidget(calendar);
             calendars_[i] = calendar;
             days_[i] = calendar->findChild<QTableView*>();
-            if (days_[i]) days_[i]->installEventFilter(this);
+            if (days_[i]) {
+                days_[i]->installEventFilter(this);
+                keyboardDays_[i] = new KeyboardCell(*days_[i], calendar);
+                watchPaging(i);
+            }
             years_[i] = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
             if (years_[i]) years_[i]->installEventFilter(this);
             const int at = static_cast<int>(i);
@@ -104,6 +112,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (const auto paging = pagingBy_.find(watched); paging != pagingBy_.end()) {
+            if (pagesBy(*event)) paging->second->bringBack();
+            return false;
+        }
         // Shown again (a date picker reopened): the chosen day is where the keyboard starts.
         if (watched == &widget() && event->type() == QEvent::Show && !event->spontaneous()) {
             startAtChosenDay();
@@ -124,6 +136,33 @@ protected:
     }
 
 private:
+    // A calendar pages by its arrows (held down, they repeat), its month
+    // menu and the wheel from the day the keys move from, which it keeps as
+    // its current cell: kept aside while the keyboard is elsewhere, it is
+    // brought back for that.
+    void watchPaging(std::size_t month) {
+        QCalendarWidget& calendar = *calendars_[month];
+        std::vector<QObject*> parts{days_[month]->viewport()};
+        for (const char* name : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"})
+            if (auto* button = calendar.findChild<QToolButton*>(QString::fromLatin1(name))) parts.push_back(button);
+        if (auto* menu = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+            menu && menu->menu())
+            parts.push_back(static_cast<QObject*>(menu->menu()));
+        for (QObject* part : parts) {
+            part->installEventFilter(this);
+            pagingBy_.emplace(part, keyboardDays_[month]);
+        }
+    }
+    static bool pagesBy(const QEvent& event) {
+        switch (event.type()) {
+            case QEvent::MouseButtonRelease:
+            case QEvent::KeyPress:
+            case QEvent::Timer:
+            case QEvent::Wheel: return true;
+            default: return false;
+        }
+    }
+
     void applyValue() override {
         startAtChosenDay();
         show();
@@ -283,6 +322,9 @@ private:
     std::array<QCalendarWidget*, 3> calendars_{};
     std::array<QTableView*, 3> days_{};
     std::array<QSpinBox*, 3> years_{};
+    std::array<KeyboardCell*, 3> keyboardDays_{};
+    // The parts of each calendar that page it, and its days' keyboard cell.
+    std::unordered_map<const QObject*, KeyboardCell*> pagingBy_;
     // The month the first calendar shows.
     int firstMonth_ = 0;
     // The day the keys move from and Enter chooses; always on a month shown.

@@ -76,7 +76,6 @@ public:
     }
 
     bool clicksOnRelease() const override { return true; }
-    bool screensWhatLiesBelow() const override { return !panel_.children().empty(); }
 
 private:
     // A panel that holds nothing is a display: beside its label, or named

@@ -1,9 +1,13 @@
 // A panel shown over part of a window: what it covers wholly leaves the
 // screen, the Tab order, the access keys and a screen reader's view; what it
-// covers in part still shows but the keyboard passes it by; the model keeps
-// every control visible, and all comes back when the panel goes.
+// covers in part still shows and takes the keyboard, by a click on what
+// shows or by Tab; the model keeps every control visible, and all comes back
+// when the panel goes. A drop-down whose text part alone lies under a box
+// (only its button showing) takes clicks on its button, but Tab passes it by.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 #include <functional>
 
@@ -40,16 +44,6 @@ protected:
         cover->setVisible(shown);
         QApplication::processEvents();
     }
-    // The widgets Tab stops at, round from the focus and back.
-    std::vector<std::string> tabRound() {
-        std::vector<std::string> stops;
-        QWidget* start = QApplication::focusWidget();
-        do {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            stops.push_back(QApplication::focusWidget()->objectName().toStdString());
-        } while (QApplication::focusWidget() != start && stops.size() < 20);
-        return stops;
-    }
     void pressAlt(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); }
     // A button pressed by its access key clicks a moment later: the log is
     // waited for until it holds what it should.
@@ -68,7 +62,7 @@ protected:
 
 TEST_F(CoveredControlsTest, TheKeyboardPassesOverWhatAShownPanelCoversUntilItGoes) {
     showWithFocusIn(*form->ok);
-    EXPECT_EQ(tabRound(), (std::vector<std::string>{"cmdCancel", "cmdInner", "txtShelf", "cmdOK"}));
+    EXPECT_EQ(TabRound(), (std::vector<std::string>{"cmdCancel", "cmdInner", "txtShelf", "cmdOK"}));
 
     showCover(true);
     EXPECT_TRUE(form->panel->Visible() && form->inner->Visible()) << "the model keeps them";
@@ -76,7 +70,7 @@ TEST_F(CoveredControlsTest, TheKeyboardPassesOverWhatAShownPanelCoversUntilItGoe
     EXPECT_FALSE(widget("lblNote")->isVisible());
     EXPECT_FALSE(ReadsAsShowing(widget("cmdInner")));
     EXPECT_TRUE(widget("txtShelf")->isVisible()) << "partly covered, it shows";
-    EXPECT_EQ(tabRound(), (std::vector<std::string>{"cmdCancel", "cmdClose", "cmdOK"}));
+    EXPECT_EQ(TabRound(), (std::vector<std::string>{"cmdCancel", "cmdClose", "txtShelf", "cmdOK"}));
     form->log.clear();
     // The covered Inner's access key does nothing: had it pressed Inner, its
     // click would come before Close's.
@@ -88,7 +82,7 @@ TEST_F(CoveredControlsTest, TheKeyboardPassesOverWhatAShownPanelCoversUntilItGoe
     EXPECT_TRUE(widget("cmdInner")->isVisible());
     EXPECT_TRUE(ReadsAsShowing(widget("cmdInner")));
     form->ok->SetFocus();
-    EXPECT_EQ(tabRound(), (std::vector<std::string>{"cmdCancel", "cmdInner", "txtShelf", "cmdOK"}));
+    EXPECT_EQ(TabRound(), (std::vector<std::string>{"cmdCancel", "cmdInner", "txtShelf", "cmdOK"}));
     form->log.clear();
     pressAlt(Qt::Key_I);
     expectLogBecomes({"cmdInner.GotFocus", "cmdInner.Click"});
@@ -98,8 +92,7 @@ TEST_F(CoveredControlsTest, TheKeyboardPassesOverWhatAShownPanelCoversUntilItGoe
 // comes over the control that has it, the program gives it to a covered one
 // or to one put off the window, or the program disables or hides the control
 // that has it and sends it nowhere, it moves on once, as Tab would, to the
-// next control in sight (past the partly covered shelf box while the panel
-// shows).
+// next control in sight (the shelf box, which the panel covers in part).
 TEST_F(CoveredControlsTest, TheFocusMovesOnFromWhereTheKeyboardCannotReachToTheNextInSight) {
     const struct {
         const char* how;
@@ -113,8 +106,8 @@ TEST_F(CoveredControlsTest, TheFocusMovesOnFromWhereTheKeyboardCannotReachToTheN
              form->log.clear();
              showCover(true);
          },
-         {"cmdOK.GotFocus"},
-         form->ok},
+         {"txtShelf.GotFocus"},
+         form->shelf},
         // The model has the program's word first.
         {"the program gives it",
          [this] {
@@ -123,8 +116,8 @@ TEST_F(CoveredControlsTest, TheFocusMovesOnFromWhereTheKeyboardCannotReachToTheN
              form->inner->SetFocus();
              QApplication::processEvents();
          },
-         {"cmdInner.GotFocus", "cmdOK.GotFocus"},
-         form->ok},
+         {"cmdInner.GotFocus", "txtShelf.GotFocus"},
+         form->shelf},
         {"the program gives it to one off the window",
          [this] {
              aside->SetFocus();
@@ -166,6 +159,85 @@ TEST_F(CoveredControlsTest, TheFocusMovesOnFromWhereTheKeyboardCannotReachToTheN
         EXPECT_EQ(runtime.focusedControl(), c.next) << c.how;
         EXPECT_EQ(QApplication::focusWidget(), widget(c.next->name().c_str())) << c.how;
     }
+}
+
+// A click on the part of the shelf box that shows below the panel gives it
+// the keyboard, and what is typed lands there, even where entering the box
+// changes the window (as a window shows a pick list beside the box entered).
+TEST_F(CoveredControlsTest, AClickOnWhatShowsOfAPartlyCoveredBoxTakesTheTyping) {
+    showWithFocusIn(*form->cancel);
+    showCover(true);
+    form->shelf->onGotFocus = [this] {
+        form->log.push_back("txtShelf.GotFocus");
+        form->ok->setTop(form->ok->Top() + 15);
+    };
+    QWidget* box = widget("txtShelf");
+    QWidget* cover = widget("pnlCover");
+    const QRect panel(box->mapFrom(window(), cover->mapTo(window(), QPoint(0, 0))), cover->size());
+    ASSERT_TRUE(panel.intersects(box->rect()) && !panel.contains(box->rect())) << "the panel covers part of it";
+    const QPoint below(box->width() - 8, (panel.bottom() + 1 + box->height()) / 2);
+    ASSERT_FALSE(panel.contains(below));
+    form->log.clear();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, below);
+    QApplication::processEvents();
+    EXPECT_EQ(form->log, (Log{"txtShelf.GotFocus"}));
+    QTest::keyClicks(QApplication::focusWidget(), ", left");
+    QApplication::processEvents();
+    EXPECT_EQ(runtime.focusedControl(), form->shelf);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(form->shelf->Text(), "Top shelf, left");
+}
+
+// A pick list placed under the box it fills, so that only its button shows
+// beside the box: Tab and Shift+Tab pass it by, as typing there would show
+// nowhere; its button still opens it. Once the box above it hides, its text
+// shows and Tab stops at it again.
+class PickListUnderABoxTest : public QtFormTest {
+protected:
+    PickListUnderABoxTest() {
+        form->panel->setVisible(false);
+        form->kinds->setVisible(false);
+        list = &form->add<ui::ComboBox>("cboMeals");
+        for (const char* meal : {"Oatmeal", "Pancakes"}) list->AddItem(meal);
+        list->Move(240, 900, 1500, 330);
+        box = &form->add<ui::TextBox>("txtMeal");
+        box->Move(240, 900, 1200, 330);
+        int tab = 0;
+        for (ui::Control* c : std::initializer_list<ui::Control*>{box, form->shelf, list, form->ok, form->cancel})
+            c->setTabIndex(tab++);
+    }
+    // The controls Tab, or Shift+Tab, stops at, round from the OK button and back.
+    std::vector<std::string> round(Qt::KeyboardModifiers keys) {
+        form->ok->SetFocus();
+        QApplication::processEvents();
+        std::vector<std::string> stops;
+        do {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, keys);
+            QApplication::processEvents();
+            stops.push_back(runtime.focusedControl() ? runtime.focusedControl()->name() : "nothing");
+        } while (runtime.focusedControl() != form->ok && stops.size() < 10);
+        return stops;
+    }
+
+    ui::ComboBox* list;
+    ui::TextBox* box;
+};
+
+TEST_F(PickListUnderABoxTest, TabPassesByAPickListWhoseTextLiesUnderTheBox) {
+    showWithFocusIn(*form->ok);
+    auto* shown = widget<QComboBox>("cboMeals");
+    ASSERT_TRUE(shown->isVisible()) << "its button shows";
+    EXPECT_EQ(round(Qt::NoModifier), (std::vector<std::string>{"cmdCancel", "txtMeal", "txtShelf", "cmdOK"}));
+    EXPECT_EQ(round(Qt::ShiftModifier), (std::vector<std::string>{"txtShelf", "txtMeal", "cmdCancel", "cmdOK"}));
+
+    ClickDropDownButton(*shown);
+    EXPECT_TRUE(shown->view()->isVisible()) << "its button opens it";
+    QTest::keyClick(shown->view(), Qt::Key_Escape);
+    QApplication::processEvents();
+
+    box->setVisible(false);
+    QApplication::processEvents();
+    EXPECT_EQ(round(Qt::NoModifier), (std::vector<std::string>{"cmdCancel", "txtShelf", "cboMeals", "cmdOK"}));
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(FileListViewsTest, FolderListIsIndentedAndADoubleClickOpensAFolder) {
     ASSERT_EQ(count, dirs->ListCount());
     EXPECT_EQ(shown->item(count - 2)->text().trimmed(), "Apple");
     EXPECT_EQ(shown->item(count - 1)->text(), QString(2 * dirs->Level(count - 1), ' ') + "cherry");
-    EXPECT_EQ(shown->currentRow(), count - 3);
+    EXPECT_EQ(HighlightedRow(*shown), count - 3);
 
     DoubleClick(shown->viewport(), entryAt(shown, count - 1));
     EXPECT_EQ(dirs->Path(), pies + "/cherry");

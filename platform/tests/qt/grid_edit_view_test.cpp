@@ -5,6 +5,7 @@
 // and the form's default and cancel buttons stay out of it.
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTableView>
 #include <QTest>
 
@@ -87,6 +88,29 @@ TEST_F(GridEditViewTest, EscDropsTheTextAndPressesNoCancelButton) {
     EXPECT_FALSE(grid->EditingCell());
     EXPECT_TRUE(form->log.empty());
     EXPECT_TRUE(form->Visible());
+}
+
+// A message box over the window while a cell is edited takes the keyboard
+// from the editor for a while: the editing goes on as the window gets the
+// keyboard back, with what was typed.
+TEST_F(GridEditViewTest, AMessageBoxMeanwhileLeavesTheCellBeingEdited) {
+    moveTo(2, 0);
+    key(Qt::Key_F2);
+    ASSERT_NE(editor(), nullptr);
+    key(Qt::Key_End);
+    QTest::keyClicks(editor(), "s");
+    QTimer::singleShot(200, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
+    });
+    QMessageBox::information(window(), "Sample", "A word from the program.");
+    window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    QCoreApplication::processEvents();
+    ASSERT_NE(editor(), nullptr) << "still editing";
+    EXPECT_EQ(editor()->text(), "eggss");
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->TextMatrix(2, 0), "eggss");
+    EXPECT_EQ(form->log, (Log{"EditCell 2,0 eggss"}));
 }
 
 TEST_F(GridEditViewTest, ARefusedTextStaysInTheEditorForTheUserToMend) {

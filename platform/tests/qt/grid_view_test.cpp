@@ -217,7 +217,9 @@ TEST_F(GridViewTest, TheCurrentRowShowsSelectedOnlyWhileHighlightIsOn) {
     grid->setHighlight(false);
     QCoreApplication::processEvents();
     EXPECT_TRUE(table()->selectionModel()->selectedIndexes().isEmpty());
-    EXPECT_EQ(table()->currentIndex().row(), 19999);
+    grid->SetFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table()->currentIndex().row(), 19999) << "the keys move from it";
 }
 
 TEST_F(GridViewTest, APressOrSpaceSelectsACellButTheArrowKeysOnlyMoveThere) {

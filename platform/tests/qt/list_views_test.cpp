@@ -85,7 +85,7 @@ TEST_F(ListViewsTest, AListEntryChosenByMouseOrKeyboardIsTheModelsChoice) {
 TEST_F(ListViewsTest, TheModelsEntriesAndChoiceShowWithoutComingBackAsTheUsers) {
     showWithFocusIn(*foods);
     foods->setListIndex(2);
-    EXPECT_EQ(foodList()->currentRow(), 2);
+    EXPECT_EQ(HighlightedRow(*foodList()), 2);
     EXPECT_EQ(form->log, Log{"lst.Click 2"}) << "once, from the program's own choice";
 
     foods->AddItem("wheat", 0);
@@ -93,7 +93,7 @@ TEST_F(ListViewsTest, TheModelsEntriesAndChoiceShowWithoutComingBackAsTheUsers) 
     ASSERT_EQ(foodList()->count(), 5);
     EXPECT_EQ(foodList()->item(0)->text(), "wheat");
     EXPECT_EQ(foodList()->item(4)->text(), "spelt");
-    EXPECT_EQ(foodList()->currentRow(), 3) << "the chosen entry moved down one";
+    EXPECT_EQ(HighlightedRow(*foodList()), 3) << "the chosen entry moved down one";
     foods->RemoveItem(3);
     EXPECT_EQ(foodList()->count(), 4);
     EXPECT_TRUE(foodList()->selectedItems().isEmpty()) << "the chosen entry went: none highlighted";
@@ -109,7 +109,7 @@ TEST_F(ListViewsTest, AChoiceTheModelRefusesLeavesTheOldOneHighlighted) {
     foods->onGotFocus = [this] { foods->setEnabled(false); };
     press(foodList(), 2);
     EXPECT_EQ(foods->ListIndex(), 0);
-    EXPECT_EQ(foodList()->currentRow(), 0);
+    EXPECT_EQ(HighlightedRow(*foodList()), 0);
     EXPECT_FALSE(foodList()->isEnabled());
     EXPECT_EQ(form->log, Log{});
 }
@@ -264,6 +264,8 @@ TEST_F(ListViewsTest, ASimpleComboShowsItsListOpenUnderItsTextLine) {
     EXPECT_LE(line->geometry().bottom(), list->geometry().top());
 
     press(list, 1);
+    QApplication::processEvents();
+    press(list, 1);  // the chosen entry again: a choice all the same
     EXPECT_EQ(amount->ListIndex(), 1);
     EXPECT_EQ(line->text(), "1/2");
     EXPECT_TRUE(line->hasFocus()) << "the focus stays in the text line";
@@ -271,9 +273,10 @@ TEST_F(ListViewsTest, ASimpleComboShowsItsListOpenUnderItsTextLine) {
     QTest::keyClick(line, Qt::Key_Down);
     QTest::keyClick(line, Qt::Key_Down);  // already the last
     QTest::keyClick(line, Qt::Key_Up);
-    EXPECT_EQ(form->log, (Log{"cboAmount.Change 1/2", "cboAmount.Click 1/2", "cboAmount.Change 1", "cboAmount.Click 1",
-                              "cboAmount.Change 1/2", "cboAmount.Click 1/2"}));
-    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(form->log,
+              (Log{"cboAmount.Change 1/2", "cboAmount.Click 1/2", "cboAmount.Click 1/2", "cboAmount.Change 1",
+                   "cboAmount.Click 1", "cboAmount.Change 1/2", "cboAmount.Click 1/2"}));
+    EXPECT_EQ(HighlightedRow(*list), 1);
 
     form->log.clear();
     QTest::keyClicks(line, " c");
@@ -314,7 +317,7 @@ TEST_F(ListViewsTest, ASimpleComboTooLowForAWholeEntryIsItsTextLineAlone) {
     EXPECT_TRUE(list->isVisible()) << "opened again, the list shows";
     EXPECT_EQ(line->height(), lineHeight);
     EXPECT_EQ(list->geometry().top(), lineHeight);
-    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(HighlightedRow(*list), 1);
 }
 
 TEST_F(ListViewsTest, TabGoesThroughTheBoxesInTheirTabOrder) {

@@ -206,6 +206,7 @@ TEST_F(MonthViewViewTest, PagingShowsOtherMonthsAndChoosesNothing) {
              auto* year = month(1)->findChild<QSpinBox*>("qt_calendar_yearedit");
              ASSERT_TRUE(year && year->hasFocus());
              QTest::keyClicks(year, "2006");
+             QCoreApplication::processEvents();  // the user looks at what was typed
              QTest::keyClick(year, Qt::Key_Return);
          },
          QDate(2006, 4, 1)},

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLinearGradient>
+#include <QListWidget>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QTemporaryDir>
@@ -19,9 +20,9 @@
 
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
+#include "platform/runtime.h"
 #include "platform/tests/qt/quit_request.h"
 #include "platform/tests/qt/real_input.h"
-#include "platform/runtime.h"
 #include "platform/ui/controls.h"
 
 namespace platform::qt::testing {
@@ -176,6 +177,25 @@ protected:
     Runtime runtime{services.services(), windows, basic::ProgramFolder(folder.path().toStdString())};
     std::unique_ptr<SampleWindowForm> form;
 };
+
+// The entry a list shows highlighted as chosen; -1 for none. The list's
+// current entry is where its keys move from, which it keeps only while it
+// holds the keyboard.
+inline int HighlightedRow(const QListWidget& list) {
+    const QModelIndexList rows = list.selectionModel()->selectedRows();
+    return rows.size() == 1 ? rows.front().row() : -1;
+}
+
+// The widgets Tab stops at, round from the focus and back.
+inline std::vector<std::string> TabRound() {
+    std::vector<std::string> stops;
+    QWidget* start = QApplication::focusWidget();
+    do {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops.push_back(QApplication::focusWidget()->objectName().toStdString());
+    } while (QApplication::focusWidget() != start && stops.size() < 20);
+    return stops;
+}
 
 // Runs once the next dialog is open: what the user does in it.
 inline void WhenTheDialogOpens(std::function<void(QWidget&)> act) {
