@@ -26,7 +26,10 @@ std::vector<PreviewPanelRow> PreviewPanelRows(const PreviewPanelDesign& d, int& 
     std::vector<PreviewPanelRow> rows;
     auto add = [&](PreviewPanelRow row) { rows.push_back(std::move(row)); };
     add({UI_MEMBER(P, SSPanel80),
-         {.parent = d.parent, .rect = d.panel, .flags = Hidden, .accessibleName = "Print preview panel"}});
+         {.parent = d.parent,
+          .rect = d.panel,
+          .flags = Hidden | (d.ownsWindow ? OwnsWindow : None),
+          .accessibleName = "Print preview panel"}});
     auto frame = [&](int index, Rect rect, const char* caption) {
         add({UI_MEMBER(P, SSFrame80),
              {.index = index,

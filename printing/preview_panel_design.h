@@ -38,6 +38,9 @@ struct PreviewPanelDesign {
     double defaultFontSize = 12;
     // Whether replacing a screen font by "Times New Roman" also sets the size to 14.
     bool screenFontSetsSize = false;
+    // While it shows, the panel owns the window: what it covers takes no input
+    // and looks unavailable, so the document shown is what prints.
+    bool ownsWindow = false;
 };
 
 // The panel of a list's printout (the shopping list, a day's menus): 9150 by
@@ -66,6 +69,7 @@ constexpr PreviewPanelDesign ListPreviewDesign(const char* parent, int parentWid
         .rangeCaption = rangeCaption,
         .enlargedLeft = 75,
         .enlargedMargin = 145,
+        .ownsWindow = true,
     };
 }
 
