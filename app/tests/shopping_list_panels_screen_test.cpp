@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <ostream>
@@ -76,8 +77,18 @@ const PanelRow Rows[] = {
     // The right button beside the worksheet's preview: no Options popup over it.
     {"WorksheetRightButton", [](auto& t, Shoplist& w, QWidget&) { t.runtime.userMenu(*w.mOW); },
      [](auto& t, Shoplist&, QWidget& window) {
-         EXPECT_TRUE(app_testing::ClickWhereItShows(window, *t.widget(window, "SSPanel2"), Qt::RightButton, false));
-         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no Options popup";
+         // A popup that came up waits for an answer: it is closed, and counted.
+         bool popped = false;
+         const QObject watch;
+         QTimer::singleShot(300, &watch, [&popped] {
+             if (QWidget* popup = QApplication::activePopupWidget()) {
+                 popped = true;
+                 popup->close();
+             }
+         });
+         EXPECT_TRUE(app_testing::ClickWhereItShows(window, *t.widget(window, "Panel3D1"), Qt::RightButton, false));
+         QTest::qWait(400);
+         EXPECT_FALSE(popped) << "no Options popup";
      }},
     {"WorksheetSideButtonsClicked", [](auto& t, Shoplist& w, QWidget&) { t.runtime.userMenu(*w.mOW); },
      [](auto&, Shoplist&, QWidget& window) {
