@@ -1,5 +1,7 @@
 // The menus and the side toolbar, which lead to the window's commands, and
 // the colour options.
+#include <utility>
+
 #include "food_storage/storage_settings.h"
 #include "food_storage/storage_window.h"
 #include "printing/print_font.h"
@@ -24,10 +26,32 @@ enum SideButton {
 
 }  // namespace
 
-void Form24::mO_Click() { mOPrt->setEnabled(Command1->Enabled()); }
+void Form24::mO_Click() { applyAvailability(); }
+
+StorageInputs Form24::windowState() const {
+    return {.allView = state_.allView(), .rollupShown = state_.RollupShown, .previewOpen = preview_->isOpen()};
+}
+
+// The menus and the side toolbar from the window's state, in one place, so
+// that a panel over the table holds back every command that would act on
+// the table it hides, and a menu item and the side button of one command agree.
+void Form24::applyAvailability() {
+    const StorageCommands c = Availability(windowState());
+    const std::pair<ui::Menu*, bool> items[] = {
+        {mO, c.options},         {mOGB, c.gridBackground}, {mOGF, c.gridTextColor}, {mOCol, c.panelColor},
+        {mOAA, c.approxAmounts}, {mOClr, c.clear},         {mOID, c.itemDefaults},  {mOCop, c.copy},
+        {mOCopy, c.copy},        {mOPrt, c.print},         {mOS, c.save},           {mR, c.rollup},
+        {mU, c.utilities},
+    };
+    for (const auto& [item, on] : items) item->setEnabled(on);
+    const bool side[] = {c.gridBackground, c.gridTextColor, c.panelColor, c.clear,
+                         c.copy,           c.print,         c.helpSide,   c.exitSide};
+    for (int button = GridBackgroundButton; button <= ExitSideButton; ++button)
+        Toolbar2->setButtonEnabled(button, side[button - GridBackgroundButton]);
+}
 
 void Form24::Toolbar2_ButtonClick(int button) {
-    // While the print preview is open the side buttons only sound.
+    // Under the print preview the side buttons are off; one that reaches here only sounds.
     if (preview_->isOpen()) {
         app_.display().Beep();
         return;

@@ -24,7 +24,7 @@ void Form24::wirePreview() {
     };
     preview_->onCancel = [this] {
         StatusBar1->setPanelText(1, Caption());
-        mO->setEnabled(true);
+        applyAvailability();
     };
 }
 
@@ -45,7 +45,6 @@ void Form24::loadPrintSettings() {
 
 void Form24::Command1_Click() {
     HideDatePicker();
-    mO->setEnabled(false);
     StatusBar1->setPanelText(1, "Print");
     preview_->TakePrintFont(Grid1->font());
     preview_->ShowPrintFont();
@@ -60,6 +59,7 @@ void Form24::Command1_Click() {
     }
     Grid1->setRow(0);
     preview_->Show();
+    applyAvailability();
     preview_->SSCommand80[printing::CancelButton]->SetFocus();
     preview_->Rerender();
     shell::EndWait(app_);

@@ -35,12 +35,14 @@ void Form24::mR_Click() {
     Panel3D2->setCaption("Percent of Basic Food Storage You Have For " + Text2->Text());
     Panel3D2->setVisible(true);
     state_.RollupShown = true;
+    applyAvailability();
     Command3->SetFocus();
 }
 
 void Form24::Command3_Click() {
     Panel3D2->setVisible(false);
     state_.RollupShown = false;
+    applyAvailability();
     setRollupTabStops(true);
     focusExit();
 }

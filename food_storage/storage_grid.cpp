@@ -66,11 +66,10 @@ void Form24::ShowCategoryButtons() {
 
 void Form24::setAllViewControls(bool enabled) {
     Command6->setEnabled(enabled);
-    mOS->setEnabled(enabled);
     Text2->setEnabled(enabled);
     for (ui::Control* control : std::initializer_list<ui::Control*>{Command1, Command4, Command5})
         control->setEnabled(enabled);
-    for (ui::Menu* item : {mOClr, mOAA, mOID, mOPrt}) item->setEnabled(enabled);
+    applyAvailability();
 }
 
 void Form24::Command3D1_Click(int index) {

@@ -128,6 +128,7 @@ void Form24::Form_Load() {
     setCaption(windowCaption());
     MonthView1->setValue(MonthView1->Today());
     loadPrintSettings();
+    applyAvailability();
     state_.EntryGuard = false;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "food_storage/bar_chart.h"
+#include "food_storage/storage_availability.h"
 #include "food_storage/storage_window_state.h"
 #include "food_storage/store/storage_table.h"
 #include "platform/basic/calendar_date.h"
@@ -159,6 +160,9 @@ public:
     // --- buttons, menus and toolbars
     void mO_Click();
     void Toolbar2_ButtonClick(int button);
+    // What the window's state offers now, in its menus and on its side toolbar.
+    StorageInputs windowState() const;
+    void applyAvailability();
     void mOGB_Click();
     void mOGF_Click();
     void mOCol_Click();

@@ -149,7 +149,7 @@ void AddRollup(Rows& d) {
             .caption = "Percent of Basic Food Storage You Have For ",
             .font = style::PanelTitleFont,
             .foreColor = Navy,
-            .flags = Hidden}});
+            .flags = Hidden | OwnsWindow}});
     d.add({UI_MEMBER(S, Grid2),
            {.parent = "Panel3D2",
             .rect = {150, 450, 7000, 2500},

@@ -5,13 +5,6 @@
 
 namespace menu_planner {
 
-namespace {
-
-// The side toolbar's buttons the panel turns off: all but its own, Help and Exit.
-constexpr int LastDayButton = 6;
-
-}  // namespace
-
 void Zcalandar::ShowCalendarOptions() {
     state_.Options = ReadCalendarOptions(app_.folder());
     const CalendarOptions& o = state_.Options;
@@ -27,14 +20,12 @@ void Zcalandar::ApplyCalendarOptions() {
 }
 
 void Zcalandar::mOCal_Click() {
-    for (int button = 1; button <= LastDayButton; ++button) Toolbar2->setButtonEnabled(button, false);
     StatusBar1->setPanelText(1, "Calendar Display Options");
     HideItemLists();
     ShowCalendarOptions();
-    mO->setEnabled(false);
-    mECopy->setEnabled(false);
     state_.OptionsOpen = true;
     SSPanel6->setVisible(true);
+    applyAvailability();
     Command14->SetFocus();
 }
 
@@ -64,11 +55,9 @@ void Zcalandar::Command14_Click() {
                                    basic::WriteFailedText("The calendar options could not be saved", written.error,
                                                           "; the calendar shows them until the window closes."),
                                    platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
-    mO->setEnabled(true);
-    mECopy->setEnabled(state_.DayLoaded);
     state_.OptionsOpen = false;
     SSPanel6->setVisible(false);
-    for (int button = 1; button <= LastDayButton; ++button) Toolbar2->setButtonEnabled(button, true);
+    applyAvailability();
     StatusBar1->setPanelText(1, windowCaption());
 }
 

@@ -218,13 +218,15 @@ void Zcalandar::ShowDateCaption() { SSPanel4->setCaption(DateCaption(MonthView1-
 void Zcalandar::DisableDayCommands() {
     for (ui::Control* button : std::initializer_list<ui::Control*>{Command4, Command1, Command3})
         button->setEnabled(false);
-    for (ui::Menu* item : {mOCopy, mECopy, mOClr, mOS, mOV}) item->setEnabled(false);
+    state_.DayCommandsOn = false;
+    applyAvailability();
 }
 
 void Zcalandar::EnableDayCommands() {
     for (ui::Control* button : std::initializer_list<ui::Control*>{Command4, Command1, Command3})
         button->setEnabled(true);
-    for (ui::Menu* item : {mOCopy, mECopy, mOClr, mOS, mOV}) item->setEnabled(true);
+    state_.DayCommandsOn = true;
+    applyAvailability();
 }
 
 void Zcalandar::LockEntryBoxes() {

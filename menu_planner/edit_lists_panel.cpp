@@ -36,7 +36,7 @@ void Zcalandar::Command4_Click() {
     HideItemLists();
     Panel3D3->setVisible(true);
     openEditList(EditList::Breakfast);
-    mOCal->setEnabled(false);
+    applyAvailability();
     Command8->SetFocus();
 }
 
@@ -122,7 +122,7 @@ void Zcalandar::Command12_Click() {
 void Zcalandar::Command11_Click() {
     Panel3D3->setVisible(false);
     state_.EditListOpen = EditList::None;
-    mOCal->setEnabled(true);
+    applyAvailability();
     StatusBar1->setPanelText(1, windowCaption());
     if (Command4->Enabled()) Command4->SetFocus();
 }

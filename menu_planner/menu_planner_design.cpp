@@ -175,8 +175,9 @@ void AddEntries(Rows& d) {
 }
 
 void AddOptionsPanel(Rows& d) {
-    d.add({UI_MEMBER(Z, SSPanel6),
-           {.parent = "Panel3D1", .rect = DayArea, .caption = "Calendar Display Options", .flags = Hidden}});
+    d.add(
+        {UI_MEMBER(Z, SSPanel6),
+         {.parent = "Panel3D1", .rect = DayArea, .caption = "Calendar Display Options", .flags = Hidden | OwnsWindow}});
     struct Frame {
         const char* caption;
         Rect rect;
@@ -232,7 +233,7 @@ void AddEditListsPanel(Rows& d) {
            {.parent = "Panel3D1",
             .rect = {(MainPanel.width - width) / 2, DayArea.top, width, DayArea.height},
             .caption = "Edit  Lists",
-            .flags = Hidden}});
+            .flags = Hidden | OwnsWindow}});
     constexpr int listButtonWidth = 2100;
     auto button = [&](Member<Z, ui::CommandButton*> member, Rect rect, const char* caption, void (Z::*click)(),
                       unsigned flags) {

@@ -24,10 +24,13 @@ struct MenuPlannerState {
     basic::CalendarDate LoadedDate;     // the calendar's day at the last load
     basic::CalendarDate MenuStartDate;  // first day of the views and printouts
     bool DayLoaded = false;             // false after a load failed: the day commands are off
-    bool EntriesChanged = false;        // the boxes differ from what was loaded or saved
-    DayMenuRecord DayRecord;            // the record of the last load or save
-    int UnreadYear = 0;                 // the year whose file could not be read, said once (0: none)
-    int DamagedYear = 0;                // the year whose file is not whole, said once (0: none)
+    // Edit Lists, Clear Entries, Save and Copy are on: off after a load
+    // failed, on again once typing or a pick gave the boxes something.
+    bool DayCommandsOn = true;
+    bool EntriesChanged = false;  // the boxes differ from what was loaded or saved
+    DayMenuRecord DayRecord;      // the record of the last load or save
+    int UnreadYear = 0;           // the year whose file could not be read, said once (0: none)
+    int DamagedYear = 0;          // the year whose file is not whole, said once (0: none)
 
     // --- the entry boxes and pick lists
     int CurrentBox = 0;  // 0-20: the box that has, or last had, the focus

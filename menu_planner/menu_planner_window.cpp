@@ -4,8 +4,8 @@
 
 #include "menu_planner/day_text.h"
 #include "menu_planner/menu_planner_help.h"
-#include "platform/basic/atomic_write.h"
 #include "menu_planner/menu_planner_settings.h"
+#include "platform/basic/atomic_write.h"
 #include "platform/ui/keys.h"
 #include "printing/print_font.h"
 #include "shell/hinfo1.h"
@@ -121,6 +121,7 @@ void Zcalandar::Form_Load() {
     print.PrintFontColor = Text1[0]->ForeColor();
     print.PrintFontUnderline = false;
     print.PrintFontStrikethru = false;
+    applyAvailability();
 }
 
 // The entry boxes' text colour, when the record names one.

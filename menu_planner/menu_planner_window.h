@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "menu_planner/menu_planner_state.h"
+#include "menu_planner/planner_availability.h"
 #include "menu_planner/printing/day_copy_text.h"
 #include "menu_planner/printing/menu_print_layout.h"
 #include "menu_planner/views/print_view_panel.h"
@@ -193,6 +194,9 @@ public:
     void mECopy_Click();
     void mH_Click();
     void Toolbar2_ButtonClick(int button);
+    // What the window's state offers now, in its menus and on its side toolbar.
+    PlannerInputs windowState() const;
+    void applyAvailability();
 
     // --- the Utilities menu: the year file backed up or restored (backup_menu.cpp)
     void mU_Click();

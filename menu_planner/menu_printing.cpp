@@ -27,19 +27,13 @@ void Zcalandar::wirePrinting() {
     };
     host.entryTexts = [this] { return boxTexts(); };
     host.mainPanelHeight = [this] { return Panel3D1->Height(); };
-    host.viewShown = [this] {
-        mOV->setChecked(true);
-        mOClr->setEnabled(false);
-        mOS->setEnabled(false);
-    };
+    host.viewShown = [this] { mOV->setChecked(true); };
     host.print = [this] { OpenPrintPreview(); };
     host.closed = [this] {
         mOV->setChecked(false);
-        mOClr->setEnabled(true);
-        mOS->setEnabled(true);
         // Entries the user kept unsaved stay: the panel replaced nothing.
         if (!state_.EntriesChanged) LoadDayMenu();
-        mOCal->setEnabled(true);
+        applyAvailability();
     };
     host.unreadYear = [this](int year, basic::FileRead problem) { reportUnreadYear(year, problem); };
     printView_ = std::make_unique<PrintViewPanel>(app_, *this, MenuPrintViewDesign, std::move(host));
@@ -50,7 +44,7 @@ void Zcalandar::wirePrinting() {
         if (index == PreviewPrintButton) preview_->Print();
     };
     preview_->onCancel = [this] {
-        mO->setEnabled(true);
+        applyAvailability();
         StatusBar1->setPanelText(1, windowCaption());
     };
     // Both options start ticked; ticking them raises their clicks, which loading silences.
@@ -71,23 +65,25 @@ void Zcalandar::Command7_Click() {
     HideItemLists();
     app_.vars.MessageAnswer = 0;
     if (state_.EntriesChanged && !AskSaveOnExit()) return;
-    mOCal->setEnabled(false);
     printView_->Open();
+    applyAvailability();
 }
 
+// The Print/View panel's own print while it is open; the panel first otherwise.
 void Zcalandar::mOP_Click() {
-    if (!printView_->isOpen()) Command7_Click();
+    if (printView_->isOpen()) printView_->Command6_Click();
+    else Command7_Click();
 }
 
 // The Print/View panel has checked that there is something to print.
 void Zcalandar::OpenPrintPreview() {
     StatusBar1->setPanelText(1, "Print");
     const bool oneDay = printView_->currentDateOnly();
-    mO->setEnabled(false);
     preview_->SSOption81->setCaption(std::string(oneDay ? CurrentDatePrintCaption : DateRangePrintCaption));
     preview_->TakePrintFont(Text1[0]->font());
     preview_->ShowPrintFont();
     preview_->Show();
+    applyAvailability();
     preview_->SSCommand80[printing::CancelButton]->SetFocus();
     preview_->Rerender();
 }

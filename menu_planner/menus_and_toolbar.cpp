@@ -1,5 +1,7 @@
 // The menus and the side toolbar, which lead to the day's commands, the
 // panels and the colours.
+#include <utility>
+
 #include "menu_planner/menu_planner_settings.h"
 #include "menu_planner/menu_planner_window.h"
 #include "printing/print_font.h"
@@ -24,8 +26,33 @@ enum SideButton {
 
 }  // namespace
 
+PlannerInputs Zcalandar::windowState() const {
+    return {.dayCommandsOn = state_.DayCommandsOn,
+            .optionsOpen = state_.OptionsOpen,
+            .editListsOpen = state_.EditListOpen != EditList::None,
+            .printViewOpen = printView_->isOpen(),
+            .previewOpen = preview_->isOpen()};
+}
+
+// The menus and the side toolbar from the window's state, in one place, so
+// that a panel over the day holds back every command that would act on the
+// day it hides, and a menu item and the side button of one command agree.
+void Zcalandar::applyAvailability() {
+    const PlannerCommands c = Availability(windowState());
+    const std::pair<ui::Menu*, bool> items[] = {
+        {mO, c.options},         {mOC, c.panelColor},        {mOTC, c.textColor}, {mOV, c.editLists},
+        {mOClr, c.clearEntries}, {mOCopy, c.copy},           {mECopy, c.copy},    {mOP, c.print},
+        {mOS, c.save},           {mOCal, c.calendarOptions}, {mU, c.utilities},
+    };
+    for (const auto& [item, on] : items) item->setEnabled(on);
+    const bool side[] = {c.panelColor, c.textColor,    c.editLists, c.clearEntries, c.copy,
+                         c.print,      c.calendarSide, c.helpSide,  c.exitSide};
+    for (int button = PanelColorButton; button <= ExitButton; ++button)
+        Toolbar2->setButtonEnabled(button, side[button - PanelColorButton]);
+}
+
 void Zcalandar::Toolbar2_ButtonClick(int button) {
-    // While the print preview is open the side buttons only sound.
+    // Under the print preview the side buttons are off; one that reaches here only sounds.
     if (preview_->isOpen()) {
         app_.display().Beep();
         return;

@@ -138,7 +138,7 @@ void Shoplist::Grid1_GotFocus() {
 void Shoplist::offerRowDelete(bool offered) {
     state_.RowDeleteOffered = offered;
     Command1[DeleteRowButton]->setEnabled(offered);
-    mODel->setEnabled(offered);
+    applyAvailability();
 }
 
 }  // namespace shopping

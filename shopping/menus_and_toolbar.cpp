@@ -1,5 +1,7 @@
 // The command buttons, the menus and the side toolbar, which lead to the
 // same actions, and what a select screen disables while it is open.
+#include <utility>
+
 #include "platform/basic/text.h"
 #include "printing/print_font.h"
 #include "printing/text_measure.h"
@@ -66,10 +68,35 @@ void Shoplist::SetSaveGroup(bool enabled) {
     state_.SaveGroupOn = enabled;
     Command1[SaveButton]->setEnabled(enabled);
     Command1[ClearGridButton]->setEnabled(enabled);
-    Toolbar2->setButtonEnabled(CopyButton, enabled);
-    const bool menusOn = enabled && state_.OpenScreen == SelectScreen::None;
-    mOS->setEnabled(menusOn);
-    mOCl->setEnabled(menusOn);
+    applyAvailability();
+}
+
+ShoplistInputs Shoplist::windowState() const {
+    return {.screen = state_.OpenScreen,
+            .previewOpen = preview_->isOpen(),
+            .saveGroupOn = state_.SaveGroupOn,
+            .rowDeleteOffered = state_.RowDeleteOffered,
+            .copyOffered = state_.CopyOffered};
+}
+
+// The menus and the side toolbar from the window's state, in one place, so
+// that a panel that covers the list holds back every command that would act
+// on it, and a menu item and the side button of one command agree.
+void Shoplist::applyAvailability() {
+    const ShoplistCommands c = Availability(windowState());
+    mO->setEnabled(c.options);
+    mOCB->setEnabled(c.cookbook);
+    const std::pair<ui::Menu*, bool> items[] = {
+        {mON, c.newList},        {mOP, c.openList},    {mODeLst, c.deleteList}, {mOBC, c.gridBackground},
+        {mOTC, c.gridTextColor}, {mOC, c.panelColor},  {mOSel, c.quickSelect},  {mOR, c.recipeSelect},
+        {mODel, c.deleteRow},    {mOCl, c.clearGrid},  {mOS, c.save},           {mOW, c.worksheet},
+        {mOPrt, c.print},        {mECopy, c.copyMenu}, {mOCopy, c.copyPopup},
+    };
+    for (const auto& [item, on] : items) item->setEnabled(on);
+    const bool side[] = {c.newList,  c.openList,  c.deleteList, c.gridBackground, c.gridTextColor, c.panelColor,
+                         c.copySide, c.worksheet, c.print,      c.helpSide,       c.exitSide};
+    for (int button = NewListButton; button <= ExitSideButton; ++button)
+        Toolbar2->setButtonEnabled(button, side[button - NewListButton]);
 }
 
 void Shoplist::mO_Click() { HideDatePicker(); }
@@ -78,11 +105,12 @@ void Shoplist::mE_Click() {
     HideDatePicker();
     Grid1->setRow(1);
     Grid1->setCol(0);
-    mECopy->setEnabled(!list_.Row(1).item.empty());
+    state_.CopyOffered = !list_.Row(1).item.empty();
+    applyAvailability();
 }
 
 void Shoplist::Toolbar2_ButtonClick(int button) {
-    // While the print preview is open the side buttons only sound.
+    // Under the print preview the side buttons are off; one that reaches here only sounds.
     if (preview_->isOpen()) {
         app_.display().Beep();
         return;
@@ -101,16 +129,6 @@ void Shoplist::Toolbar2_ButtonClick(int button) {
         case ExitSideButton: mOex_Click(); break;
         default: break;
     }
-}
-
-void Shoplist::DisableListMenus() {
-    for (ui::Menu* item : {mOCl, mON, mOP, mODeLst, mOPrt, mOS, mOBC, mOTC, mOC}) item->setEnabled(false);
-}
-
-void Shoplist::EnableListMenus() {
-    mOCl->setEnabled(state_.SaveGroupOn);
-    mOS->setEnabled(state_.SaveGroupOn);
-    for (ui::Menu* item : {mON, mOP, mODeLst, mOPrt, mOBC, mOTC, mOC}) item->setEnabled(true);
 }
 
 // --- colours
@@ -227,25 +245,16 @@ void Shoplist::checkListCookbook() {
 
 void Shoplist::SelectScreenOpened(SelectScreen screen) {
     state_.OpenScreen = screen;
-    if (screen == SelectScreen::QuickSelect) {
-        mOSel->setChecked(true);
-        mOR->setEnabled(false);
-    } else if (screen == SelectScreen::RecipeSelect) {
-        mOR->setChecked(true);
-        mOSel->setEnabled(false);
-        mOCB->setEnabled(true);
-    }
-    DisableListMenus();
+    mOSel->setChecked(screen == SelectScreen::QuickSelect);
+    mOR->setChecked(screen == SelectScreen::RecipeSelect);
+    applyAvailability();
 }
 
 void Shoplist::SelectScreenClosed() {
     state_.OpenScreen = SelectScreen::None;
     mOSel->setChecked(false);
     mOR->setChecked(false);
-    mOSel->setEnabled(true);
-    mOR->setEnabled(true);
-    mOCB->setEnabled(false);
-    EnableListMenus();
+    applyAvailability();
 }
 
 int Shoplist::AddSelections(const std::vector<ListEntry>& entries, bool addNewItemsToMasterList) {

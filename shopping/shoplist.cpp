@@ -132,6 +132,7 @@ void Shoplist::Form_Load() {
     MonthView1->setValue(MonthView1->Today());
     Text1[DateBox]->setText(TodayText());
     CoverKeypad(true);
+    applyAvailability();
 }
 
 void Shoplist::CkbkTitle() {

@@ -12,6 +12,7 @@
 #include "shell/grid_background_selector.h"
 #include "shopping/select/quick_select_panel.h"
 #include "shopping/select/recipe_select_panel.h"
+#include "shopping/shoplist_availability.h"
 #include "shopping/shoplist_state.h"
 #include "shopping/store/item_master_list.h"
 #include "shopping/store/list_line.h"
@@ -206,9 +207,10 @@ public:
     void mO_Click();
     void mE_Click();
     void Toolbar2_ButtonClick(int button);
-    void DisableListMenus();
-    void EnableListMenus();
     void SetSaveGroup(bool enabled);
+    // What the window's state offers now, in its menus and on its side toolbar.
+    ShoplistInputs windowState() const;
+    void applyAvailability();
     void setMasterButtons(bool deleteItem, bool addItem);
     void mOC_Click();
     void mOTC_Click();

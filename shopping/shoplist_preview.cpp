@@ -24,7 +24,7 @@ void Shoplist::wirePreview() {
         if (index == PreviewPrintButton) preview_->Print();
     };
     preview_->onCancel = [this] {
-        mO->setEnabled(true);
+        applyAvailability();
         preview_->SSFrame80[printing::PrintOptionsFrame]->setEnabled(true);
         StatusBar1->setPanelText(1, Caption());
     };
@@ -56,7 +56,6 @@ void Shoplist::mOPrt_Click() {
         return;
     }
     state_.Preview = PreviewMode::List;
-    mO->setEnabled(false);
     preview_->SSOption81->setCaption("Print all Gridlines with data");
     preview_->SSFrame80[printing::PrintOptionsFrame]->setEnabled(true);
     state_.RowEditMark = false;
@@ -64,6 +63,7 @@ void Shoplist::mOPrt_Click() {
     preview_->TakePrintFont(Grid1->font());
     preview_->ShowPrintFont();
     preview_->Show();
+    applyAvailability();
     preview_->SSCommand80[printing::CancelButton]->SetFocus();
     preview_->Rerender();
 }
@@ -76,6 +76,7 @@ void Shoplist::mOW_Click() {
     preview_->TakePrintFont(Text1[ItemBox]->font());
     preview_->ShowPrintFont();
     preview_->Show();
+    applyAvailability();
     preview_->SSCommand80[printing::CancelButton]->SetFocus();
     preview_->Rerender();
 }

@@ -27,6 +27,7 @@ struct ShoplistState {
     bool RowEditMark = false;
     bool RowDeleteOffered = false;  // "&Delete Item from Grid" can be chosen
     bool SaveGroupOn = true;        // Save, Clear Grid and Copy can be chosen
+    bool CopyOffered = false;       // the Edit menu found an item in the first row when it last opened
     // The row whose cells are red while the question before deleting it is open.
     int RowShownForDeletion = 0;
 

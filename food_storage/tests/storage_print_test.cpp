@@ -55,8 +55,10 @@ TEST_F(StoragePrintTest, WhileThePreviewIsOpenHelpEscAndTheSideButtonsKeepToIt) 
     pressKey(w, ui::keys::F1);
     ASSERT_EQ(desktop.help.requests().size(), 1u);
     EXPECT_EQ(desktop.help.requests()[0].topic, shell::topics::PrintPreview);
+    // The side buttons are off, and look so: a press reaches nothing.
+    EXPECT_FALSE(w.Toolbar2->Button(8).enabled);
     w.Toolbar2->userPressed(8);
-    EXPECT_EQ(desktop.display.beeps(), 1);
+    EXPECT_EQ(desktop.display.beeps(), 0);
     EXPECT_TRUE(w.isLoaded());
 
     runtime().userClick(*w.preview().SSCommand1);  // Enlarge

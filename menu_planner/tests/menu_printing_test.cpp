@@ -100,9 +100,11 @@ TEST_F(MenuPrintingTest, ThePreviewOpensOnASavedDayAndTheSideButtonsOnlySound) {
     ASSERT_TRUE(w.preview().isOpen());
     EXPECT_GT(w.preview().document().PageCount(), 0);
     EXPECT_FALSE(w.mO->Enabled());
+    // The side buttons are off, and look so: a press reaches nothing.
     const int beeps = desktop.display.beeps();
+    EXPECT_FALSE(w.Toolbar2->Button(4).enabled);
     w.Toolbar2->userPressed(4);
-    EXPECT_EQ(desktop.display.beeps(), beeps + 1);
+    EXPECT_EQ(desktop.display.beeps(), beeps);
     runtime().userKeyDown(w, ui::keys::F1, 0);
     EXPECT_EQ(desktop.help.requests().back().topic, shell::topics::PrintPreview);
 

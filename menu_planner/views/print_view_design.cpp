@@ -24,7 +24,8 @@ constexpr int OptionHeight = 270;
 std::vector<PrintViewRow> PrintViewRows(const PrintViewDesign& d, int& tab) {
     std::vector<PrintViewRow> rows;
     const int width = d.panel.width, height = d.panel.height;
-    rows.push_back({UI_MEMBER(P, SSPanel3), {.parent = d.parent, .rect = d.panel, .flags = Hidden}});
+    // While it shows it owns the window: the day it lists or prints stays the one chosen.
+    rows.push_back({UI_MEMBER(P, SSPanel3), {.parent = d.parent, .rect = d.panel, .flags = Hidden | OwnsWindow}});
 
     const int buttonsWidth = 3 * ButtonWidth + 2 * Gap;
     const int frameWidth = width - 2 * Margin - buttonsWidth - Gap;

@@ -11,7 +11,8 @@ struct SelectPanelDesign {
     ui::design::Rect panel;
 };
 
-// The screen's own panel: its caption as a title, hidden until it opens.
+// The screen's own panel: its caption as a title, hidden until it opens;
+// while it shows it owns the window, so the list it covers stays still.
 inline ui::design::ControlRow ScreenRow(const SelectPanelDesign& design, const char* caption) {
     using namespace ui::design::style;
     return {.parent = design.parent,
@@ -19,7 +20,7 @@ inline ui::design::ControlRow ScreenRow(const SelectPanelDesign& design, const c
             .caption = caption,
             .font = PanelTitleFont,
             .foreColor = Navy,
-            .flags = ui::design::Hidden};
+            .flags = ui::design::Hidden | ui::design::OwnsWindow};
 }
 
 // The place each screen needs at least, so that every caption shows whole.

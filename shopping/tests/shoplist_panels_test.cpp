@@ -142,14 +142,19 @@ TEST_F(ShoplistPanelsTest, EscLeavesAnOpenSelectScreenOrTheSelectorBeforeTheWind
     EXPECT_FALSE(w.isLoaded());
 }
 
-TEST_F(ShoplistPanelsTest, TheSelectorTakesOverFromAnOpenSelectScreenAndTheOtherWayRound) {
+// A select screen closes the selector as it opens; the selector is not
+// offered while a screen covers the list.
+TEST_F(ShoplistPanelsTest, ASelectScreenTakesOverFromTheSelector) {
     Shoplist& w = open();
     runtime().userMenu(*w.mOSel);
-    w.Toolbar2->userPressed(4);  // the toolbar works while a screen is open
-    EXPECT_TRUE(w.gridBackgroundSelector().isOpen());
-    EXPECT_FALSE(w.quickSelect().isOpen());
-    for (ui::Menu* item : listMenus(w)) EXPECT_TRUE(item->Enabled()) << item->name();
+    EXPECT_FALSE(w.Toolbar2->Button(4).enabled);
+    w.Toolbar2->userPressed(4);
+    EXPECT_FALSE(w.gridBackgroundSelector().isOpen());
+    runtime().userMenu(*w.mOSel);
 
+    w.Toolbar2->userPressed(4);
+    EXPECT_TRUE(w.gridBackgroundSelector().isOpen());
+    for (ui::Menu* item : listMenus(w)) EXPECT_TRUE(item->Enabled()) << item->name();
     runtime().userMenu(*w.mOR);
     EXPECT_TRUE(w.recipeSelect().isOpen());
     EXPECT_FALSE(w.gridBackgroundSelector().isOpen());

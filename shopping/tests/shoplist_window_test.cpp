@@ -95,7 +95,9 @@ TEST_F(ShoplistWindowTest, EscWithTheCalendarOpenOnlyHidesIt) {
     EXPECT_TRUE(w.isLoaded());
 }
 
-TEST_F(ShoplistWindowTest, WhileASelectScreenIsOpenTheListMenusWaitButTheToolbarWorks) {
+// The side toolbar's list commands follow their menu items: while the
+// screen covers the list neither can drop it.
+TEST_F(ShoplistWindowTest, WhileASelectScreenIsOpenTheListMenusAndTheirSideButtonsWait) {
     Shoplist& w = open();
     addItem(w, "Milk");
     runtime().userMenu(*w.mOSel);
@@ -103,13 +105,14 @@ TEST_F(ShoplistWindowTest, WhileASelectScreenIsOpenTheListMenusWaitButTheToolbar
         EXPECT_FALSE(item->Enabled()) << item->name();
     EXPECT_TRUE(w.mOSel->Checked());
 
-    desktop.dialogs.expectMessage("Grocery List", No);
+    EXPECT_FALSE(w.Toolbar2->Button(1).enabled);
     w.Toolbar2->userPressed(1);  // New Shopping List
-    EXPECT_EQ(w.list().LineCount(), 0);
+    EXPECT_EQ(w.list().LineCount(), 1);
 
     runtime().userMenu(*w.mOSel);
     for (ui::Menu* item : {w.mON, w.mOP, w.mODeLst, w.mOPrt, w.mOBC, w.mOTC, w.mOC, w.mOR, w.mOSel})
         EXPECT_TRUE(item->Enabled()) << item->name();
+    EXPECT_TRUE(w.Toolbar2->Button(1).enabled);
     EXPECT_FALSE(w.mOSel->Checked());
 }
 
@@ -132,7 +135,7 @@ TEST_F(ShoplistWindowTest, PrintRefusesAnEmptyListWhileTheWorksheetAlwaysOpens) 
     runtime().userMenu(*w.mOW);
     EXPECT_TRUE(w.preview().isOpen());
     EXPECT_EQ(w.StatusBar1->Panel(1).text, "Print worksheet");
-    EXPECT_TRUE(w.mO->Enabled());
+    EXPECT_FALSE(w.mO->Enabled()) << "nothing under the worksheet's preview acts either";
     runtime().userClick(*w.preview().SSCommand80[printing::CancelButton]);
 
     addItem(w, "Milk");
@@ -146,13 +149,19 @@ TEST_F(ShoplistWindowTest, PrintRefusesAnEmptyListWhileTheWorksheetAlwaysOpens) 
     EXPECT_EQ(w.StatusBar1->Panel(1).text, w.Caption());
 }
 
-TEST_F(ShoplistWindowTest, ASideToolbarClickWhileThePreviewIsOpenOnlyBeeps) {
+// Under the preview the side buttons look unavailable, as they are: a
+// press reaches nothing, so nothing sounds and nothing acts.
+TEST_F(ShoplistWindowTest, UnderThePreviewNoSideButtonActs) {
     Shoplist& w = open();
     runtime().userMenu(*w.mOW);
     const int beeps = desktop.display.beeps();
-    w.Toolbar2->userPressed(11);  // Exit
-    EXPECT_EQ(desktop.display.beeps(), beeps + 1);
+    for (int button = 1; button <= w.Toolbar2->ButtonCount(); ++button) {
+        EXPECT_FALSE(w.Toolbar2->Button(button).enabled) << button;
+        w.Toolbar2->userPressed(button);
+    }
+    EXPECT_EQ(desktop.display.beeps(), beeps);
     EXPECT_TRUE(w.isLoaded());
+    EXPECT_TRUE(w.preview().isOpen());
 }
 
 // --- leaving
