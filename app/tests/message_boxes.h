@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -86,12 +87,12 @@ private:
     QTimer poll_;
 };
 
-// While a test of the program on screen runs: a message box that stays
-// open a while with nobody to answer it fails the test, naming its text, and
-// is closed by Esc (Cancel or No, where it offers them), so that a test
-// pressing what it expects to be unavailable ends at once instead of
-// waiting for ever. A test's own MessageBoxAnswers, or its own hand on a
-// box's buttons, answers well before then.
+// While a test of the program on screen runs: a message box, or a popup
+// menu, that stays open a while with nobody to answer it fails the test,
+// naming it, and is closed by Esc (Cancel or No, where a box offers them),
+// so that a test pressing what it expects to be unavailable ends at once
+// instead of waiting for ever. A test's own MessageBoxAnswers, or its own
+// hand on a box's buttons or a menu's items, answers well before then.
 class UnansweredMessageBoxes {
 public:
     UnansweredMessageBoxes() {
@@ -102,24 +103,27 @@ public:
 private:
     void look() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || MessageBoxAnswers::live() > 0) {
+        QWidget* open = box && MessageBoxAnswers::live() == 0 ? box : QApplication::activePopupWidget();
+        if (!open || !open->isVisible()) {
             seen_ = nullptr;
             return;
         }
-        if (box != seen_) {
-            seen_ = box;
+        if (open != seen_) {
+            seen_ = open;
             waited_ = 0;
             return;
         }
         if (++waited_ < 20) return;  // two seconds
-        ADD_FAILURE() << "A message box nobody answered: " << box->text().toStdString();
+        ADD_FAILURE() << (open == box ? "A message box nobody answered: " + box->text().toStdString()
+                                      : std::string("A popup menu nobody closed"));
         seen_ = nullptr;
-        QTest::keyClick(box, Qt::Key_Escape);
-        if (box->isVisible()) box->reject();
+        QTest::keyClick(open, Qt::Key_Escape);
+        if (box && open == box && box->isVisible()) box->reject();
+        if (open->isVisible()) open->close();
     }
 
     QTimer poll_;
-    QPointer<QMessageBox> seen_;
+    QPointer<QWidget> seen_;
     int waited_ = 0;
 };
 
