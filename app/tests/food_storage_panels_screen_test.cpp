@@ -95,9 +95,10 @@ const PanelRow Rows[] = {
 
 TEST_P(FoodStoragePanelsOnScreen, WhatShowsBesideAPanelChangesNothingAndTheKeyboardStaysInIt) {
     const auto& [row, smaller] = GetParam();
-    if (smaller)
+    if (smaller) {
         ASSERT_TRUE(
             shell::settings::WriteText(basic::ProgramFolder(folder.path()), shell::settings::DisplayModeRecord, "Yes"));
+    }
     app.Start();
     ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));
     app.vars.StorageKind = 0;  // the basic kind, with its rollup
@@ -124,8 +125,9 @@ TEST_P(FoodStoragePanelsOnScreen, WhatShowsBesideAPanelChangesNothingAndTheKeybo
     EXPECT_EQ(storage->state().CurrentCategory, 0) << "the All view stays";
     EXPECT_EQ(TableTexts(*storage), cells);
     EXPECT_FALSE(storage->state().document.changed);
-    if (storage->preview().isOpen())
+    if (storage->preview().isOpen()) {
         EXPECT_EQ(app_testing::PageTexts(storage->preview().document()), pages) << "what will print";
+    }
     EXPECT_EQ(basic::testing::ReadBytes(folder / "FdsB1.Fil"), table);
     EXPECT_EQ(basic::testing::ReadBytes(folder / "FdsB2.Fil"), family);
     EXPECT_EQ(app_testing::KeyboardOutOfSight(window, ownerWidget).toStdString(), "");

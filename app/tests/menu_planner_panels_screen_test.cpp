@@ -121,7 +121,9 @@ const PanelRow Rows[] = {
 TEST_P(MenuPlannerPanelsOnScreen, WhatShowsBesideAPanelChangesNothingAndTheKeyboardStaysInIt) {
     const auto& [row, smaller] = GetParam();
     const basic::ProgramFolder program(folder.path());
-    if (smaller) ASSERT_TRUE(shell::settings::WriteText(program, shell::settings::DisplayModeRecord, "Yes"));
+    if (smaller) {
+        ASSERT_TRUE(shell::settings::WriteText(program, shell::settings::DisplayModeRecord, "Yes"));
+    }
     const basic::CalendarDate today = runtime.today();
     menu_planner::DayMenuRecord day;
     day.entries[0] = "Pancakes";
@@ -149,10 +151,12 @@ TEST_P(MenuPlannerPanelsOnScreen, WhatShowsBesideAPanelChangesNothingAndTheKeybo
     for (const int box : {2, 16}) EXPECT_EQ(planner->Text1[static_cast<std::size_t>(box)]->Text(), "") << box;
     EXPECT_FALSE(planner->state().EntriesChanged);
     for (const char* list : {"Combo1", "Combo3"}) EXPECT_FALSE(window.findChild<QWidget*>(list)->isVisible()) << list;
-    if (planner->printView().isOpen())
+    if (planner->printView().isOpen()) {
         EXPECT_EQ(ViewTexts(*planner), view) << "the view shows the day it was opened on";
-    if (planner->preview().isOpen())
+    }
+    if (planner->preview().isOpen()) {
         EXPECT_EQ(app_testing::PageTexts(planner->preview().document()), pages) << "what will print";
+    }
     for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(fileBytes(names[i]), before[i]) << names[i];
     EXPECT_EQ(planner->owningPanel(), owner) << "the panel is still up";
     EXPECT_EQ(app_testing::KeyboardOutOfSight(window, ownerWidget).toStdString(), "");

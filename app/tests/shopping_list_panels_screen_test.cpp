@@ -142,9 +142,10 @@ const PanelRow Rows[] = {
 
 TEST_P(ShoppingListPanelsOnScreen, WhatShowsBesideAPanelChangesNothingAndTheKeyboardStaysInIt) {
     const auto& [row, smaller] = GetParam();
-    if (smaller)
+    if (smaller) {
         ASSERT_TRUE(
             shell::settings::WriteText(basic::ProgramFolder(folder.path()), shell::settings::DisplayModeRecord, "Yes"));
+    }
     Shoplist* list = openFromStartMenu<Shoplist>(&shell::Startfrm::mRS);
     ASSERT_NE(list, nullptr);
     QWidget& window = *windows.windowOf(*list);
@@ -172,8 +173,9 @@ TEST_P(ShoppingListPanelsOnScreen, WhatShowsBesideAPanelChangesNothingAndTheKeyb
     EXPECT_EQ(list->Grid1->TextMatrix(1, 1), "") << "the grid holds what the preview shows";
     EXPECT_EQ(list->Grid1->TextMatrix(2, 0), "  Bread");
     EXPECT_EQ(list->list().LineCount(), 2);
-    if (list->preview().isOpen() && !pages.empty())
+    if (list->preview().isOpen() && !pages.empty()) {
         EXPECT_EQ(app_testing::PageTexts(list->preview().document()), pages) << "what will print";
+    }
     EXPECT_EQ(basic::testing::ReadBytes(listFile), listBytes);
     EXPECT_EQ(basic::testing::ReadBytes(folder / "LISTNAME.Fil"), masterBytes);
     EXPECT_EQ(app_testing::KeyboardOutOfSight(window, Owner(*list, window)).toStdString(), "");
