@@ -40,8 +40,9 @@ void Form24::Command5_Click() {
         app_.dialogs().MessageBox({"Default Setting", "Replace Approximate Amount Per Person\rwith Default Amounts?",
                                    platform::MsgIcon::Question, platform::MsgButtons::YesNo, 2});
     if (answer != platform::answer::Yes) return;
-    const DefaultsRead read =
-        LoadDefaultAmounts(app_.folder(), defaultsFolder(), kind(), state_.document.table, Text2->Text());
+    ApplyNumberInFamily();
+    const DefaultsRead read = LoadDefaultAmounts(app_.folder(), defaultsFolder(), kind(), state_.document.table,
+                                                 state_.document.numberInFamily);
     if (!Applied(app_.dialogs(), read, "amounts", "amounts per person")) return;
     state_.document.changed = true;
     showTable();

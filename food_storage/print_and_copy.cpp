@@ -45,6 +45,7 @@ void Form24::loadPrintSettings() {
 
 void Form24::Command1_Click() {
     HideDatePicker();
+    ApplyNumberInFamily();
     StatusBar1->setPanelText(1, "Print");
     preview_->TakePrintFont(Grid1->font());
     preview_->ShowPrintFont();
@@ -97,6 +98,7 @@ void Form24::RenderPreview() {
 
 void Form24::mOCopy_Click() {
     HideDatePicker();
+    ApplyNumberInFamily();
     const platform::Services& services = app_.runtime().services();
     const printing::TextMeasure measure{services.printer.Available() ? &services.printer : nullptr, font()};
     static_cast<void>(PutStorageOnClipboard(services.clipboard, app_.dialogs(),

@@ -30,9 +30,10 @@ void Form24::mR_Click() {
         return;
     }
     if (!state_.allView()) Command3D1_Click(0);
+    ApplyNumberInFamily();
     ShowRollupGrid();
     setRollupTabStops(false);
-    Panel3D2->setCaption("Percent of Basic Food Storage You Have For " + Text2->Text());
+    Panel3D2->setCaption("Percent of Basic Food Storage You Have For " + state_.document.numberInFamily);
     Panel3D2->setVisible(true);
     state_.RollupShown = true;
     applyAvailability();

@@ -1,9 +1,12 @@
 // Entry into the storage grid: which cell a click chooses, the input box
 // armed for it, the calendar of the last action's date, the number in
 // family, and what an entry writes into the table.
+#include <utility>
+
 #include "food_storage/last_action_date.h"
 #include "food_storage/storage_window.h"
 #include "food_storage/store/storage_amounts.h"
+#include "food_storage/store/storage_files.h"
 #include "platform/ui/keys.h"
 
 namespace food_storage {
@@ -109,8 +112,15 @@ void Form24::HighlightInputBox() {
     Text1->setSelStart(0);
     Text1->setSelLength(static_cast<int>(Text1->Text().size()));
     Grid1->setHighlight(true);
-    state_.InputArmed = true;
+    setInputArmed(true);
     Text1->SetFocus();
+}
+
+// A screen reader hears which cell Enter writes the typing into, as the
+// grid's highlight shows it on screen.
+void Form24::setInputArmed(bool armed) {
+    state_.InputArmed = armed;
+    Text1->setAccessibleName(armed ? inputTargetName() : "Input Box");
 }
 
 void Form24::HideDatePicker() {
@@ -155,7 +165,7 @@ void Form24::Text1_LostFocus() {
     Text1->setText("");
     Grid1->setHighlight(false);
     setEntryBoxColor(*Text1, false);
-    state_.InputArmed = false;
+    setInputArmed(false);
 }
 
 void Form24::ApplyInputBoxEntry() {
@@ -199,7 +209,8 @@ void Form24::ApplyInputBoxEntry() {
     state_.document.changed = true;
 
     if (col == AmountPerPersonColumn) {
-        RecomputeTotalsNeeded(kind(), table, Text2->Text());
+        ApplyNumberInFamily();
+        RecomputeTotalsNeeded(kind(), table, state_.document.numberInFamily);
     } else if (col == AmountAddedColumn || col == AmountUsedColumn) {
         state_.EntryGuard = true;
         BookAmount(kind(), table, row, col == AmountAddedColumn ? Booking::Added : Booking::Used);
@@ -207,7 +218,7 @@ void Form24::ApplyInputBoxEntry() {
     }
     showTable();
     Grid1->setHighlight(false);
-    state_.InputArmed = false;
+    setInputArmed(false);
     if (Command6->Enabled()) Command6->SetFocus();
     else Command3D1[0]->SetFocus();
 }
@@ -252,7 +263,25 @@ void Form24::Text2_GotFocus() {
 
 void Form24::Text2_KeyDown(int& keyCode, int /*shift*/) {
     if (keyCode != ui::keys::Return) return;
-    RecomputeTotalsNeeded(kind(), state_.document.table, Text2->Text());
+    ApplyNumberInFamily();
+    state_.document.changed = true;
+}
+
+// The box's number as the window reads it back when it opens (a whole 1 to
+// 999, else 1) becomes the one the totals are worked out with. Whatever
+// reads the number takes a typed one through here first, so that the grid,
+// the printout, the copy and the files never pair one number with the
+// totals of another.
+void Form24::ApplyNumberInFamily() {
+    const std::string number = NumberInFamilyOfItems({Text2->Text()});
+    if (Text2->Text() != number) {
+        const bool guard = std::exchange(state_.EntryGuard, true);
+        Text2->setText(number);
+        state_.EntryGuard = guard;
+    }
+    if (number == state_.document.numberInFamily) return;
+    state_.document.numberInFamily = number;
+    RecomputeTotalsNeeded(kind(), state_.document.table, number);
     state_.document.changed = true;
     showTable();
 }
@@ -290,7 +319,7 @@ void Form24::WarnNoOnHand() {
                                "from which to Remove Amount Used!",
                                platform::MsgIcon::Information, platform::MsgButtons::OK, 1});
     Grid1->setHighlight(false);
-    state_.InputArmed = false;
+    setInputArmed(false);
     focusExit();
 }
 
@@ -299,7 +328,7 @@ void Form24::WarnNoOnHand() {
 bool Form24::RefuseUnusedCell(int row, int col) {
     if (!IsLayoutMarked(kind(), row, col)) return false;
     state_.EntryColumn = 0;
-    state_.InputArmed = false;
+    setInputArmed(false);
     Text1->setText("");
     setEntryBoxColor(*Text1, false);
     Grid1->setHighlight(false);
@@ -320,7 +349,7 @@ void Form24::ResetStorageState() {
     state_.CategoryLastRow = StorageRows;
     state_.document.changed = false;
     state_.ChartCategory = 0;
-    state_.InputArmed = false;
+    setInputArmed(false);
 }
 
 }  // namespace food_storage

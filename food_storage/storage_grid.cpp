@@ -1,7 +1,12 @@
 // The storage grid and the category buttons: the headings, the rows of the
 // view shown, and the switch between the All view and a category's review.
+#include <ranges>
+#include <string>
+#include <string_view>
+
 #include "food_storage/storage_categories.h"
 #include "food_storage/storage_window.h"
+#include "platform/basic/text.h"
 #include "shell/hinfo1.h"
 
 namespace food_storage {
@@ -32,6 +37,20 @@ void Form24::WriteHeadings() {
         Grid1->setHeaderAlignment(c, ui::CellAlignment::Center);
         Grid1->setColAlignment(c, c == TitleColumn ? ui::CellAlignment::Left : ui::CellAlignment::Center);
     }
+}
+
+std::string Form24::inputTargetName() const {
+    const int row = Grid1->Row();
+    const int col = Grid1->Col();
+    if (row < 1 || row >= Grid1->Rows() || col < 0 || col >= StorageColumns) return {};
+    std::string title = basic::Trim(Grid1->TextMatrix(row, TitleColumn));
+    if (title.empty()) title = "Row " + std::to_string(row);
+    std::string column;
+    for (const auto line : std::views::split(std::string_view(Headings[col]), '\r')) {
+        const std::string word = basic::Trim(std::string_view(line.begin(), line.end()));
+        if (!word.empty()) column += (column.empty() ? "" : " ") + word;
+    }
+    return title + ", " + column;
 }
 
 void Form24::FillCategoryRows() {
@@ -97,7 +116,7 @@ void Form24::Command3D1_Click(int index) {
     setAllViewControls(index == 0);
     SetCategoryRange(index);
     FillCategoryRows();
-    state_.InputArmed = false;
+    setInputArmed(false);
     Text1->setText("");
     Grid1->setRow(1);
     Grid1->setCol(0);

@@ -98,7 +98,8 @@ bool Form24::AskKeepUnreadFiles() {
 bool Form24::SaveStorageFile() {
     // The save writes the All view, with the layout's marks set again.
     if (!state_.allView()) Command3D1_Click(0);
-    state_.document.numberInFamily = Text2->Text();
+    // The files hold the number the totals are worked out with: a typed one is taken first.
+    ApplyNumberInFamily();
     if (!AskKeepUnreadFiles()) return false;
     const SaveResult saved = SaveStorageDocument(app_.folder(), state_.document, true, true);
     FillCategoryRows();

@@ -134,6 +134,9 @@ public:
     void Text2_KeyDown(int& keyCode, int shift);
     void Text2_KeyPress(int& keyAscii);
     void Text2_LostFocus();
+    // Takes the number typed into the family box, Enter or not, for the
+    // totals; nothing when they are worked out with it already.
+    void ApplyNumberInFamily();
     void MonthView1_DateClick(const basic::CalendarDate& date);
 
     // --- defaults and clearing
@@ -200,6 +203,11 @@ private:
     // The table's cells of the rows shown, again, after a change.
     void showTable();
     void setEntryBoxColor(ui::TextBox& box, bool yellow);
+    // The input box armed for the grid's current cell, or idle.
+    void setInputArmed(bool armed);
+    // The cell the armed input box writes into, by item and column:
+    // "Rice, Approx. Amount Per Person".
+    std::string inputTargetName() const;
     void focusExit();
     void setRollupTabStops(bool on);
     void setAllViewControls(bool enabled);

@@ -9,7 +9,8 @@ namespace food_storage {
 // What the food storage window knows between events, apart from what its
 // boxes show; tests read it. Names the window's documents use are kept.
 struct StorageWindowState {
-    // The kind's table, the number in family last taken with Enter, and
+    // The kind's table, the number in family its totals are worked out with
+    // (taken from the box by Enter, or by whatever next reads it), and
     // whether either changed since loading or saving (StorageChanged).
     StorageDocument document;
 

@@ -51,13 +51,7 @@ void Zcalandar::Text1_LostFocus(int /*index*/) {
 }
 
 void Zcalandar::Text1_Change(int index) {
-    ui::TextBox& box = *Text1[static_cast<std::size_t>(index)];
-    // A quote would end an entry early in the meal lists: it never enters, typed or pasted.
-    if (box.Text().find('"') != std::string::npos) {
-        box.setText(WithoutQuotes(box.Text()));
-        return;
-    }
-    pickList(MealOfBox(index)).setText(box.Text());
+    pickList(MealOfBox(index)).setText(Text1[static_cast<std::size_t>(index)]->Text());
 }
 
 void Zcalandar::Text1_Click(int /*index*/) {
@@ -85,10 +79,6 @@ void Zcalandar::Text1_KeyPress(int /*index*/, int& keyAscii) {
         keyAscii = 0;
         return;
     }
-    if (keyAscii == '"') {
-        keyAscii = 0;
-        return;
-    }
     state_.EntriesChanged = true;
     EnableDayCommands();
 }
@@ -96,7 +86,7 @@ void Zcalandar::Text1_KeyPress(int /*index*/, int& keyAscii) {
 // A pick fills the box and moves on to the next, the last dinner line to the first breakfast line.
 void Zcalandar::pick(ui::ComboBox& list) {
     ui::TextBox& box = *Text1[static_cast<std::size_t>(state_.CurrentBox)];
-    box.setText(WithoutQuotes(list.Text()));
+    box.setText(list.Text());
     state_.EntriesChanged = true;
     Text1[static_cast<std::size_t>((state_.CurrentBox + 1) % BoxCount)]->SetFocus();
     EnableDayCommands();

@@ -2,7 +2,9 @@
 // items, a category's chart and the rollup, on the offscreen screen.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -15,17 +17,22 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/tests/backup_window_exits.h"
 #include "app/tests/message_boxes.h"
-#include "platform/testing/file_size_limit.h"
 #include "app/tests/program_on_screen.h"
 #include "backup/backup1.h"
 #include "food_storage/storage_window.h"
+#include "platform/basic/text.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
+#include "platform/testing/file_size_limit.h"
 #include "platform/testing/test_folder.h"
 #include "shell/application.h"
 #include "shell/startfrm.h"
@@ -387,6 +394,138 @@ TEST_F(EmergencyStorageOnScreen, ARestoreThatRestoredNothingKeepsTheNumberTyped)
     click("Command2");  // Exit
     EXPECT_EQ(answers.texts(), QStringList({"Save changes made to Food Storage data before exiting?"}));
     EXPECT_TRUE(storage->isLoaded());
+}
+
+// The input box names to a screen reader the cell its typing goes to, armed
+// by a click or by Enter on the grid, and only while armed. A number in
+// family typed without Enter is taken by whatever reads it next, by the
+// mouse or by the keys: the grid, the printout, the copy and the files agree.
+TEST_F(EmergencyStorageOnScreen, TheInputBoxNamesItsCellAndATypedNumberInFamilyIsTakenFirst) {
+    food_storage::Form24* storage = openEmergency();
+    ASSERT_NE(storage, nullptr);
+    auto* input = window->findChild<QLineEdit*>("Text1");
+    ASSERT_NE(input, nullptr);
+    const auto nameOf = [](QWidget* widget) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
+        return reader ? reader->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(nameOf(input), "Input Box");
+    typeTitle(2, "Beans");
+
+    const struct {
+        const char* how;
+        std::function<void()> arm;
+        QString name;
+        const char* typed;  // and Enter; nothing: the keyboard leaves by Shift+Tab
+    } arms[] = {
+        {"a click on the amount per person", [this] { clickCell(2, 2); }, "Beans, Approx. Amount Per Person",
+         "12 cans"},
+        // The click after an amount per person only makes the grid ready.
+        {"a click on the amount on hand",
+         [this] {
+             clickCell(2, 1);
+             clickCell(2, 4);
+         },
+         "Beans, Storage Item", nullptr},
+        {"Enter on the grid's cell",
+         [] {
+             for (int step = 0; step < 6; ++step) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+             QApplication::processEvents();
+         },
+         "Beans, Last Action Amount Added", "12"},
+    };
+    for (const auto& a : arms) {
+        SCOPED_TRACE(a.how);
+        a.arm();
+        ASSERT_TRUE(storage->state().InputArmed);
+        ASSERT_EQ(QApplication::focusWidget(), input);
+        EXPECT_EQ(nameOf(input), a.name);
+        if (a.typed) {
+            QTest::keyClicks(input, a.typed);
+            QTest::keyClick(input, Qt::Key_Return);
+        } else {
+            QTest::keyClick(input, Qt::Key_Tab, Qt::ShiftModifier);
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(storage->state().InputArmed);
+        EXPECT_EQ(nameOf(input), "Input Box");
+    }
+    ASSERT_EQ(storage->Grid1->TextMatrix(2, 4), "12 cans");
+
+    auto* family = window->findChild<QLineEdit*>("Text2");
+    const auto printed = [storage] {
+        std::vector<std::string> texts;
+        for (const ui::TextRun& run : storage->preview().document().pages().at(0).runs)
+            texts.push_back(basic::Trim(run.text));
+        return texts;
+    };
+    // An access key, and the item's key in the menu it opened.
+    const auto keys = [](Qt::Key menu, Qt::Key item) {
+        QTest::keyClick(QApplication::focusWidget(), menu, Qt::AltModifier);
+        if (item != Qt::Key_unknown) {
+            QWidget* popup = QApplication::activePopupWidget();
+            ASSERT_NE(popup, nullptr) << "the menu opened";
+            QTest::keyClick(popup, item);
+        }
+        QApplication::processEvents();
+    };
+    const struct {
+        const char* how;
+        std::function<void()> run;
+        bool saves;
+    } ways[] = {
+        {"Save clicked", [this] { click("Command6"); }, true},
+        {"Alt+S", [&] { keys(Qt::Key_S, Qt::Key_unknown); }, true},
+        {"Print clicked", [this] { click("Command1"); }, false},
+        {"Edit > Copy by its keys",
+         [&] {
+             const app_testing::MessageBoxAnswers copied({QMessageBox::Ok});
+             keys(Qt::Key_E, Qt::Key_C);
+             static_cast<void>(QTest::qWaitFor([&] { return !copied.texts().isEmpty(); }, 2000));
+         },
+         false},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        typeFamily("4");
+        QTest::keyClick(family, Qt::Key_Return);
+        click("Command6");
+        ASSERT_EQ(basic::testing::ReadBytes(folder / "FdsB2.Fil"), "\"4\"\r\n");
+        ASSERT_EQ(storage->Grid1->TextMatrix(2, 3), "48 cans");
+        typeFamily("6");  // and no Enter
+
+        way.run();
+        static_cast<void>(QTest::qWaitFor([&] { return storage->Grid1->TextMatrix(2, 3) != "48 cans"; }, 2000));
+
+        EXPECT_EQ(storage->Text2->Text(), "6");
+        EXPECT_EQ(storage->Grid1->TextMatrix(2, 1), "6");
+        EXPECT_EQ(storage->Grid1->TextMatrix(2, 3), "72 cans");
+        const std::vector<std::string> table = [&] {
+            std::vector<std::string> lines;
+            std::istringstream file(basic::testing::ReadBytes(folder / "EmerE1.Fil"));
+            for (std::string line; std::getline(file, line);) lines.push_back(line);
+            return lines;
+        }();
+        ASSERT_EQ(table.size(), 480u);
+        EXPECT_EQ(basic::testing::ReadBytes(folder / "FdsB2.Fil"), way.saves ? "\"6\"\r\n" : "\"4\"\r\n");
+        EXPECT_EQ(table[8 + 3], way.saves ? "\" 72 cans\"\r" : "\" 48 cans\"\r");
+        if (storage->preview().isOpen()) {
+            const std::vector<std::string> texts = printed();
+            EXPECT_NE(std::find(texts.begin(), texts.end(), "72 cans"), texts.end());
+            EXPECT_NE(std::find(texts.begin(), texts.end(), "6"), texts.end());
+            EXPECT_EQ(std::find(texts.begin(), texts.end(), "48 cans"), texts.end());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QApplication::processEvents();
+        }
+        if (std::string(way.how).starts_with("Edit")) {
+            const QString copied = QApplication::clipboard()->text();
+            EXPECT_TRUE(copied.contains("72 cans")) << copied.toStdString();
+            EXPECT_FALSE(copied.contains("48 cans"));
+        }
+    }
 }
 
 // A total a large family reaches, too long for its column, shows whole

@@ -638,6 +638,90 @@ TEST_P(MenuPlannerInEachDisplayMode, TheBoxesOfADayThatCannotBeReadLookDisabled)
 INSTANTIATE_TEST_SUITE_P(DisplayModes, MenuPlannerInEachDisplayMode, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Smaller" : "FullScreen"; });
 
+// A quote typed into a box stays there and in the day's record as typed;
+// only the meal list, whose lines cannot hold one, remembers the entry
+// without it. On the Print/View panel the keyboard stays on the choice of
+// days that is set, or on the command just used, by the mouse and by the
+// keys: Space there never switches the range back.
+TEST_F(MenuPlannerOnScreen, AQuoteIsKeptAsTypedAndTheViewsLeaveTheKeyboardOnTheChoiceMade) {
+    auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
+    ASSERT_NE(planner, nullptr);
+    QWidget* window = windows.windowOf(*planner);
+    const app_testing::MessageBoxAnswers answers;
+    QTest::mouseClick(box(*planner, 7), Qt::LeftButton);
+    QTest::keyClicks(box(*planner, 7), "Soup \"hot\"");
+    EXPECT_EQ(box(*planner, 7)->text(), "Soup \"hot\"");
+    QTest::mouseClick(box(*planner, 8), Qt::LeftButton);
+    EXPECT_EQ(basic::testing::ReadBytes(folder / "Menu2.Fil"), "\"Soup hot\"\r\n");
+    QTest::mouseClick(window->findChild<QWidget*>("Command1"), Qt::LeftButton);
+    const basic::CalendarDate today = runtime.today();
+    const std::string year = basic::testing::ReadBytes(folder / menu_planner::YearMenuFileName(today.year));
+    EXPECT_EQ(year.substr(std::size_t(menu_planner::DayKey(today) - 1) * 700 + 7 * 32, 32),
+              "Soup \"hot\"" + std::string(22, ' '));
+    EXPECT_EQ(box(*planner, 7)->text(), "Soup \"hot\"");
+
+    menu_planner::PrintViewPanel& view = planner->printView();
+    const auto clickOn = [window](const char* name) {
+        QTest::mouseClick(window->findChild<QWidget*>(name), Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QApplication::processEvents();
+    };
+    const struct {
+        const char* how;
+        std::function<void()> run;
+        const char* keyboard;  // where it lands
+        bool plusDays;         // "Current Date plus the next" set
+    } steps[] = {
+        {"Print/View clicked", [&] { clickOn("Command7"); }, "SSOption1(0)", false},
+        {"the other choice and View clicked",
+         [&] {
+             clickOn("SSOption1(1)");
+             clickOn("Command5");
+         },
+         "Command5", true},
+        {"closed by Esc and opened again",
+         [&] {
+             press(Qt::Key_Escape);
+             clickOn("Command7");
+         },
+         "SSOption1(1)", true},
+        {"the arrows to the choice and Alt+V",
+         [&] {
+             press(Qt::Key_Up);
+             press(Qt::Key_Down);
+             press(Qt::Key_V, Qt::AltModifier);
+         },
+         "SSOption1(1)", true},
+        {"the arrows while the view shows",
+         [&] {
+             press(Qt::Key_Up);
+             press(Qt::Key_Down);
+         },
+         "SSOption1(1)", true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.how);
+        step.run();
+        const ui::Control* focused = runtime.focusedControl();
+        ASSERT_NE(focused, nullptr);
+        const std::string name =
+            focused->index() < 0 ? focused->name() : focused->name() + "(" + std::to_string(focused->index()) + ")";
+        EXPECT_EQ(name, step.keyboard);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), step.keyboard);
+        press(Qt::Key_Space);
+        EXPECT_EQ(view.SSOption1[1]->Value(), step.plusDays) << "Space left the range as it was";
+        if (view.Grid1->Visible()) {
+            EXPECT_EQ(view.Grid1->TextMatrix(1, 2), "Soup \"hot\"\r");
+        }
+    }
+    EXPECT_EQ(view.Grid1->Rows(), 3) << "the day and the next";
+    EXPECT_EQ(answers.texts().join(" | ").toStdString(), "");
+}
+
 // With no day named in the date caption, a click into a box locks the
 // boxes with its message, once.
 TEST_F(MenuPlannerOnScreen, AClickIntoABoxWithoutADayGivesTheLockMessage) {

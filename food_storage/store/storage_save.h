@@ -46,8 +46,9 @@ basic::SetSettled SettleStorageFiles(const basic::ProgramFolder& folder);
                                      std::string_view numberInFamily,
                                      const basic::RenameStep& rename = basic::RenameDurably);
 
-// What the storage window edits: one kind's table, the number in family as
-// typed, and whether either changed since it was loaded or saved.
+// What the storage window edits: one kind's table, the number in family its
+// totals are worked out with, and whether either changed since it was
+// loaded or saved.
 struct StorageDocument {
     StorageKind kind = StorageKind::Emergency;
     StorageTable table;

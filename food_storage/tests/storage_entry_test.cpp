@@ -1,5 +1,10 @@
 // Entry into the storage grid: amounts per person and totals, bookings of
 // amounts added and used, dates, and what the input box refuses.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "food_storage/tests/storage_fixture.h"
 
 namespace food_storage {
@@ -40,6 +45,85 @@ TEST_F(StorageEntryTest, TheTotalNeededFollowsTheFamilyAndTheBookingsTheAmountOn
     // A larger family changes the total at once; the amount on hand stays.
     enterFamily(w, "5");
     EXPECT_EQ(w.Grid1->TextMatrix(2, 3), "60 cans");
+}
+
+// A number typed into the family box without Enter is taken by whatever
+// reads the number next, so the grid, the printout, the copy and the files
+// never pair it with the totals of another; a box left without a number
+// takes 1, as the window reads such a file back.
+TEST_F(StorageEntryTest, ATypedNumberInFamilyIsTakenBeforeAnythingReadsIt) {
+    const struct {
+        const char* name;
+        std::function<void(Form24&)> run;
+        bool saves;
+    } actions[] = {
+        {"Save", [this](Form24& w) { runtime().userClick(*w.Command6); }, true},
+        {"Options > Save", [this](Form24& w) { runtime().userMenu(*w.mOS); }, true},
+        {"Exit, Yes",
+         [this](Form24& w) {
+             desktop.dialogs.expectMessage("Food Storage", platform::answer::Yes);
+             runtime().userClick(*w.Command2);
+         },
+         true},
+        {"Print", [this](Form24& w) { runtime().userClick(*w.Command1); }, false},
+        {"Copy",
+         [this](Form24& w) {
+             desktop.dialogs.expectMessage("Copy Option");
+             runtime().userMenu(*w.mOCopy);
+         },
+         false},
+        {"an amount per person", [this](Form24& w) { enterCell(w, 3, 2, "2 cans"); }, false},
+        {"Approx. Amts.",
+         [this](Form24& w) {
+             desktop.dialogs.expectMessage("Default Setting", platform::answer::Yes);
+             runtime().userClick(*w.Command5);
+         },
+         false},
+    };
+    const struct {
+        const char* typed;
+        const char* taken;
+    } numbers[] = {{"6", "6"}, {"", "1"}, {"0", "1"}, {"007", "7"}};
+    for (const auto& action : actions) {
+        for (const auto& number : numbers) {
+            SCOPED_TRACE(std::string(action.name) + ", typed \"" + number.typed + "\"");
+            restart();
+            runtime().setBundledFolder(testing::BuildProgramFolder());
+            RegisterFoodStorage(app());
+            for (const char* file : {"EmerE1.Fil", "FdsB2.Fil"}) std::filesystem::remove(folder / file);
+            Form24& w = beansFor4();
+            enterCell(w, 3, 0, "Rice");
+            runtime().userClick(*w.Command6);
+            typeInto(*w.Text2, number.typed);
+
+            action.run(w);
+
+            const int people = std::stoi(number.taken);
+            const std::string beans = std::to_string(12 * people) + " cans";
+            if (action.saves) {
+                EXPECT_EQ(bytesOf("FdsB2.Fil"), "\"" + std::string(number.taken) + "\"\r\n");
+                const std::vector<std::string> lines = linesOf("EmerE1.Fil");
+                ASSERT_EQ(lines.size(), 480u);
+                EXPECT_EQ(lines[8 + 1], "\" " + std::string(number.taken) + "\"");
+                EXPECT_EQ(lines[8 + 3], "\" " + beans + "\"");
+            } else {
+                EXPECT_EQ(bytesOf("FdsB2.Fil"), "\"4\"\r\n") << "nothing saved";
+            }
+            if (!w.isLoaded()) continue;
+            EXPECT_EQ(w.Text2->Text(), number.taken);
+            EXPECT_EQ(w.state().document.numberInFamily, number.taken);
+            EXPECT_EQ(w.Grid1->TextMatrix(2, 1), number.taken);
+            const std::string name = action.name;
+            if (name != "Approx. Amts.") {
+                EXPECT_EQ(w.Grid1->TextMatrix(2, 3), beans);
+            }
+            if (name == "Copy" && people > 1) {
+                EXPECT_NE(desktop.clipboard.text.find(beans), std::string::npos);
+            }
+            EXPECT_EQ(w.state().document.changed, !action.saves);
+            EXPECT_TRUE(desktop.dialogs.scriptDone());
+        }
+    }
 }
 
 TEST_F(StorageEntryTest, UsingFromARowWithNothingOnHandIsRefused) {

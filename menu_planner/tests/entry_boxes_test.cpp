@@ -69,14 +69,24 @@ TEST_F(EntryBoxesTest, APickFillsTheBoxAndMovesOn) {
     EXPECT_TRUE(w.Command1->Enabled());
 }
 
-TEST_F(EntryBoxesTest, QuotesNeverEnterABoxOrAList) {
+// A box and its day keep a quote as typed; only the meal list, whose lines
+// cannot hold one, remembers the entry without it.
+TEST_F(EntryBoxesTest, AQuoteStaysInTheBoxAndTheDayButNotInTheMealList) {
     Zcalandar& w = open();
     clickInto(box(w, 7));
-    EXPECT_EQ(runtime().userKeyPress(w, '"'), 0) << "a typed quote is dropped";
-    box(w, 7).userEdited("Mom's \"best\" chili");
-    EXPECT_EQ(box(w, 7).Text(), "Mom's best chili") << "a pasted one too";
+    EXPECT_EQ(runtime().userKeyPress(w, '"'), '"') << "a typed quote goes in";
+    box(w, 7).userEdited("Soup \"hot\"");
+    EXPECT_EQ(box(w, 7).Text(), "Soup \"hot\"");
+    EXPECT_EQ(w.Combo2->Text(), "Soup \"hot\"") << "the pick list beside the box follows it";
     runtime().userFocused(box(w, 8));
-    EXPECT_EQ(bytesOf("Menu2.Fil"), quotedLines({"Mom's best chili"}));
+    EXPECT_EQ(bytesOf("Menu2.Fil"), quotedLines({"Soup hot"}));
+    EXPECT_EQ(box(w, 7).Text(), "Soup \"hot\"");
+
+    runtime().userClick(*w.Command1);
+    EXPECT_EQ(bytesOf(" 2004.Mnu").substr(52 * 700 + 7 * 32, 32), entryBytes("Soup \"hot\""));
+    runtime().userClick(*w.Command2);
+    ASSERT_FALSE(w.isLoaded());
+    EXPECT_EQ(box(open(), 7).Text(), "Soup \"hot\"") << "read back as typed";
 }
 
 TEST_F(EntryBoxesTest, DeleteMarksTheDayChangedAndEnterDoesNot) {

@@ -51,7 +51,9 @@ void PrintViewPanel::Open() {
     open_ = true;
     Grid1->setVisible(false);
     SSPanel3->setVisible(true);
-    SSPanel3->SetFocus();
+    // The panel's keyboard starts on the choice that is set, which it keeps
+    // from the last opening: on the other one, Space would switch the range.
+    SSOption1[currentDateOnly() ? CurrentDateOnly : CurrentDatePlus]->SetFocus();
 }
 
 bool PrintViewPanel::currentDateOnly() const { return !SSOption1[CurrentDatePlus]->Value(); }
@@ -99,7 +101,6 @@ void PrintViewPanel::ViewCurrentDate() {
         fillRow(1, rows.front());
         Grid1->setVisible(true);
     }
-    SSPanel3->SetFocus();
     host_.viewShown();
 }
 
@@ -113,7 +114,6 @@ void PrintViewPanel::ViewDateRange() {
         found = found || rows[k].saved;
     }
     if (rows.empty()) Grid1->setRows(1);
-    SSPanel3->SetFocus();
     if (!found) {
         Inform(app_, "View", "There are no enteries to view.");
         return;
@@ -122,6 +122,9 @@ void PrintViewPanel::ViewDateRange() {
     host_.viewShown();
 }
 
+// A view leaves the keyboard where the user is: on "&View", on the choice
+// just made or on the day count. Given to the panel, it would go to the
+// panel's first option, set or not.
 void PrintViewPanel::Command5_Click() {
     if (currentDateOnly()) {
         if (boxesBlank()) {

@@ -34,7 +34,8 @@ public:
     PrintViewPanel(shell::Application& app, ui::Form& window, const PrintViewDesign& design, PrintViewHost host);
 
     // "&Print/View", once the window has asked about unsaved entries: shows
-    // the panel with the grid hidden and gives it the focus.
+    // the panel with the grid hidden and gives the keyboard to the choice
+    // of days that is set.
     void Open();
     bool isOpen() const { return open_; }
     // What the printout takes: "Current Date Only", or the day and the
@@ -50,7 +51,7 @@ public:
     // saved it says "There are no Entries to print.".
     void RenderPrintout(ui::PrintDocument& doc, const printing::PrintFontSettings& font, const MenuPrintSetup& setup);
 
-    // The two views; each leaves the panel with the focus.
+    // The two views; each leaves the keyboard where it was.
     void ViewCurrentDate();
     void ViewDateRange();
 

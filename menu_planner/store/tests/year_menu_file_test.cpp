@@ -74,11 +74,12 @@ TEST(DayKeyTest, EveryDayOfALeapYearHasItsOwnKeyAndNoOtherNumberIsADay) {
 }
 
 TEST(DayRecordTest, EncodesEntriesPaddedAndTheFullMark) {
-    auto record = Menu({{0, "Eggs"}, {14, "  Roast beef   "}, {20, std::string(40, 'x')}});
+    auto record = Menu({{0, "Eggs"}, {7, "Soup \"hot\""}, {14, "  Roast beef   "}, {20, std::string(40, 'x')}});
     const std::string bytes = EncodeDayRecord(record);
     ASSERT_EQ(bytes.size(), 682u);
     EXPECT_EQ(bytes.substr(0, 32), Padded("Eggs", 32));
     EXPECT_EQ(bytes.substr(32, 32), std::string(32, ' '));
+    EXPECT_EQ(bytes.substr(7 * 32, 32), Padded("Soup \"hot\"", 32)) << "a quote is one byte like any other";
     EXPECT_EQ(bytes.substr(14 * 32, 32), Padded("  Roast beef", 32));
     EXPECT_EQ(bytes.substr(20 * 32, 32), std::string(32, 'x'));
     EXPECT_EQ(bytes.substr(672), "Full      ");
@@ -89,6 +90,7 @@ TEST(DayRecordTest, EncodesEntriesPaddedAndTheFullMark) {
     // Read back: leading blanks stay, trailing ones go, the long entry is cut.
     const auto decoded = DecodeDayRecord(bytes);
     EXPECT_TRUE(decoded.inUse);
+    EXPECT_EQ(decoded.entries[7], "Soup \"hot\"");
     EXPECT_EQ(decoded.entries[14], "  Roast beef");
     EXPECT_EQ(decoded.entries[20], std::string(32, 'x'));
 }

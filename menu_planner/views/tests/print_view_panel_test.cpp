@@ -183,6 +183,25 @@ TEST_F(PrintViewPanelTest, AShownViewFollowsTheOtherOptionAndAPickedCount) {
     EXPECT_FALSE(panel.Combo5->Enabled());
 }
 
+// The keyboard opens on the choice that is set and stays on the command a
+// view was asked by, so that Space there never switches the range.
+TEST_F(PrintViewPanelTest, TheKeyboardStaysOnTheChoiceSetOrTheCommandUsed) {
+    save({2004, 12, 20}, {{0, "Eggs"}});
+    window.boxes[0] = "Eggs";
+    EXPECT_EQ(runtime().focusedControl(), panel.SSOption1[0]);
+    click(*panel.SSOption1[1]);
+    click(*panel.Command5);
+    EXPECT_TRUE(grid().Visible());
+    EXPECT_EQ(runtime().focusedControl(), panel.Command5);
+    click(*panel.SSOption1[0]);
+    EXPECT_EQ(runtime().focusedControl(), panel.SSOption1[0]) << "the view follows the choice";
+
+    click(*panel.SSOption1[1]);
+    click(*panel.Command13);
+    panel.Open();
+    EXPECT_EQ(runtime().focusedControl(), panel.SSOption1[1]) << "opened again on the choice kept";
+}
+
 TEST_F(PrintViewPanelTest, PrintAndCloseGoToTheWindow) {
     // The day alone with every box blank: nothing to print.
     window.boxes[5] = "   ";
