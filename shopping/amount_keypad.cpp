@@ -1,5 +1,6 @@
 // The amount keypad: digits, unit words chosen singular or plural by the
 // amount, and the keys that enter the amount on the chosen row or clear it.
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -38,7 +39,33 @@ constexpr std::array<UnitWords, Shoplist::UnitKeyCount> Units{{
 // More than a five-digit amount: a unit word is already there.
 constexpr long ComposedLength = 4;
 
+constexpr std::string_view RestingTitle = "Amount Entry Panel";
+constexpr std::string_view RestingBoxName = "The Amount Desired";
+
 }  // namespace
+
+void Shoplist::setCurrentRow(int row) {
+    state_.CurrentRow = row;
+    FollowAmountRow();
+}
+
+void Shoplist::FollowAmountRow() {
+    // Enter in the box writes to the current row, the first one before any is chosen.
+    const int row = std::max(state_.CurrentRow, 1);
+    const std::string item = basic::LTrim(list_.Row(row).item);
+    // An amount typed for one item is never written to another: another row
+    // chosen, or another line or list come under it, and it is dropped.
+    const ShoplistState::AmountTarget target{list_.LineAtRow(row), item};
+    if (target != state_.AmountFor) {
+        state_.AmountFor = target;
+        if (!Text1[AmountBox]->Text().empty()) Text1[AmountBox]->setText("");
+    }
+    const std::string title = item.empty() ? std::string(RestingTitle) : "Amount of " + item;
+    if (Label1->Caption() != title) Label1->setCaption(title);
+    // A screen reader in the box hears where its value goes, as the title shows it.
+    const std::string name = item.empty() ? std::string(RestingBoxName) : title;
+    if (Text1[AmountBox]->AccessibleName() != name) Text1[AmountBox]->setAccessibleName(name);
+}
 
 void Shoplist::CoverKeypad(bool covered) {
     state_.KeypadCovered = covered;
@@ -78,11 +105,14 @@ void Shoplist::SSCommand1_Click(int index) {
         }
         Grid1->setCol(0);
         state_.EntryText = basic::LTrim(list_.Row(state_.CurrentRow).item);
+        // The row's edit is over: the next item typed is a new one, not this row's.
+        state_.RowEditMark = false;
+        Grid1->setHighlight(false);
         shell::EndWait(app_);
     }
     Text1[AmountBox]->setText("");
     Text1[AmountBox]->SetFocus();
-    if (state_.CurrentRow < 1) state_.CurrentRow = 1;
+    if (state_.CurrentRow < 1) setCurrentRow(1);
     Grid1->setRow(state_.CurrentRow);
 }
 

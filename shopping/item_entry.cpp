@@ -210,7 +210,7 @@ void Shoplist::Text1_KeyDown(int index, int& keyCode, int shift) {
         app_.display().Beep();
         if (ReplaceRowItem(Text1[ItemBox]->Text())) Text1[ItemBox]->setText("");
     } else if (index == AmountBox) {
-        if (state_.CurrentRow < 1) state_.CurrentRow = 1;
+        if (state_.CurrentRow < 1) setCurrentRow(1);
         // An amount belongs to an item: a row without one gets none.
         if (list_.Row(state_.CurrentRow).item.empty()) {
             AskItemBeforeAmount();
@@ -232,14 +232,14 @@ void Shoplist::Text1_GotFocus(int index) {
         state_.RowEditMark = false;
         Grid1->setHighlight(false);
     }
-    if (state_.CurrentRow < 1) state_.CurrentRow = 1;
+    if (state_.CurrentRow < 1) setCurrentRow(1);
 }
 
 void Shoplist::Text1_Click(int index) {
     if (index == DateBox) {
         ShowDatePicker();
     } else if (index == AmountBox) {
-        if (state_.CurrentRow < 1) state_.CurrentRow = 1;
+        if (state_.CurrentRow < 1) setCurrentRow(1);
         Grid1->setRow(state_.CurrentRow);
         Grid1->setCol(0);
         if (list_.Row(state_.CurrentRow).item.empty()) {

@@ -23,6 +23,7 @@ void Shoplist::ShowList() {
         Grid1->setTextMatrix(r, 1, row.amount);
     }
     state_.ListChanged = list_.ListChanged();
+    FollowAmountRow();
 }
 
 void Shoplist::FillItemGrid() {
@@ -73,7 +74,6 @@ void Shoplist::AskItemBeforeAmount() {
 
 // A row with an item was chosen for its amount: the keypad opens on it.
 void Shoplist::ShowAmountRow(int row) {
-    Label1->setCaption("Amount of " + basic::LTrim(list_.Row(row).item));
     CoverKeypad(false);
     Text1[AmountBox]->setText(list_.Row(row).amount);
     state_.RowEditMark = true;
@@ -84,7 +84,7 @@ void Shoplist::ShowAmountRow(int row) {
 void Shoplist::Grid1_SelectCell(int row, int col) {
     HideDatePicker();
     state_.CurrentCol = col;
-    state_.CurrentRow = row < 1 ? 1 : row;
+    setCurrentRow(row < 1 ? 1 : row);
     const GridRow& shown = list_.Row(state_.CurrentRow);
     state_.EntryText = basic::LTrim(col == 1 ? shown.amount : shown.item);
     if (col == 1) Text1[ItemBox]->setText("");

@@ -230,6 +230,9 @@ void Shoplist::mODel_Click() {
     for (int col = 0; col < 2; ++col) Grid1->setCellBackColor(row, col, std::nullopt);
     state_.RowShownForDeletion = 0;
     if (vars.MessageAnswer == platform::answer::Yes && list_.RemoveListLine(row)) {
+        // The lines after it are numbered anew: an amount typed for the row goes with it.
+        state_.AmountFor = {};
+        Text1[AmountBox]->setText("");
         ShowList();
         setListChanged(true);
         offerRowDelete(false);

@@ -260,6 +260,11 @@ private:
     // the date box's date, while the list holds a line.
     bool IsFileOfShownList(const std::string& fileName) const;
     void ShowAmountRow(int row);
+    // The row the entry boxes and the keypad work on from now.
+    void setCurrentRow(int row);
+    // The amount panel's title, and the amount box's name, say which item
+    // Enter writes the amount to; a typed amount does not pass to another line.
+    void FollowAmountRow();
     // Today in the date box's form.
     std::string TodayText() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 
 #include "shell/grid_background_selector.h"
@@ -20,8 +21,16 @@ struct ShoplistState {
     // --- the list on screen
     bool ListChanged = false;  // the list differs from its file
     shopping::OrderOption OrderOption = shopping::OrderOption::AsEntered;
-    int CurrentRow = 0;     // the grid row the entry boxes and the keypad work on (1 on)
-    int CurrentCol = 0;     // column of the last chosen cell: 0 item, 1 amount
+    int CurrentRow = 0;  // the grid row the entry boxes and the keypad work on (1 on)
+    int CurrentCol = 0;  // column of the last chosen cell: 0 item, 1 amount
+    // The line, and its item, that the amount box's text was typed for: what
+    // CurrentRow showed when the amount panel last named it.
+    struct AmountTarget {
+        std::optional<int> line;
+        std::string item;
+        bool operator==(const AmountTarget&) const = default;
+    };
+    AmountTarget AmountFor;
     std::string EntryText;  // text of the chosen cell, or the item that replaces a row's
     // A grid row was chosen: the next item entered replaces that row's item.
     bool RowEditMark = false;

@@ -1,13 +1,81 @@
 #include "platform/qt/menu_mirror.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "platform/qt/qt_text.h"
 #include "platform/ui/caption.h"
 
 namespace platform::qt {
+
+namespace {
+
+// An access key in an open menu reaches only what can be chosen, as on the
+// desktop: the one item that can be chosen with the letter is chosen at
+// once; items that share it are reached in turn, a press each, and Enter
+// chooses. (Qt counts greyed and hidden items too, and rests on a greyed one.)
+class AccessKeys : public QObject {
+public:
+    explicit AccessKeys(QMenu& menu) : QObject(&menu), menu_(menu) { menu.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &menu_ || event->type() != QEvent::KeyPress) return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.modifiers() & ~(Qt::ShiftModifier | Qt::AltModifier | Qt::KeypadModifier)) return false;
+        QList<QAction*> choosable;
+        bool marked = false;
+        for (QAction* action : menu_.actions()) {
+            if (action->isSeparator() || !action->isVisible() || !Marks(*action, key.key())) continue;
+            marked = true;
+            if (action->isEnabled()) choosable << action;
+        }
+        if (choosable.isEmpty()) return marked;  // the letter of a greyed item does nothing
+        if (choosable.size() == 1) {
+            moveTo(*choosable.front());
+            // Enter chooses the item; Right opens a submenu on its first item.
+            press(choosable.front()->menu() ? Qt::Key_Right : Qt::Key_Return);
+            return true;
+        }
+        moveTo(*nextAfterActive(choosable));
+        return true;
+    }
+
+private:
+    static bool Marks(const QAction& action, int key) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(action.text());
+        return !mnemonic.isEmpty() && mnemonic[0].key() == key;
+    }
+
+    // The first of them below the active item, else the first of all.
+    QAction* nextAfterActive(const QList<QAction*>& choosable) const {
+        const QList<QAction*> all = menu_.actions();
+        const qsizetype active = all.indexOf(menu_.activeAction());
+        for (QAction* action : choosable)
+            if (all.indexOf(action) > active) return action;
+        return choosable.front();
+    }
+
+    // The arrow keys move the highlight without opening a submenu on the way.
+    void moveTo(QAction& action) {
+        QPointer<QMenu> alive(&menu_);
+        for (qsizetype step = 0; step <= menu_.actions().size() && alive && menu_.activeAction() != &action; ++step)
+            press(Qt::Key_Down);
+    }
+
+    void press(Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&menu_, &event);
+    }
+
+    QMenu& menu_;
+};
+
+}  // namespace
 
 MenuMirror::MenuMirror(Handler onOpen, Handler onChoose) : onOpen_(std::move(onOpen)), onChoose_(std::move(onChoose)) {}
 
@@ -32,6 +100,7 @@ void MenuMirror::fillMenuBar(QMenuBar& bar, const std::vector<std::unique_ptr<ui
 }
 
 void MenuMirror::fillMenu(QMenu& target, ui::Menu& menu) {
+    new AccessKeys(target);
     for (const auto& item : menu.items()) addTo(target, *item);
 }
 

@@ -1,4 +1,6 @@
 // The amount keypad composes amounts with unit words that follow the number.
+#include <functional>
+
 #include "shopping/tests/shoplist_fixture.h"
 
 namespace shopping {
@@ -81,6 +83,101 @@ TEST_F(AmountKeypadTest, EnterPutsTheAmountOnTheChosenRowAndAnEmptyOneTakesItAwa
     runtime().userClick(*w.SSCommand1[Shoplist::EnterAmountKey]);
     EXPECT_EQ(w.Grid1->TextMatrix(2, 1), "");
     EXPECT_EQ(w.list().EntryLines()[1], "Bread");
+}
+
+// Once its amount is entered, by Enter in the box or by the keypad's own
+// key, a row's edit is over: the next item typed is a new one. Choosing a
+// row's item cell still makes the next item replace that row's.
+TEST_F(AmountKeypadTest, AnEnteredAmountEndsTheRowsEditAndTheNextItemIsANewOne) {
+    for (const bool byKeypad : {false, true}) {
+        restart();
+        RegisterShoppingList(app());
+        Shoplist& w = open();
+        addItem(w, "Milk");
+        w.Grid1->userChoseCell(1, 1);
+        type(*w.Text1[Shoplist::AmountBox], "2 Gallons");
+        if (byKeypad) runtime().userClick(*w.SSCommand1[Shoplist::EnterAmountKey]);
+        else pressKey(w, ui::keys::Return);
+        EXPECT_FALSE(w.state().RowEditMark) << byKeypad;
+        EXPECT_FALSE(w.Grid1->Highlight()) << "no row shows chosen";
+        type(*w.Text1[Shoplist::ItemBox], "Eggs");
+        pressKey(w, ui::keys::Return);
+        EXPECT_EQ(w.list().EntryLines(), (std::vector<std::string>{"Milk                          2 Gallons", "Eggs"}))
+            << byKeypad;
+
+        w.Grid1->userChoseCell(2, 0);
+        type(*w.Text1[Shoplist::ItemBox], "Bread");
+        pressKey(w, ui::keys::Return);
+        EXPECT_EQ(w.list().EntryLines(), (std::vector<std::string>{"Milk                          2 Gallons", "Bread"}))
+            << byKeypad;
+    }
+}
+
+// An amount composed for Eggs and not entered never reaches another item:
+// however the row the box works on comes to show another line, the amount
+// is dropped, and the panel's title (and the box's name, which a screen
+// reader hears) names the item Enter would write to.
+TEST_F(AmountKeypadTest, AnAmountNotEnteredNeverGoesToAnotherItem) {
+    struct Away {
+        const char* name;
+        std::function<void(Shoplist&)> act;
+        const char* title;
+    };
+    const Away ways[] = {
+        {"MilksItemCell", [](Shoplist& w) { w.Grid1->userChoseCell(1, 0); }, "Amount of Milk"},
+        {"MilksAmountCell", [](Shoplist& w) { w.Grid1->userChoseCell(1, 1); }, "Amount of Milk"},
+        // The amount box clicked then asks for an item first.
+        {"AnEmptyRowsItemCell",
+         [this](Shoplist& w) {
+             w.Grid1->userChoseCell(5, 0);
+             desktop.dialogs.expectMessage("Item Grid");
+         },
+         "Amount Entry Panel"},
+        // Alphabetical order, then Apples added: Eggs' row shows Butter now.
+        {"RowsMoved",
+         [this](Shoplist& w) {
+             runtime().userClick(*w.SSOption1[1]);
+             w.AddSelections({{"Apples", ""}}, false);
+         },
+         "Amount of Butter"},
+        {"EggsItemCellThenDeleted",
+         [this](Shoplist& w) {
+             w.Grid1->userChoseCell(2, 0);
+             desktop.dialogs.expectMessage("Delete Row", platform::answer::Yes);
+             runtime().userClick(*w.Command1[Shoplist::DeleteRowButton]);
+         },
+         "Amount of Butter"},
+        // Another list whose second line is Ham comes under the chosen row.
+        {"AnotherListOpened",
+         [this](Shoplist& w) {
+             writeFile("05Jan05.Lst", quotedLines({"  Milk", "", "  Ham", ""}));
+             w.OpenChosenList("05Jan05.Lst");
+         },
+         "Amount of Ham"},
+    };
+    for (const Away& away : ways) {
+        restart();
+        RegisterShoppingList(app());
+        Shoplist& w = open();
+        for (const char* item : {"Milk", "Eggs", "Butter"}) addItem(w, item);
+        w.Grid1->userChoseCell(2, 1);
+        ASSERT_EQ(w.Label1->Caption(), "Amount of Eggs");
+        runtime().userClick(*w.SSCommand2[2]);
+        runtime().userClick(*w.SSCommand3[5]);  // Dozen
+        ASSERT_EQ(w.Text1[Shoplist::AmountBox]->Text(), "2 Dozen");
+
+        away.act(w);
+        EXPECT_EQ(w.Label1->Caption(), away.title) << away.name;
+        runtime().userClick(*w.Text1[Shoplist::AmountBox]);
+        EXPECT_EQ(w.Label1->Caption(), away.title) << away.name;
+        const std::string& title = w.Label1->Caption();
+        EXPECT_EQ(w.Text1[Shoplist::AmountBox]->AccessibleName(),
+                  title == "Amount Entry Panel" ? "The Amount Desired" : title)
+            << away.name;
+        pressKey(w, ui::keys::Return);
+        for (const std::string& line : w.list().EntryLines())
+            EXPECT_EQ(line.find("Dozen"), std::string::npos) << away.name << ": " << line;
+    }
 }
 
 TEST_F(AmountKeypadTest, TheKeysWaitUnderTheirCoverUntilARowWithAnItemIsChosen) {

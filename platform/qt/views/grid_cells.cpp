@@ -31,9 +31,12 @@ QString WithLineBreaks(QString text) {
 }  // namespace
 
 QVariant GridCells::data(const QModelIndex& index, int role) const {
-    if (role == Qt::DisplayRole)
-        return WithLineBreaks(ToQt(
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+        const QString shown = WithLineBreaks(ToQt(
             ui::EntryAsShown(grid_.TextMatrix(index.row() + 1, index.column()), grid_.ColShownLength(index.column()))));
+        // A screen reader hears the words, not the blanks that place them in the cell.
+        return role == Qt::DisplayRole ? shown : shown.trimmed();
+    }
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(ToQtAlignment(grid_.ColAlignment(index.column())));
     if (role == Qt::BackgroundRole) {
         if (const auto color = grid_.CellBackColor(index.row() + 1, index.column())) return QBrush(ToQColor(*color));

@@ -240,13 +240,13 @@ TEST_F(AccessibleNamesTest, ADisplayPanelReadsItsCaptionAsTextUnderTheNameOfItsL
     EXPECT_EQ(TextRead(widget("pnlOrientation")), "(none)");
 }
 
-TEST_F(AccessibleNamesTest, AGridsRowsAreHeardByTheirPlaceThoughNoRowHeaderShows) {
+TEST_F(AccessibleNamesTest, AGridsRowsAreHeardByTheirPlaceThoughNoRowHeaderShowsAndItsCellsByTheirWords) {
     auto& grid = form->add<ui::Grid>("grdItems");
     grid.Move(240, 2700, 5400, 1500);
     grid.setCols(2);
     grid.setTextMatrix(0, 0, "Item");
     grid.setTextMatrix(0, 1, "Amount");
-    grid.AddRow({"Flour", "2 cups"});
+    grid.AddRow({"  Flour", "2 cups"});
     grid.AddRow({"Salt", "1 tsp."});
     form->Show();
     QCoreApplication::processEvents();
@@ -261,6 +261,9 @@ TEST_F(AccessibleNamesTest, AGridsRowsAreHeardByTheirPlaceThoughNoRowHeaderShows
     EXPECT_EQ(rows, QStringList({"Row 1", "Row 2"}));
     EXPECT_EQ(columns, QStringList({"Item", "Amount"}));
     EXPECT_FALSE(widget<QTableView>("grdItems")->verticalHeader()->isVisible());
+    // The blanks that place a cell's words are not read; the cell still shows them.
+    EXPECT_EQ(reader->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), "Flour");
+    EXPECT_EQ(widget<QTableView>("grdItems")->model()->index(0, 0).data().toString(), "  Flour");
 }
 
 TEST_F(AccessibleNamesTest, TheInputBoxIsNamedByItsTitleAndExplainedByItsPrompt) {

@@ -268,6 +268,41 @@ TEST_F(FormInputTest, AMenuTitlesAccessKeyOpensItsMenuBeforeAControlWithTheSameK
         << "the frame's key focuses what it holds";
 }
 
+// In an open menu a letter reaches what can be chosen: a greyed item that
+// shares it is passed over; items that share it are reached in turn, a
+// press each, and Enter chooses.
+TEST_F(FormInputTest, AnAccessKeyInAMenuReachesTheItemsThatCanBeChosenInTurn) {
+    ui::Menu& cookbook = form->view->add("mnuViewBook", "Select Cook&book");
+    cookbook.setEnabled(false);
+    ui::Menu& background = form->view->add("mnuViewBack", "Grid &Background");
+    ui::Menu& greens = form->view->add("mnuViewGreens", "&Greens");  // shares G with "&Grid"
+    for (ui::Menu* m : {&cookbook, &background, &greens})
+        m->onClick = [this, m] { form->log.push_back(m->name() + ".Click"); };
+    showAndActivate();
+    QMenu* view = menuBarMenu(1);
+
+    QTest::keyClick(window(), Qt::Key_V, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), view);
+    QTest::keyClick(view, Qt::Key_B);
+    EXPECT_EQ(form->log, (Log{"mnuView.Click", "mnuViewBack.Click"}));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    CloseMenus(window());
+
+    form->log.clear();
+    QTest::keyClick(window(), Qt::Key_V, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), view);
+    ASSERT_EQ(view->activeAction()->text(), "&Grid") << "opened by the keys, on its first item";
+    QTest::keyClick(view, Qt::Key_G);
+    EXPECT_EQ(view->activeAction()->text(), "&Greens");
+    QTest::keyClick(view, Qt::Key_G);
+    EXPECT_EQ(view->activeAction()->text(), "&Grid") << "round again";
+    QTest::keyClick(view, Qt::Key_G);
+    EXPECT_EQ(view->activeAction()->text(), "&Greens");
+    EXPECT_EQ(form->log, Log{"mnuView.Click"}) << "nothing chosen yet";
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(form->log, (Log{"mnuView.Click", "mnuViewGreens.Click"}));
+}
+
 TEST_F(FormInputTest, F10OpensTheFirstMenuThatCanOpen) {
     showAndActivate();
     form->ok->SetFocus();
