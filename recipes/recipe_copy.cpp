@@ -28,6 +28,12 @@ void Form5::mOCo1_Click() {
     auto& dialog = app_.window<printing::Copyfrm1>();
     dialog.setHelpContextID(help::RecipeFile);
     dialog.ShowModal();
+    // Closed without OK: the user backed out, and the clipboard keeps what it held.
+    if (app_.state<printing::CopyHandOver>().IngredientCopyLayout == printing::CopyHandOver::NoCopy) {
+        shell::EndWait(app_);
+        StatusBar1->setPanelText(1, Caption());
+        return;
+    }
     if (Combo2->Text().empty()) {
         shell::EndWait(app_);
         app_.dialogs().MessageBox({"Copy Recipe to Clipboard", "Please, first select Recipe to Copy to Clipboard!",

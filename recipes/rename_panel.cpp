@@ -17,7 +17,8 @@ using platform::MsgIcon;
 namespace {
 
 constexpr char RenameTitle[] = "Recipe Name Change";
-// Text15 shows the entry's text only this far: the name, not the record number.
+// Text15 shows the entry's text only this far: the name, not the record
+// number, nor the blanks that pad it (a screen reader would read them).
 constexpr int ShownNameLength = 40;
 
 }  // namespace
@@ -49,7 +50,7 @@ void RenamePanel::mOChange_Click() {
     w_.DisableCookbookMenus();
     state_.RecipeChanged = state_.AmountsRecalculated = false;
     c_.SSPanel10->setCaption(std::string("\r") + RenameTitle);
-    c_.Text15->setText(basic::Left(w_.Combo2->Text(), ShownNameLength));
+    c_.Text15->setText(basic::RTrim(basic::Left(w_.Combo2->Text(), ShownNameLength)));
     c_.Text16->setText("");
     c_.Command23->setEnabled(false);
     withoutPrompts([this] {

@@ -59,7 +59,8 @@ void AskFamilyName(Application& app) {
                                                  "click Cancel or press <Esc> key.",
                                                  vars.FamilyName,
                                                  {},
-                                                 {}});
+                                                 {},
+                                                 FamilyNameLength});
     if (!vars.FamilyName.empty() && answer.empty()) {
         vars.MessageAnswer = 0;
         const int reply = app.dialogs().MessageBox({"Family Name", "Delete Family Name - " + vars.FamilyName + "?",
@@ -67,7 +68,7 @@ void AskFamilyName(Application& app) {
         if (reply != Yes) answer = vars.FamilyName;
         vars.MessageAnswer = 0;
     }
-    answer = basic::Left(answer, 15);
+    answer = basic::Left(answer, FamilyNameLength);
     // A name that cannot be stored is still used until the program ends.
     KeepSetting(app, settings::FamilyNameRecord, answer);
     vars.FamilyName = answer;

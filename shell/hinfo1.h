@@ -17,7 +17,9 @@ void PauseTwoSeconds(Application& app);
 // The message shown when a chosen colour would clash with the text colours.
 void ShowColorConflict(Application& app);
 
-// Asks for the family name, stores it and sets FamilyName.
+// Asks for the family name, stores it and sets FamilyName. Its box takes
+// no more characters than are kept.
+inline constexpr int FamilyNameLength = 15;
 void AskFamilyName(Application& app);
 
 }  // namespace shell

@@ -58,6 +58,14 @@ TEST_F(BackupWindowOnScreen, BothDirectionsShowEveryCaptionWhole) {
                 // A screen reader hears the outcome itself, not a name over it.
                 const auto* status = shown->findChild<QWidget*>(QStringLiteral("SSPanel2"));
                 EXPECT_EQ(status ? status->accessibleName() : QString(), QStringLiteral("Backup Terminated by User"));
+                // The folders, indented on screen, are heard by their names alone.
+                QAccessibleInterface* folders =
+                    QAccessible::queryAccessibleInterface(shown->findChild<QWidget*>(QStringLiteral("Dir1")));
+                EXPECT_GT(folders ? folders->childCount() : 0, 1);
+                for (int i = 0; folders && i < folders->childCount(); ++i) {
+                    const QString heard = folders->child(i)->text(QAccessible::Name);
+                    EXPECT_EQ(heard, heard.trimmed()) << "'" << heard.toStdString() << "'";
+                }
                 QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
                 if (!restoring)
                     windows.grab(window).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/backup-window-status.png");

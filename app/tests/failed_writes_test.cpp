@@ -1,7 +1,8 @@
-// Every window's write that fails, on a full disk or in a folder that may
-// not be written (as another user when the tests run as root): the message
-// keeps the window's own words, says why in the one wording, asks for room
-// only where room ran out, and no file in the folder changes.
+// Every window's write that fails, on a full disk, in a folder that may not
+// be written (as another user when the tests run as root) or on a disk that
+// can only be read: the message keeps the window's own words, says why in
+// the one wording, asks for room only where room ran out, and no file in
+// the folder changes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::answer::Yes;
 
-enum class Cause { DiskFull, ReadOnlyFolder };
+enum class Cause { DiskFull, ReadOnlyFolder, ReadOnlyDisk };
 
 class FailedWritesTest;
 
@@ -49,9 +50,26 @@ struct Row {
     Cause cause;
 };
 
-void PrintTo(const Row& row, std::ostream* out) {
-    *out << row.c.what << (row.cause == Cause::DiskFull ? " on a full disk" : " in a read-only folder");
+const char* Where(Cause cause) {
+    switch (cause) {
+        case Cause::DiskFull: return "_OnAFullDisk";
+        case Cause::ReadOnlyFolder: return "_InAReadOnlyFolder";
+        case Cause::ReadOnlyDisk: break;
+    }
+    return "_OnADiskThatCanOnlyBeRead";
 }
+
+// Why the write failed, as the message says it.
+const char* Why(Cause cause) {
+    switch (cause) {
+        case Cause::DiskFull: return "the disk is full";
+        case Cause::ReadOnlyFolder: return "you have no permission to write there";
+        case Cause::ReadOnlyDisk: break;
+    }
+    return "it lies on a disk that can only be read";
+}
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.c.what << Where(row.cause); }
 
 // The program on 8 December 2004 with the shopping list, the menu planner
 // and food storage one menu away.
@@ -110,11 +128,11 @@ public:
     menu_planner::Zcalandar& planner() { return app().window<menu_planner::Zcalandar>(); }
 };
 
-const Cause Both[] = {Cause::DiskFull, Cause::ReadOnlyFolder};
+const Cause Every[] = {Cause::DiskFull, Cause::ReadOnlyFolder, Cause::ReadOnlyDisk};
 
 const Case Cases[] = {
     {"a shopping list saved",
-     {std::begin(Both), std::end(Both)},
+     {std::begin(Every), std::end(Every)},
      [](FailedWritesTest& t) { t.addItem(t.open<shopping::Shoplist>("mRS"), "Milk"); },
      [](FailedWritesTest& t) {
          t.desktop.dialogs.expectMessage("Save .lst File");
@@ -123,7 +141,7 @@ const Case Cases[] = {
      "Save .lst File",
      [](FailedWritesTest&) { return "The list could not be saved to 08Dec04.Lst"; }},
     {"an item added to the master list",
-     {std::begin(Both), std::end(Both)},
+     {std::begin(Every), std::end(Every)},
      [](FailedWritesTest& t) { t.open<shopping::Shoplist>("mRS"); },
      [](FailedWritesTest& t) {
          t.desktop.dialogs.expectMessage("Grocery List");
@@ -133,7 +151,7 @@ const Case Cases[] = {
      [](FailedWritesTest&) { return "The item list \"LISTNAME.Fil\" could not be saved"; }},
     // Room is never what a deletion lacks.
     {"a shopping list file deleted",
-     {Cause::ReadOnlyFolder},
+     {Cause::ReadOnlyFolder, Cause::ReadOnlyDisk},
      [](FailedWritesTest& t) {
          t.writeFile("08Dec04.Lst", "\"  Milk\"\r\n\"\"\r\n");
          t.open<shopping::Shoplist>("mRS");
@@ -147,7 +165,7 @@ const Case Cases[] = {
      "Delete File",
      [](FailedWritesTest&) { return "08Dec04.Lst could not be deleted"; }},
     {"a menu day saved",
-     {std::begin(Both), std::end(Both)},
+     {std::begin(Every), std::end(Every)},
      [](FailedWritesTest& t) { t.type(*t.open<menu_planner::Zcalandar>("mRMenu").Text1[0], "Eggs"); },
      [](FailedWritesTest& t) {
          t.desktop.dialogs.expectMessage("Menu Planner");
@@ -156,7 +174,7 @@ const Case Cases[] = {
      "Menu Planner",
      [](FailedWritesTest&) { return "The menu of December 8, 2004 could not be saved"; }},
     {"an entry remembered in a meal list",
-     {std::begin(Both), std::end(Both)},
+     {std::begin(Every), std::end(Every)},
      [](FailedWritesTest& t) { t.open<menu_planner::Zcalandar>("mRMenu"); },
      [](FailedWritesTest& t) {
          t.desktop.dialogs.expectMessage("Edit Routine");
@@ -168,7 +186,7 @@ const Case Cases[] = {
      "Edit Routine",
      [](FailedWritesTest&) { return "The list \"Menu1.Fil\" could not be saved"; }},
     {"the calendar options closed",
-     {std::begin(Both), std::end(Both)},
+     {std::begin(Every), std::end(Every)},
      [](FailedWritesTest& t) {
          menu_planner::Zcalandar& w = t.open<menu_planner::Zcalandar>("mRMenu");
          t.runtime().userMenu(*w.mOCal);
@@ -181,7 +199,7 @@ const Case Cases[] = {
      "Calendar Display Options",
      [](FailedWritesTest&) { return "The calendar options could not be saved"; }},
     {"the food storage saved",
-     {std::begin(Both), std::end(Both)},
+     {std::begin(Every), std::end(Every)},
      [](FailedWritesTest& t) {
          food_storage::Form24& w = t.open<food_storage::Form24>("mREmerg");
          w.Grid1->userChoseCell(2, 0);
@@ -195,7 +213,7 @@ const Case Cases[] = {
      "Food Storage",
      [](FailedWritesTest&) { return "The Food Storage data could not be saved"; }},
     {"the family name set",
-     {std::begin(Both), std::end(Both)},
+     {std::begin(Every), std::end(Every)},
      [](FailedWritesTest& t) { t.started(); },
      [](FailedWritesTest& t) {
          t.desktop.dialogs.expectInput("Family Name", "Jones");
@@ -205,6 +223,30 @@ const Case Cases[] = {
      "Settings",
      [](FailedWritesTest& t) {
          return "Your setting could not be saved in \"" + basic::TextFromPath(t.folder / "HINVNAME.FIL") + "\"";
+     }},
+    {"the smaller screen display chosen",
+     {std::begin(Every), std::end(Every)},
+     [](FailedWritesTest& t) { t.started(); },
+     [](FailedWritesTest& t) {
+         t.desktop.dialogs.expectMessage("Settings");
+         t.chooseMenu(t.start(), "mOPS");
+     },
+     "Settings",
+     [](FailedWritesTest& t) {
+         return "Your setting could not be saved in \"" + basic::TextFromPath(t.folder / "GColor3.Fil") + "\"";
+     }},
+    {"the background colour chosen",
+     {std::begin(Every), std::end(Every)},
+     [](FailedWritesTest& t) { t.started(); },
+     [](FailedWritesTest& t) {
+         t.desktop.dialogs.expectMessage("Background Color", Yes);
+         t.desktop.dialogs.expectColor(0x00FF00);
+         t.desktop.dialogs.expectMessage("Settings");
+         t.chooseMenu(t.start(), "mOBC");
+     },
+     "Settings",
+     [](FailedWritesTest& t) {
+         return "Your setting could not be saved in \"" + basic::TextFromPath(t.folder / "HINV3.Fil") + "\"";
      }},
 };
 
@@ -219,9 +261,14 @@ TEST_P(FailedWritesTest, SaysWhyAndChangesNoFile) {
     const Row& row = GetParam();
     row.c.setUp(*this);
     std::optional<basic::testing::RestWithFolderReadOnly> readOnly;
+    std::optional<basic::testing::RestOnReadOnlyDisk> readOnlyDisk;
     if (row.cause == Cause::ReadOnlyFolder) {
         readOnly.emplace(folder.path());
         if (readOnly->ranElsewhere()) return;
+    }
+    if (row.cause == Cause::ReadOnlyDisk) {
+        readOnlyDisk.emplace(folder.path());
+        if (readOnlyDisk->ranElsewhere()) return;
     }
     const auto before = basic::testing::Snapshot(folder.path());
     {
@@ -233,8 +280,7 @@ TEST_P(FailedWritesTest, SaysWhyAndChangesNoFile) {
     const auto& said = desktop.dialogs.lastMessage();
     EXPECT_EQ(said.title, row.c.title);
     const bool room = row.cause == Cause::DiskFull;
-    const std::string why = room ? "the disk is full" : "you have no permission to write there";
-    EXPECT_TRUE(said.text.starts_with(row.c.failed(*this) + ": " + why)) << said.text;
+    EXPECT_TRUE(said.text.starts_with(row.c.failed(*this) + ": " + Why(row.cause))) << said.text;
     EXPECT_EQ(said.text.ends_with("\rMake room on the disk, then try again."), room) << said.text;
     EXPECT_EQ(basic::testing::Snapshot(folder.path()), before);
 }
@@ -243,8 +289,7 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, FailedWritesTest, ::testing::ValuesIn(Rows
                          [](const ::testing::TestParamInfo<Row>& info) {
                              std::string name = info.param.c.what;
                              std::replace(name.begin(), name.end(), ' ', '_');
-                             return name +
-                                    (info.param.cause == Cause::DiskFull ? "_OnAFullDisk" : "_InAReadOnlyFolder");
+                             return name + Where(info.param.cause);
                          });
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -149,6 +151,44 @@ TEST_F(StartWindowOnScreen, TheAboutBoxIsADialogThatShowsItsWholeText) {
     });
     about.ShowModal();
     EXPECT_TRUE(checked);
+}
+
+// Options > Family Name: the box takes no more than the fifteen characters
+// kept, typed or pasted, and the file holds what the box showed.
+TEST_F(StartWindowOnScreen, TheFamilyNameBoxTakesNoMoreThanItKeeps) {
+    ASSERT_NE(startOnScreen(), nullptr);
+    const QString typed = "Abcdefghijklmnopqrstuvw";  // 23 characters
+    const struct {
+        const char* how;
+        bool pasted;
+    } cases[] = {{"typed", false}, {"pasted", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* edit = QApplication::activeModalWidget() ? QApplication::activeModalWidget()->findChild<QLineEdit*>()
+                                                           : nullptr;
+            ASSERT_NE(edit, nullptr);
+            QTest::keyClick(edit, Qt::Key_Delete);
+            if (c.pasted) {
+                QApplication::clipboard()->setText(typed);
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QTest::keyClicks(edit, typed);
+            }
+            shown = edit->text();
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        runtime.userMenu(*app.window<shell::Startfrm>().mON);
+        EXPECT_EQ(shown, "Abcdefghijklmno");
+        EXPECT_EQ(app.vars.FamilyName, "Abcdefghijklmno");
+        // Byte for byte as the fifteen characters are stored.
+        basic::testing::TestFolder expected;
+        ASSERT_TRUE(shell::settings::WriteText(basic::ProgramFolder(expected.path()), shell::settings::FamilyNameRecord,
+                                               "Abcdefghijklmno"));
+        EXPECT_EQ(basic::testing::ReadBytes(folder / "HINVNAME.FIL"),
+                  basic::testing::ReadBytes(expected / "HINVNAME.FIL"));
+    }
 }
 
 }  // namespace

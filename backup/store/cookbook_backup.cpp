@@ -69,9 +69,7 @@ struct CookbookTarget {
     DiskFiles& disk;
     SetMark mark;
 
-    std::filesystem::path Existing(const std::string& name) const {
-        return basic::ProgramFolder(folder).Resolve(name);
-    }
+    std::filesystem::path Existing(const std::string& name) const { return basic::ProgramFolder(folder).Resolve(name); }
     std::filesystem::path Fresh(const std::string& name) const {
         // A copy of another spelling would stand beside the new one.
         disk.Remove(Existing(name));
@@ -79,7 +77,8 @@ struct CookbookTarget {
     }
     std::filesystem::path Info() const { return folder / basic::PathFromText(CookbookDiskInfoName(cookbook)); }
     bool StartInfo() const {
-        return WriteWhole(disk, Fresh(CookbookDiskInfoName(cookbook)), EncodeDiskInfo({"Recipe", "", "", "", "", FormatMark}));
+        return WriteWhole(disk, Fresh(CookbookDiskInfoName(cookbook)),
+                          EncodeDiskInfo({"Recipe", "", "", "", "", FormatMark}));
     }
     // A disk begun: its information file says no disk yet, then the mark.
     bool StartDisk() const { return StartInfo() && WriteSetMark(disk, folder, CookbookSetMarkName(cookbook), mark); }
@@ -98,8 +97,7 @@ struct CookbookTarget {
 
 // The first disk: its information file started and all 22 index files, each
 // read back. Asks for a new blank disk until one takes them.
-std::optional<Outcome> WriteFirstDisk(const CookbookTarget& target, const CookbookSources& sources,
-                                      BackupUser& user) {
+std::optional<Outcome> WriteFirstDisk(const CookbookTarget& target, const CookbookSources& sources, BackupUser& user) {
     for (int firstType = 2;; firstType = 1) {
         user.Progress(0, recipes::RecipeTypeCount);
         if (target.StartDisk()) {
@@ -111,9 +109,10 @@ std::optional<Outcome> WriteFirstDisk(const CookbookTarget& target, const Cookbo
                 if (ok && type > 1) user.Progress(type - 1, recipes::RecipeTypeCount);
             }
             if (ok) return std::nullopt;
-            target.RemoveIndexes();
         }
-        // A disk too small for its information file and mark keeps the test copy.
+        // The disk keeps nothing of the backup, the test copy neither,
+        // whether the user goes on with another disk or cancels.
+        target.RemoveIndexes();
         target.RemoveInfo();
         if (user.Ask(NewBlankDiskPrompt()) != Answer::Ok) return Outcome{Result::Cancelled, BackupTerminated};
     }
@@ -153,10 +152,12 @@ Outcome BackupCookbook(const basic::ProgramFolder& folder, int cookbook, const s
     // The test copy: the first index file.
     const auto first = recipes::RecipeIndexFileName(1, cookbook);
     if (!WriteWhole(disk, target.Fresh(first), sources.indexes[0])) {
-        const Answer answer = user.Ask({"Disk Error",
-                                        Lines({"Unable to access Disk or Disk is Full!",
-                                               "Make sure Disk is in Drive and Not Write Protected!"}),
-                                        Icon::Information, Buttons::OkCancel, Answer::Ok});
+        // What the test copy left of itself (a file made empty on a full disk) goes too.
+        disk.Remove(target.Existing(first));
+        const Answer answer = user.Ask(
+            {"Disk Error",
+             Lines({"Unable to access Disk or Disk is Full!", "Make sure Disk is in Drive and Not Write Protected!"}),
+             Icon::Information, Buttons::OkCancel, Answer::Ok});
         if (answer != Answer::Ok) return {Result::Cancelled, BackupTerminated};
         return {Result::ChooseAgain, ""};
     }
@@ -170,7 +171,9 @@ Outcome BackupCookbook(const basic::ProgramFolder& folder, int cookbook, const s
     copy.copyFile = targetFolder / basic::PathFromText(CookbookCopyName(cookbook));
     copy.startDisk = [&](int, long) {
         target.RemoveCopy();
-        return target.StartDisk();  // in place of the disk's old information file and mark
+        if (target.StartDisk()) return true;  // in place of the disk's old information file and mark
+        target.RemoveInfo();
+        return false;
     };
     copy.finishDisk = [&](int diskNumber, int next, long, long count) {
         return RewriteStart(disk, target.Info(),
@@ -178,9 +181,14 @@ Outcome BackupCookbook(const basic::ProgramFolder& folder, int cookbook, const s
                                             diskNumber == 1 ? Count(sources.highestRecord) : "", FormatMark}));
     };
     copy.writingStatus = [](int diskNumber) { return "Making Recipe Backup Disk #" + std::to_string(diskNumber); };
-    // The disk says no disk yet again, as when it was begun.
-    copy.abandon = [&] {
-        if (target.HoldsThisBackup()) static_cast<void>(target.StartInfo());
+    copy.abandon = [&](int diskNumber) {
+        if (!target.HoldsThisBackup()) return;
+        const auto info = ReadDiskInfo(target.Info());
+        const long finished = info ? DiskInfoNumber((*info)[1]) : 0;
+        target.RemoveCopy();
+        // Only the first disk holds the backup's index files.
+        if ((finished != 0 ? finished : diskNumber) == 1) target.RemoveIndexes();
+        target.RemoveInfo();
     };
     Outcome outcome = RunSpanningCopy(copy, disk, user);
     user.Progress(0, 0);

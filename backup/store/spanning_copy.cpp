@@ -15,8 +15,8 @@ namespace {
 constexpr long kBlockBytes = 1 << 20;
 
 struct DiskWritten {
-    long count = 0;   // whole records that reached the disk
-    bool ok = true;   // synced and read back
+    long count = 0;  // whole records that reached the disk
+    bool ok = true;  // synced and read back
 };
 
 DiskWritten WriteDisk(const SpanningCopy& copy, const basic::RandomAccessFile* source, long first, DiskFiles& disk,
@@ -33,10 +33,8 @@ DiskWritten WriteDisk(const SpanningCopy& copy, const basic::RandomAccessFile* s
     std::string found;
     for (long k = first; result.ok && k <= copy.total;) {
         const long count = std::min(perBlock, copy.total - k + 1);
-        if (source)
-            source->GetBlockInto(k, count, block);
-        else
-            block.assign(static_cast<std::size_t>(count) * length, '\0');
+        if (source) source->GetBlockInto(k, count, block);
+        else block.assign(static_cast<std::size_t>(count) * length, '\0');
         const long whole = static_cast<long>(writer->Write(block) / length);
         written->GetBlockInto(k - first + 1, whole, found);
         result.ok = std::string_view(found) == std::string_view(block).substr(0, found.size());
@@ -48,18 +46,18 @@ DiskWritten WriteDisk(const SpanningCopy& copy, const basic::RandomAccessFile* s
     return {result.count, writer->Finish() && result.ok};
 }
 
-// The disk is spoilt before the message, while it is surely in the drive.
-Outcome Failed(const SpanningCopy& copy, BackupUser& user) {
-    copy.abandon();
+// The disk is cleared before the message, while it is surely in the drive.
+Outcome Failed(const SpanningCopy& copy, int diskNumber, BackupUser& user) {
+    copy.abandon(diskNumber);
     return BackupFailure(user, copy.copyFile);
 }
 
 }  // namespace
 
 Outcome BackupFailure(BackupUser& user, const std::filesystem::path& file) {
-    user.Ask(FailurePrompt(Lines({"Unable to write " + basic::TextFromPath(file.filename()) + " completely",
-                                  "in Path: " + basic::TextFromPath(file.parent_path()),
-                                  "The backup is not complete!"})));
+    user.Ask(
+        FailurePrompt(Lines({"Unable to write " + basic::TextFromPath(file.filename()) + " completely",
+                             "in Path: " + basic::TextFromPath(file.parent_path()), "The backup is not complete!"})));
     return {Result::Failed, BackupFailed};
 }
 
@@ -72,10 +70,10 @@ Outcome RunSpanningCopy(const SpanningCopy& copy, DiskFiles& disk, BackupUser& u
     for (;;) {
         user.Progress(first - 1, copy.total);
         const DiskWritten written = WriteDisk(copy, from, first, disk, user);
-        if (!written.ok) return Failed(copy, user);
+        if (!written.ok) return Failed(copy, diskNumber, user);
         const bool last = first + written.count > copy.total;
         const int next = last ? diskNumber : diskNumber + 1;
-        if (!copy.finishDisk(diskNumber, next, first, written.count)) return Failed(copy, user);
+        if (!copy.finishDisk(diskNumber, next, first, written.count)) return Failed(copy, diskNumber, user);
         basic::SyncFolderOf(copy.copyFile);  // the names, before the disk leaves the drive
         if (last) return {Result::Completed, BackupComplete};
         first += written.count;
@@ -85,7 +83,7 @@ Outcome RunSpanningCopy(const SpanningCopy& copy, DiskFiles& disk, BackupUser& u
         // the user gives up.
         for (Prompt prompt = NextBackupDiskPrompt(diskNumber);; prompt = NewBlankDiskPrompt()) {
             if (user.Ask(prompt) != Answer::Ok) {
-                copy.abandon();
+                copy.abandon(diskNumber - 1);
                 return {Result::Cancelled, BackupTerminated};
             }
             user.Status("Deleting Old Files");

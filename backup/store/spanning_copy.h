@@ -16,11 +16,11 @@ namespace backup {
 struct SpanningCopy {
     std::filesystem::path source;  // records past its end (or of a missing file) are zero bytes
     int recordLength = 0;
-    long total = 0;                // records 1 .. total are copied
+    long total = 0;  // records 1 .. total are copied
     std::filesystem::path copyFile;
     // Deletes the family's files on a newly inserted disk (disk 2 on) and
     // writes the start of its information file; false when the disk cannot
-    // take even that.
+    // take even that, which then holds nothing of the backup.
     std::function<bool(int disk, long first)> startDisk;
     // Writes the disk's information file in full and reads it back: next is
     // the disk that follows (disk itself on the last one); the disk holds
@@ -29,9 +29,11 @@ struct SpanningCopy {
     // The status line while a disk is written.
     std::function<std::string(int disk)> writingStatus;
     // The backup ends before its last disk is finished: the disk in the
-    // drive, when it is one of this backup's, is left so that no restore
-    // takes its set for whole.
-    std::function<void()> abandon;
+    // drive, when it is one of this backup's, loses every file the backup
+    // wrote there, as the user found it but for the old copies deleted with
+    // the user's leave. disk is the one the backup last started there (the
+    // disk's own information file, once finished, says which it is).
+    std::function<void(int disk)> abandon;
 };
 
 // Runs the copy; disk 1 is in the drive and started. Completed only when

@@ -121,7 +121,9 @@ Outcome BackupYear(const basic::ProgramFolder& folder, int year, const std::file
     copy.startDisk = [&](int diskNumber, long first) {
         const auto n = std::to_string(diskNumber);
         target.Remove(YearCopyName(year));
-        return target.StartDisk({kTag, n, n, Blank(first), "", FormatMark});
+        if (target.StartDisk({kTag, n, n, Blank(first), "", FormatMark})) return true;
+        target.RemoveInfo();
+        return false;
     };
     copy.finishDisk = [&](int diskNumber, int next, long first, long count) {
         return RewriteStart(disk, target.Info(),
@@ -129,8 +131,10 @@ Outcome BackupYear(const basic::ProgramFolder& folder, int year, const std::file
                                             Blank(first + count), Blank(year), FormatMark}));
     };
     copy.writingStatus = [](int diskNumber) { return "Making Menu Plan Backup Disk #" + std::to_string(diskNumber); };
-    copy.abandon = [&] {
-        if (target.HoldsThisBackup()) static_cast<void>(target.StartInfo(kFirstDiskBegun));
+    copy.abandon = [&](int) {
+        if (!target.HoldsThisBackup()) return;
+        target.Remove(YearCopyName(year));
+        target.RemoveInfo();
     };
     Outcome outcome = RunSpanningCopy(copy, disk, user);
     user.Progress(0, 0);
@@ -194,13 +198,13 @@ Outcome RestoreYear(const basic::ProgramFolder& folder, int year, const std::fil
     if (int error = 0; !WriteWhole(RealDisk(), staging / name, yearBytes, &error))
         return NothingChanged(user, UnableToWriteInProgram(what, error));
     switch (staging.Commit({{name, name}})) {
-    case Settled::Finished: return {Result::Completed, RestorationCompleted};
-    case Settled::Unsettled:
-        user.Ask(FailurePrompt(
-            Lines({"Unable to replace the Menu Planner file in Pantrivo Program! The restore is not complete.",
-                   "Pantrivo completes or undoes it at its next backup or restore."})));
-        return {Result::Failed, "Restore Failed"};
-    default: return NothingChanged(user, "Unable to replace the Menu Planner file in Pantrivo Program!");
+        case Settled::Finished: return {Result::Completed, RestorationCompleted};
+        case Settled::Unsettled:
+            user.Ask(FailurePrompt(
+                Lines({"Unable to replace the Menu Planner file in Pantrivo Program! The restore is not complete.",
+                       "Pantrivo completes or undoes it at its next backup or restore."})));
+            return {Result::Failed, "Restore Failed"};
+        default: return NothingChanged(user, "Unable to replace the Menu Planner file in Pantrivo Program!");
     }
 }
 

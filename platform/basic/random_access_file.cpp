@@ -18,14 +18,17 @@ std::optional<RandomAccessFile> RandomAccessFile::Open(const std::filesystem::pa
     if (recordLength < 1) return std::nullopt;
     // A data folder this copy may not write into opens as a file that may only be read.
     int fd = write_claim::MayWrite(path) ? ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666) : -1;
+    int refused = 0;
     if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM || errno == EBUSY)) {
-        const int refused = errno;
+        refused = errno;
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         // A missing file that could not be made: why it could not.
         if (fd < 0) errno = refused;
     }
     if (fd < 0) return std::nullopt;
-    return RandomAccessFile(fd, recordLength);
+    RandomAccessFile file(fd, recordLength);
+    file.refused_ = refused;
+    return file;
 }
 
 std::optional<RandomAccessFile> RandomAccessFile::OpenForReading(const std::filesystem::path& path, int recordLength) {
@@ -36,7 +39,7 @@ std::optional<RandomAccessFile> RandomAccessFile::OpenForReading(const std::file
 }
 
 RandomAccessFile::RandomAccessFile(RandomAccessFile&& other) noexcept
-    : fd_(other.fd_), recordLength_(other.recordLength_) {
+    : fd_(other.fd_), recordLength_(other.recordLength_), refused_(other.refused_) {
     other.fd_ = -1;
 }
 
@@ -45,6 +48,7 @@ RandomAccessFile& RandomAccessFile::operator=(RandomAccessFile&& other) noexcept
         if (fd_ >= 0) ::close(fd_);
         fd_ = other.fd_;
         recordLength_ = other.recordLength_;
+        refused_ = other.refused_;
         other.fd_ = -1;
     }
     return *this;
@@ -116,6 +120,11 @@ bool RandomAccessFile::FlushRecord(long record) {
 bool RandomAccessFile::Put(long record, std::string_view bytes) {
     const auto offset = OffsetOf(record);
     if (!offset || fd_ < 0 || bytes.size() > static_cast<std::size_t>(recordLength_)) return false;
+    // Opened for reading only: why it could not be opened for writing.
+    if (refused_ != 0) {
+        errno = refused_;
+        return false;
+    }
     // The whole record in one write, so no step of ours lies inside it.
     std::string padded(bytes);
     padded.resize(static_cast<std::size_t>(recordLength_), '\0');

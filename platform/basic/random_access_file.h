@@ -11,8 +11,9 @@ namespace basic {
 class RandomAccessFile {
 public:
     // Creates a missing file (empty). A file that may only be read opens for
-    // reading (every Put then fails). nullopt when it cannot be opened at all
-    // or recordLength < 1.
+    // reading: every Put then fails with the error that refused the writing
+    // (a disk that can only be read, no permission, another copy's folder).
+    // nullopt when it cannot be opened at all or recordLength < 1.
     [[nodiscard]] static std::optional<RandomAccessFile> Open(const std::filesystem::path& path, int recordLength);
     // The same for reading only, never creating the file: nullopt when it is
     // missing too.
@@ -61,6 +62,7 @@ private:
 
     int fd_ = -1;
     int recordLength_ = 0;
+    int refused_ = 0;  // why a file opened for reading only could not be written
 };
 
 }  // namespace basic

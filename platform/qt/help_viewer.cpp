@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "platform/help_markup.h"
+#include "platform/qt/views/accessible_roles.h"
 
 namespace platform::qt {
 
@@ -50,6 +51,9 @@ void Describe(QWidget* widget, const char* objectName, const QString& name, cons
 }  // namespace
 
 HelpViewer::HelpViewer() {
+    // A window of its own beside the program's: a plain widget would read as
+    // a filler. Before anything asks Qt how it reads.
+    AnnounceAs(*this, QAccessible::Window);
     setObjectName("HelpViewer");
     setWindowTitle("Pantrivo Help");
     setAccessibleName("Pantrivo Help");

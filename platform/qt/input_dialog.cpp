@@ -10,7 +10,8 @@
 
 namespace platform::qt {
 
-InputDialog::InputDialog(QWidget* parent, const QString& title, const QString& prompt, const QString& initial)
+InputDialog::InputDialog(QWidget* parent, const QString& title, const QString& prompt, const QString& initial,
+                         int maxLength)
     : QDialog(parent) {
     // A dialog's frame: a close box only, and a size of its own.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -24,7 +25,10 @@ InputDialog::InputDialog(QWidget* parent, const QString& title, const QString& p
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    edit_ = new QLineEdit(initial, this);
+    edit_ = new QLineEdit(this);
+    // Typing and pasting stop where the caller's limit is; a longer default shows as it will be kept.
+    if (maxLength > 0) edit_->setMaxLength(maxLength);
+    edit_->setText(initial);
     edit_->selectAll();
     // A screen reader hears what the box is for, then the prompt that explains it.
     edit_->setAccessibleName(title);
@@ -44,8 +48,8 @@ InputDialog::InputDialog(QWidget* parent, const QString& title, const QString& p
 QString InputDialog::text() const { return edit_->text(); }
 
 std::optional<QString> AskForText(const QString& title, const QString& prompt, const QString& initial,
-                                  std::optional<QPoint> topLeft) {
-    InputDialog dialog(QApplication::activeWindow(), title, prompt, initial);
+                                  std::optional<QPoint> topLeft, int maxLength) {
+    InputDialog dialog(QApplication::activeWindow(), title, prompt, initial, maxLength);
     dialog.adjustSize();
     if (topLeft) {
         dialog.move(*topLeft);

@@ -106,7 +106,8 @@ std::string QtDialogs::InputBox(const InputBoxRequest& request) {
     std::optional<QPoint> topLeft;
     if (request.left || request.top)
         topLeft = QPoint(ToPixels(request.left.value_or(0)), ToPixels(request.top.value_or(0)));
-    const auto typed = AskForText(ToQt(request.title), ToQt(request.prompt), ToQt(request.defaultText), topLeft);
+    const auto typed =
+        AskForText(ToQt(request.title), ToQt(request.prompt), ToQt(request.defaultText), topLeft, request.maxLength);
     return typed ? FromQt(*typed) : std::string();
 }
 

@@ -51,6 +51,9 @@ struct InputBoxRequest {
     // Top left corner on the screen in twips; centred when absent.
     std::optional<int> left;
     std::optional<int> top;
+    // The most characters the box takes (and shows of the default text):
+    // no more than the caller keeps. 0: no limit.
+    int maxLength = 0;
 };
 
 // An event handler that failed: the program stopped that action and went on.

@@ -88,7 +88,9 @@ std::string ScriptedDialogs::InputBox(const InputBoxRequest& request) {
     const auto expected = expectedInputs_.front();
     expectedInputs_.pop_front();
     EXPECT_EQ(expected.title, request.title);
-    return expected.typed.value_or("");
+    // The box takes no more than its limit of what is typed.
+    const std::string typed = expected.typed.value_or("");
+    return request.maxLength > 0 ? typed.substr(0, static_cast<std::size_t>(request.maxLength)) : typed;
 }
 
 std::optional<ui::OleColor> ScriptedDialogs::ChooseColor(ui::OleColor initial) {

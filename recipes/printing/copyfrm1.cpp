@@ -1,5 +1,6 @@
 #include "recipes/printing/copyfrm1.h"
 
+#include "platform/ui/keys.h"
 #include "recipes/printing/copy_hand_over.h"
 #include "shell/application.h"
 #include "shell/dialog_frame.h"
@@ -15,6 +16,18 @@ Copyfrm1::Copyfrm1(shell::Application& app) : ui::Form(app.runtime(), "Copyfrm1"
 
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { Form_Activate(); };
+    // Only OK hands back a layout: the close box (or Alt+F4) backs out.
+    onQueryUnload = [this](bool&, ui::UnloadMode mode) {
+        if (mode != ui::UnloadMode::Code) BackOut();
+    };
+    // Esc backs out too, as in every dialog, though none of its buttons is a Cancel.
+    setKeyPreview(true);
+    onKeyDown = [this](int& keyCode, int) {
+        if (keyCode != ui::keys::Escape) return;
+        keyCode = 0;
+        BackOut();
+        Unload();
+    };
 }
 
 void Copyfrm1::Form_Load() {
@@ -30,6 +43,8 @@ void Copyfrm1::SSOption1_Click(int index) {
 }
 
 void Copyfrm1::SSCommand1_Click() { Unload(); }
+
+void Copyfrm1::BackOut() { app_.state<CopyHandOver>().IngredientCopyLayout = CopyHandOver::NoCopy; }
 
 void Copyfrm1::CentreOverStartWindow() { shell::CentreOverStartWindow(app_, *this, 100); }
 

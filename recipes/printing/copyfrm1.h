@@ -12,7 +12,8 @@ namespace printing {
 
 // The ingredient copy option dialog: before the recipe window copies a
 // recipe to the clipboard, the user chooses here whether its ingredients go
-// into two columns or one. The choice is handed back in CopyHandOver.
+// into two columns or one, or backs out. The choice is handed back in
+// CopyHandOver.
 class Copyfrm1 : public ui::Form {
 public:
     explicit Copyfrm1(shell::Application& app);
@@ -40,6 +41,8 @@ public:
 
 private:
     void design();
+    // Closed without OK: the caller copies nothing.
+    void BackOut();
 
     shell::Application& app_;
 };

@@ -32,7 +32,9 @@ protected:
             .put(field::YieldUnitAt, field::YieldUnitWidth, "Dozen");
         writeFile("Recipe2.db1", record);
         writeFile("Appenfil.db1", IndexFileBytes({EntryText("Cheese Puffs", 1)}));
-        Form5& w = open();
+        return showFirstRecipe(open());
+    }
+    Form5& showFirstRecipe(Form5& w) {
         runtime().userClick(*w.Command2);
         w.Combo2->userChose(0);
         return w;
@@ -106,6 +108,32 @@ TEST_F(RecipeCopyTest, WithoutARecipeTheDialogStillComesFirstAndTheClipboardKeep
     EXPECT_EQ(desktop.dialogs.lastMessage().text, "Please, first select Recipe to Copy to Clipboard!");
     EXPECT_EQ(desktop.clipboard.text, "a letter");
     EXPECT_FALSE(desktop.display.busy());
+}
+
+// Backing out of the dialog, by its close box or Esc, with a recipe shown
+// or none: no copy, no message, and the window as before.
+TEST_F(RecipeCopyTest, TheDialogClosedWithoutOkCopiesNothingAndSaysNothing) {
+    const auto backOut = [&](Form5& w, const char* shown) {
+        ASSERT_EQ(w.Combo2->Text().empty(), std::string(shown) == "no recipe");
+        for (const bool byEsc : {false, true}) {
+            SCOPED_TRACE(std::string(shown) + (byEsc ? ", Esc" : ", close box"));
+            desktop.clipboard.text = "a letter";
+            desktop.windows.onModal("Copyfrm1", [&](ui::Form& form) {
+                if (byEsc) runtime().userKeyDown(form, ui::keys::Escape, 0);
+                else runtime().userClose(form);
+                EXPECT_FALSE(form.isLoaded());
+            });
+            chooseMenu(w, "mOCo1");
+            EXPECT_EQ(desktop.dialogs.messages().size(), 0u);
+            EXPECT_EQ(desktop.clipboard.text, "a letter");
+            EXPECT_EQ(w.StatusBar1->Panel(1).text, w.Caption());
+            EXPECT_FALSE(desktop.display.busy());
+        }
+    };
+    Form5& w = showRecipe();
+    backOut(w, "a recipe");
+    w.Combo2->Clear();
+    backOut(w, "no recipe");
 }
 
 TEST_F(RecipeCopyTest, ARefusedClipboardIsReportedNotConfirmed) {

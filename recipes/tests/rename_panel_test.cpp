@@ -139,7 +139,7 @@ TEST_F(RenameTest, ThePanelTakesOverTheWindowWhileItIsOpen) {
     openRenamePanel(w);
     EXPECT_EQ(w.SSPanel10->Caption(), "\rRecipe Name Change");
     EXPECT_EQ(w.SSPanel4->Caption(), "Name Change");
-    EXPECT_EQ(w.Text15->Text(), "Pumpkin Bread" + std::string(27, ' '));
+    EXPECT_EQ(w.Text15->Text(), "Pumpkin Bread") << "the name alone, as a screen reader reads it too";
     EXPECT_EQ(w.Text16->Text(), "");
     EXPECT_FALSE(w.Command23->Enabled()) << "nothing typed yet";
     EXPECT_EQ(runtime().focusedControl(), w.Text16);

@@ -56,13 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FamilyNameCase{"WindowsLatinLetters", std::nullopt, "M\xFCller", std::nullopt, "M\xFCller"}),
     [](const auto& info) { return std::string(info.param.description); });
 
-TEST_F(FamilyNameTest, ThePromptHasItsFiveLines) {
+// The box takes no more than the fifteen characters kept.
+TEST_F(FamilyNameTest, ThePromptHasItsFiveLinesAndTheBoxTakesWhatIsKept) {
     startProgram();
     desktop.dialogs.expectInput("Family Name", "Smith");
     AskFamilyName(app());
     EXPECT_EQ(desktop.dialogs.lastInput().prompt,
               "Please Enter Family Name for use in the Various Program areas.\rTo Accept name,\rclick OK.\r"
               "To Delete name,\rclick Cancel or press <Esc> key.");
+    EXPECT_EQ(desktop.dialogs.lastInput().maxLength, 15);
 }
 
 TEST_F(FamilyNameTest, AnUnreadableRecordProposesNoName) {

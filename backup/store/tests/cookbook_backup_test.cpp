@@ -22,9 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 using basic::testing::ReadBytes;
 using basic::testing::WriteBytes;
+using testing::InfoRecords;
 using testing::MakeCookbook;
 using testing::RecordBytes;
-using testing::InfoRecords;
 using testing::ScriptedUser;
 using Step = ScriptedUser::Step;
 
@@ -65,10 +65,18 @@ TEST_F(CookbookBackupTest, OneDiskHoldsTheIndexesTheRecordsUpToTheHighestAndItsI
     const std::string info = drive.Read(1, "DiskInfo.bk3");
     ASSERT_EQ(info.size(), 180u);
     const std::pair<std::size_t, std::string> expected[] = {{0, std::string("\x06\x00Recipe", 8)},
-                                                            {30, std::string("\x01\x00" "1", 3)},
-                                                            {60, std::string("\x01\x00" "1", 3)},
-                                                            {90, std::string("\x02\x00" "57", 4)},
-                                                            {120, std::string("\x02\x00" "57", 4)},
+                                                            {30, std::string("\x01\x00"
+                                                                             "1",
+                                                                             3)},
+                                                            {60, std::string("\x01\x00"
+                                                                             "1",
+                                                                             3)},
+                                                            {90, std::string("\x02\x00"
+                                                                             "57",
+                                                                             4)},
+                                                            {120, std::string("\x02\x00"
+                                                                              "57",
+                                                                              4)},
                                                             {150, std::string("\x02\x00T1", 4)}};
     for (const auto& [offset, bytes] : expected) EXPECT_EQ(info.substr(offset, bytes.size()), bytes) << offset;
     EXPECT_EQ(user.statuses.front(), "Making Recipe Backup Disk #1");
@@ -88,16 +96,18 @@ TEST_F(CookbookBackupTest, ThreeDisksOf120And130And40RecordsRestoreInOrderAndDis
     ASSERT_EQ(user.prompts.size(), 2u);
     EXPECT_EQ(user.prompts[0], NextBackupDiskPrompt(2));
     EXPECT_EQ(user.prompts[1], NextBackupDiskPrompt(3));
-    EXPECT_EQ(user.statuses,
-              (std::vector<std::string>{"Making Recipe Backup Disk #1", "Making Recipe Backup Disk #1",
-                                        "Deleting Old Files", "Making Recipe Backup Disk #2", "Deleting Old Files",
-                                        "Making Recipe Backup Disk #3"}));
+    EXPECT_EQ(user.statuses, (std::vector<std::string>{"Making Recipe Backup Disk #1", "Making Recipe Backup Disk #1",
+                                                       "Deleting Old Files", "Making Recipe Backup Disk #2",
+                                                       "Deleting Old Files", "Making Recipe Backup Disk #3"}));
     EXPECT_EQ(user.prompts[0].text,
               "Disk is Full.\rPlease Insert Backup Disk #2\rCAUTION: Wait till Disk Drive light goes out and Be sure "
               "New Disk is inserted before Clicking OK");
-    EXPECT_EQ(InfoRecords(drive.Read(1, "DiskInfo.bk2")), (std::vector<std::string>{"Recipe", "1", "2", "120", "290", "T1"}));
-    EXPECT_EQ(InfoRecords(drive.Read(2, "DiskInfo.bk2")), (std::vector<std::string>{"Recipe", "2", "3", "130", "", "T1"}));
-    EXPECT_EQ(InfoRecords(drive.Read(3, "DiskInfo.bk2")), (std::vector<std::string>{"Recipe", "3", "3", "40", "", "T1"}));
+    EXPECT_EQ(InfoRecords(drive.Read(1, "DiskInfo.bk2")),
+              (std::vector<std::string>{"Recipe", "1", "2", "120", "290", "T1"}));
+    EXPECT_EQ(InfoRecords(drive.Read(2, "DiskInfo.bk2")),
+              (std::vector<std::string>{"Recipe", "2", "3", "130", "", "T1"}));
+    EXPECT_EQ(InfoRecords(drive.Read(3, "DiskInfo.bk2")),
+              (std::vector<std::string>{"Recipe", "3", "3", "40", "", "T1"}));
     EXPECT_EQ(drive.Read(1, "Recipe2.bk2").substr(0, 120 * L), Records(1, 120));
     EXPECT_EQ(drive.Read(2, "Recipe2.bk2").substr(0, 130 * L), Records(121, 250));
     EXPECT_EQ(drive.Read(3, "Recipe2.bk2"), Records(251, 290));
@@ -112,7 +122,8 @@ TEST_F(CookbookBackupTest, ThreeDisksOf120And130And40RecordsRestoreInOrderAndDis
     WriteBytes(program / recipes::RecipeDataFileName(2), "changed since");
     drive.Insert(1);
     ScriptedUser restorer(&drive, {{Answer::Yes}, {Answer::Ok, 3}, {Answer::Ok, 2}, {Answer::Ok, 3}});
-    EXPECT_EQ(RestoreCookbook(folder, 2, drive.path(), restorer), (Outcome{Result::Completed, "Restoration Completed"}));
+    EXPECT_EQ(RestoreCookbook(folder, 2, drive.path(), restorer),
+              (Outcome{Result::Completed, "Restoration Completed"}));
     ASSERT_EQ(restorer.prompts.size(), 4u);
     EXPECT_EQ(restorer.prompts[0].text,
               "This utility will first Delete all existing Recipe files\rlocated in Pantrivo Program!\r\rProceed?");
@@ -133,16 +144,15 @@ TEST_F(CookbookBackupTest, ThreeDisksOf120And130And40RecordsRestoreInOrderAndDis
 TEST_F(CookbookBackupTest, AFirstDiskTooSmallForTheIndexesIsReplacedAndCancelTerminatesTheBackup) {
     MakeCookbook(program, 1, 40, 40);
     const auto first = fs::file_size(program / "Appenfil.db1");
-    // Too small for the information file and the mark, the small disk loses them and keeps
-    // the test copy; too small for the fifth index file, it loses every
-    // index copy too. The new disk always ends up with all 22.
+    // Too small for the information file and the mark, or for the fifth
+    // index file, the small disk loses all the backup wrote on it, the test
+    // copy too. The new disk always ends up with all 22.
     const struct {
         std::uintmax_t limit;
-        std::vector<std::string> left;
         std::vector<long> indexSteps;  // before the new disk
     } cases[] = {
-        {first + 100, {"Appenfil.db1"}, {0}},
-        {first + 180 + SetMarkBytes + 30, {}, {0, 1, 2, 3}},
+        {first + 100, {0}},
+        {first + 180 + SetMarkBytes + 30, {0, 1, 2, 3}},
     };
     int small = 1;
     for (const auto& c : cases) {
@@ -152,7 +162,7 @@ TEST_F(CookbookBackupTest, AFirstDiskTooSmallForTheIndexesIsReplacedAndCancelTer
         EXPECT_EQ(BackupCookbook(folder, 1, drive.path(), user, disk).result, Result::Completed);
         ASSERT_EQ(user.prompts.size(), 1u);
         EXPECT_EQ(user.prompts[0], NewBlankDiskPrompt());
-        EXPECT_EQ(drive.Names(small), c.left);
+        EXPECT_TRUE(drive.Names(small).empty());
         EXPECT_EQ(drive.Read(small + 1, "Appenfil.db1"), ReadBytes(program / "Appenfil.db1"));
         EXPECT_EQ(drive.Names(small + 1).size(), 25u);
         // The new disk's pass copies all 22, the first not counted.
@@ -165,26 +175,27 @@ TEST_F(CookbookBackupTest, AFirstDiskTooSmallForTheIndexesIsReplacedAndCancelTer
     }
     drive.Insert(1);
     ScriptedUser user(&drive, {{Answer::Cancel}});
-    EXPECT_EQ(BackupCookbook(folder, 1, drive.path(), user, disk), (Outcome{Result::Cancelled, "Backup Terminated by User"}));
-    EXPECT_EQ(drive.Names(1), std::vector<std::string>{"Appenfil.db1"});  // what was written stays
+    EXPECT_EQ(BackupCookbook(folder, 1, drive.path(), user, disk),
+              (Outcome{Result::Cancelled, "Backup Terminated by User"}));
+    EXPECT_TRUE(drive.Names(1).empty()) << "the disk as the backup found it";
 }
 
-// Given up before its last disk, the backup leaves its first disk saying no
-// disk yet, so no restore takes it for a set. A disk of another backup put in
+// Given up before its last disk, the backup leaves its first disk as it
+// found it, so no restore finds a set there. A disk of another backup put in
 // before Cancel is left as it was; the first disk then stays finished, and a
 // restore refuses that other disk as its second.
-TEST_F(CookbookBackupTest, CancelAtANextDiskPromptTerminatesTheBackupAndSpoilsItsFirstDisk) {
+TEST_F(CookbookBackupTest, CancelAtANextDiskPromptTerminatesTheBackupAndClearsItsFirstDisk) {
     MakeCookbook(program, 1, 50, 50);
     const std::vector<std::string> otherDisk2{"Recipe", "2", "2", "40", "", "T1"};
     fs::create_directories(drive.DiskFolder(2));
     WriteBytes(drive.DiskFolder(2) / "DiskInfo.bk1", EncodeDiskInfo({"Recipe", "2", "2", "40", "", "T1"}));
     const struct {
         int insertBeforeCancel;
-        std::vector<std::string> disk1;
+        std::vector<std::string> disk1;  // its information file; none: no file of the backup
         std::vector<Step> restore;
         Result restored;
     } cases[] = {
-        {0, {"Recipe", "", "", "", "", "T1"}, {{Answer::Ok}}, Result::NotFound},
+        {0, {}, {{Answer::Ok}}, Result::NotFound},
         {2,
          {"Recipe", "1", "2", "10", "50", "T1"},
          {{Answer::Yes}, {Answer::Ok, 2}, {Answer::Ok}, {Answer::Cancel}},
@@ -199,7 +210,11 @@ TEST_F(CookbookBackupTest, CancelAtANextDiskPromptTerminatesTheBackupAndSpoilsIt
                   (Outcome{Result::Cancelled, "Backup Terminated by User"}));
         EXPECT_EQ(user.prompts.at(0), NextBackupDiskPrompt(2));
         EXPECT_EQ(user.prompts.at(0).buttons, Buttons::OkCancel);
-        EXPECT_EQ(InfoRecords(drive.Read(1, "DiskInfo.bk1")), c.disk1);
+        if (c.disk1.empty()) {
+            EXPECT_TRUE(drive.Names(1).empty());
+        } else {
+            EXPECT_EQ(InfoRecords(drive.Read(1, "DiskInfo.bk1")), c.disk1);
+        }
         EXPECT_EQ(InfoRecords(drive.Read(2, "DiskInfo.bk1")), otherDisk2);
 
         drive.Insert(1);
@@ -210,14 +225,21 @@ TEST_F(CookbookBackupTest, CancelAtANextDiskPromptTerminatesTheBackupAndSpoilsIt
     }
 }
 
-TEST_F(CookbookBackupTest, AWriteProtectedTargetAsksAgainOrTerminates) {
+// A write-protected disk, or one too full for the test copy, which the
+// full disk cuts short: either answer leaves the disk as it was found.
+TEST_F(CookbookBackupTest, AWriteProtectedOrFullTargetAsksAgainOrTerminatesAndKeepsNothing) {
     MakeCookbook(program, 1, 5, 5);
-    drive.Limit(1, 0);
-    for (const auto& [answer, result] : {std::pair{Answer::Ok, Result::ChooseAgain}, std::pair{Answer::Cancel, Result::Cancelled}}) {
-        ScriptedUser user(&drive, {{answer}});
-        EXPECT_EQ(BackupCookbook(folder, 1, drive.path(), user, disk).result, result);
-        EXPECT_EQ(user.prompts.at(0).text,
-                  "Unable to access Disk or Disk is Full!\rMake sure Disk is in Drive and Not Write Protected!");
+    for (const std::uintmax_t limit : {0, 1}) {
+        drive.Limit(1, limit);
+        for (const auto& [answer, result] :
+             {std::pair{Answer::Ok, Result::ChooseAgain}, std::pair{Answer::Cancel, Result::Cancelled}}) {
+            SCOPED_TRACE(limit);
+            ScriptedUser user(&drive, {{answer}});
+            EXPECT_EQ(BackupCookbook(folder, 1, drive.path(), user, disk).result, result);
+            EXPECT_EQ(user.prompts.at(0).text,
+                      "Unable to access Disk or Disk is Full!\rMake sure Disk is in Drive and Not Write Protected!");
+            EXPECT_TRUE(drive.Names(1).empty()) << "no test copy cut short is left";
+        }
     }
 }
 
@@ -257,7 +279,7 @@ TEST_F(CookbookBackupTest, ACopyFileThatFailsToReadBackNamesTheFailure) {
     EXPECT_EQ(BackupCookbook(folder, 1, drive.path(), user, corrupt), (Outcome{Result::Failed, "Backup Failed"}));
     ASSERT_EQ(user.prompts.size(), 1u);
     EXPECT_NE(user.prompts[0].text.find("Recipe2.bk1"), std::string::npos);
-    EXPECT_EQ(InfoRecords(drive.Read(1, "DiskInfo.bk1")), (std::vector<std::string>{"Recipe", "", "", "", "", "T1"}));
+    EXPECT_TRUE(drive.Names(1).empty()) << "a failed backup leaves nothing a restore could take";
 }
 
 TEST_F(CookbookBackupTest, ADataFileThatCannotBeReadIsNamedAndNothingIsWritten) {
@@ -377,8 +399,9 @@ TEST_F(CookbookBackupTest, AWrongFirstDiskOrADeclinedQuestionChangesNothing) {
     WriteBytes(drive.path() / "DiskInfo.bk5", EncodeDiskInfo({"Recipe", "2", "2", "10", "", "T1"}));
     ScriptedUser user(&drive, {{Answer::Ok}});
     EXPECT_EQ(RestoreCookbook(folder, 5, drive.path(), user).result, Result::NotFound);
-    EXPECT_EQ(user.prompts.at(0).text,
-              "Unable to find Backup Disk #1 or Backup files!\rPlease insert Disk #1 into selected Drive and Try again.");
+    EXPECT_EQ(
+        user.prompts.at(0).text,
+        "Unable to find Backup Disk #1 or Backup files!\rPlease insert Disk #1 into selected Drive and Try again.");
     EXPECT_EQ(ProgramFiles(5), before);
 }
 
@@ -431,8 +454,9 @@ protected:
         }
         EXPECT_EQ(outcome, (Outcome{Result::Failed, "Nothing Restored"}));
         ASSERT_EQ(user.prompts.size(), 2u);
-        EXPECT_EQ(user.prompts[1],
-                  FailurePrompt(Lines({said, "Nothing was restored: the Recipe files in Pantrivo Program are unchanged."})));
+        EXPECT_EQ(
+            user.prompts[1],
+            FailurePrompt(Lines({said, "Nothing was restored: the Recipe files in Pantrivo Program are unchanged."})));
         EXPECT_FALSE(fs::exists(program / ".pantrivo-restore"));
     }
     std::string before;
@@ -454,8 +478,9 @@ TEST_F(CookbookRestoreRefusedTest, AProgramFolderThatCannotTakeTheFilesIsBlamedW
     ProgramFolderReadOnly();
     const basic::testing::RestAsOtherUser rest(true, root.path());
     if (rest.ranElsewhere()) return;
-    ExpectRefused("Unable to make a folder in Pantrivo Program for the restore: you have no permission to write "
-                  "there!");
+    ExpectRefused(
+        "Unable to make a folder in Pantrivo Program for the restore: you have no permission to write "
+        "there!");
     EXPECT_EQ(ProgramFiles(2), before);
 }
 
@@ -469,8 +494,9 @@ TEST_F(CookbookRestoreRefusedTest, ARestoreIntoAReplacedFolderAnotherCopyClaimed
     const basic::testing::ReplacedByOtherCopy replaced(program);
     ASSERT_TRUE(replaced.took());
 
-    ExpectRefused("Unable to make a folder in Pantrivo Program for the restore: another copy of Pantrivo uses the "
-                  "folder!");
+    ExpectRefused(
+        "Unable to make a folder in Pantrivo Program for the restore: another copy of Pantrivo uses the "
+        "folder!");
     EXPECT_TRUE(fs::is_empty(program));
     EXPECT_FALSE(RealDisk().Open(program / "Recipe2.db2", true));
     WriteBytes(program / "Appenfil.db2", "theirs");
@@ -485,10 +511,10 @@ class OldFormatRestoreTest : public CookbookBackupTest {
 protected:
     void MakeOldDisk(int number, int next, long first, long count) {
         drive.Insert(number);
-        WriteBytes(drive.path() / "DiskInfo.bk1",
-                   EncodeDiskInfo({" Recipe", std::to_string(number), std::to_string(next), std::to_string(count), "", ""},
-                                  OldDiskInfoRecordLength)
-                       .substr(0, 5 * OldDiskInfoRecordLength));
+        WriteBytes(drive.path() / "DiskInfo.bk1", EncodeDiskInfo({" Recipe", std::to_string(number),
+                                                                  std::to_string(next), std::to_string(count), "", ""},
+                                                                 OldDiskInfoRecordLength)
+                                                      .substr(0, 5 * OldDiskInfoRecordLength));
         WriteBytes(drive.path() / ("Recipe2.bk" + std::to_string(number)), Records(first, first + count - 1));
         if (number == 1)
             for (int type = 1; type <= recipes::RecipeTypeCount; ++type)
@@ -522,7 +548,8 @@ TEST_F(OldFormatRestoreTest, NoInformationFileOrALowerCaseTagIsRefusedAndCreates
     EXPECT_EQ(user.prompts.at(0).title, "Disk Error");
     EXPECT_TRUE(drive.Names(1).empty());
 
-    WriteBytes(drive.path() / "DiskInfo.bk1", EncodeDiskInfo({"recipe", "1", "1", "4", "", ""}, OldDiskInfoRecordLength));
+    WriteBytes(drive.path() / "DiskInfo.bk1",
+               EncodeDiskInfo({"recipe", "1", "1", "4", "", ""}, OldDiskInfoRecordLength));
     ScriptedUser lower(&drive, {{Answer::Ok}});
     EXPECT_EQ(RestoreCookbook(folder, 1, drive.path(), lower).result, Result::NotFound);
     EXPECT_EQ(ProgramFiles(1), before);

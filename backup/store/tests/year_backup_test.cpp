@@ -58,8 +58,9 @@ TEST_F(YearBackupTest, TheYear2004OnOneDiskAndBack) {
     WriteBytes(yearFile, "planned since");
     ScriptedUser restorer(&drive, {{Answer::Yes}});
     EXPECT_EQ(RestoreYear(folder, 2004, drive.path(), restorer), (Outcome{Result::Completed, "Restoration Completed"}));
-    EXPECT_EQ(restorer.prompts.at(0).text,
-              "This utility will first Delete all existing Menu Planner files\rlocated in Pantrivo Program!\r\rProceed?");
+    EXPECT_EQ(
+        restorer.prompts.at(0).text,
+        "This utility will first Delete all existing Menu Planner files\rlocated in Pantrivo Program!\r\rProceed?");
     EXPECT_EQ(ReadBytes(yearFile), year);
 }
 
@@ -83,13 +84,15 @@ TEST_F(YearBackupTest, ADiskFullAtRecord215AndAnEmptyDiskTakePartInTheChain) {
     EXPECT_EQ(BackupYear(folder, 2004, drive.path(), user, disk).result, Result::Completed);
     EXPECT_EQ(user.prompts.at(0), NextBackupDiskPrompt(2));
     EXPECT_EQ(user.prompts.at(1), NextBackupDiskPrompt(3));
-    EXPECT_EQ(user.statuses,
-              (std::vector<std::string>{"Making Menu Plan Backup Disk #1", "Deleting Old Files",
-                                        "Making Menu Plan Backup Disk #2", "Deleting Old Files",
-                                        "Making Menu Plan Backup Disk #3"}));
-    EXPECT_EQ(InfoRecords(drive.Read(1, "Disk2004.Mbk")), (std::vector<std::string>{"MPlan", "1", "2", " 215", " 2004", "T1"}));
-    EXPECT_EQ(InfoRecords(drive.Read(2, "Disk2004.Mbk")), (std::vector<std::string>{"MPlan", "2", "3", " 215", " 2004", "T1"}));
-    EXPECT_EQ(InfoRecords(drive.Read(3, "Disk2004.Mbk")), (std::vector<std::string>{"MPlan", "3", "3", " 432", " 2004", "T1"}));
+    EXPECT_EQ(user.statuses, (std::vector<std::string>{"Making Menu Plan Backup Disk #1", "Deleting Old Files",
+                                                       "Making Menu Plan Backup Disk #2", "Deleting Old Files",
+                                                       "Making Menu Plan Backup Disk #3"}));
+    EXPECT_EQ(InfoRecords(drive.Read(1, "Disk2004.Mbk")),
+              (std::vector<std::string>{"MPlan", "1", "2", " 215", " 2004", "T1"}));
+    EXPECT_EQ(InfoRecords(drive.Read(2, "Disk2004.Mbk")),
+              (std::vector<std::string>{"MPlan", "2", "3", " 215", " 2004", "T1"}));
+    EXPECT_EQ(InfoRecords(drive.Read(3, "Disk2004.Mbk")),
+              (std::vector<std::string>{"MPlan", "3", "3", " 432", " 2004", "T1"}));
     EXPECT_EQ(drive.Read(3, " 2004.Mb1").substr(0, L), Day(215));
     const std::string mark = drive.Read(1, "DiskSet2004.Mbk");
     EXPECT_EQ(DecodeSetMark(mark).kind, SetMark::Kind::Marked);
@@ -133,14 +136,16 @@ TEST_F(YearBackupTest, AWrongDiskACancelledDiskChangeOrANoLeaveTheYearFileUntouc
     EXPECT_EQ(ReadBytes(yearFile), before);
 }
 
-// Cancelled at the request for disk 2, the backup leaves disk 1 saying no
-// disk yet: a restore refuses it.
-TEST_F(YearBackupTest, ABackupEndedBeforeItsLastDiskLeavesAFirstDiskNoRestoreTakes) {
+// Cancelled at the request for disk 2, the backup leaves disk 1 as it found
+// it, but for the old copy deleted with leave: a restore finds nothing there.
+TEST_F(YearBackupTest, ABackupEndedBeforeItsLastDiskLeavesNothingOnItsFirstDisk) {
     MakeYear(431);
-    drive.Limit(1, 180 + SetMarkBytes + 100 * L);
+    WriteBytes(drive.path() / "Notes.txt", "the user's");
+    drive.Limit(1, 180 + SetMarkBytes + 100 * L + 10);
     ScriptedUser user(&drive, {{Answer::Cancel}});
     EXPECT_EQ(BackupYear(folder, 2004, drive.path(), user, disk).result, Result::Cancelled);
-    EXPECT_EQ(InfoRecords(drive.Read(1, "Disk2004.Mbk")), (std::vector<std::string>{"MPlan", "", "", "", "", "T1"}));
+    EXPECT_EQ(user.prompts, std::vector<Prompt>{NextBackupDiskPrompt(2)});
+    EXPECT_EQ(drive.Names(1), std::vector<std::string>{"Notes.txt"});
     ScriptedUser restorer(&drive, {{Answer::Ok}});
     EXPECT_EQ(RestoreYear(folder, 2004, drive.path(), restorer).result, Result::NotFound);
     EXPECT_EQ(restorer.prompts, std::vector<Prompt>{RestoreDiskErrorPrompt()});
@@ -157,7 +162,8 @@ TEST_F(YearBackupTest, NoYearFileIsReportedAndAFullFirstDiskAsksForABlankOneUnti
     WriteBytes(drive.path() / " 2004.Mb1", "the last copy");
     drive.Limit(1, 100);
     ScriptedUser user(&drive, {{Answer::Ok}, {Answer::Cancel}});
-    EXPECT_EQ(BackupYear(folder, 2004, drive.path(), user, disk), (Outcome{Result::Cancelled, "Backup Terminated by User"}));
+    EXPECT_EQ(BackupYear(folder, 2004, drive.path(), user, disk),
+              (Outcome{Result::Cancelled, "Backup Terminated by User"}));
     EXPECT_EQ(user.prompts, (std::vector<Prompt>{NewBlankDiskPrompt(), NewBlankDiskPrompt()}));
     EXPECT_EQ(drive.Names(1), std::vector<std::string>{" 2004.Mb1"});
     EXPECT_EQ(drive.Read(1, " 2004.Mb1"), "the last copy");

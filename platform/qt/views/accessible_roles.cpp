@@ -167,4 +167,9 @@ void ShowAccessibleValue(QWidget& widget, const QString& value) {
     widget.setProperty(ValueProperty, value);
 }
 
+QVariant EntryHeardAs(const QString& shown) {
+    const QString words = shown.trimmed();
+    return words.size() == shown.size() ? QVariant() : QVariant(words);
+}
+
 }  // namespace platform::qt

@@ -1,5 +1,7 @@
 #pragma once
 #include <QAccessible>
+#include <QString>
+#include <QVariant>
 
 class QComboBox;
 class QWidget;
@@ -21,5 +23,11 @@ void KeepNameOfDropDown(QComboBox& box);
 // value it reads in the role AnnounceAs gave it. Set before the widget is
 // first asked.
 void ShowAccessibleValue(QWidget& widget, const QString& value);
+
+// What a screen reader hears of an entry shown with blanks that only place
+// it (an indent, a fixed-width field's padding): its words alone. Nothing
+// (an invalid value) where it has no such blanks and is heard as shown.
+// For an item's Qt::AccessibleTextRole; the entry shows as it is.
+QVariant EntryHeardAs(const QString& shown);
 
 }  // namespace platform::qt

@@ -8,6 +8,7 @@
 
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/views/accessible_roles.h"
 
 namespace platform::qt {
 
@@ -22,7 +23,11 @@ void ChoiceList::showEntries(const std::vector<std::string>& entries, int chosen
     const QScopedValueRollback<bool> showing(showing_, true);
     entries_.update(
         entries, [this](int at) { delete takeItem(at); },
-        [this](int at, const std::string& entry) { insertItem(at, ToQt(entry)); });
+        [this](int at, const std::string& entry) {
+            const QString shown = ToQt(entry);
+            insertItem(at, shown);
+            item(at)->setData(Qt::AccessibleTextRole, EntryHeardAs(shown));
+        });
     fitEntries();
     showChoice(chosen);
 }

@@ -15,6 +15,8 @@ namespace platform::qt {
 // model shows never come back as the user's, nor does the focus entering
 // the list choose anything. The chosen entry shows highlighted; it is the
 // list's current one only while the list holds the keyboard (KeyboardCell).
+// A screen reader hears each entry by its words, without the blanks that
+// indent or pad it on screen.
 class ChoiceList final : public QListWidget {
 public:
     explicit ChoiceList(QWidget* parent);

@@ -130,6 +130,26 @@ TEST_F(RandomAccessFileTest, AMissingFileThatCannotBeMadeSaysWhy) {
     EXPECT_EQ(errno, EACCES);
 }
 
+// A file on a disk that can only be read opens for reading, and a write
+// says why it failed as the opening for writing heard it: not that the file
+// was opened for reading only. So also after a move.
+TEST_F(RandomAccessFileTest, AFileOnADiskThatCanOnlyBeReadSaysSoWhenWritten) {
+    WriteBytes(file, "abcd");
+    const testing::RestOnReadOnlyDisk disk(folder.path());
+    if (disk.ranElsewhere()) return;
+    auto opened = RandomAccessFile::Open(file, 4);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->Get(1), "abcd");
+    RandomAccessFile records = std::move(*opened);
+    errno = 0;
+    EXPECT_FALSE(records.Put(1, "wxyz"));
+    EXPECT_EQ(errno, EROFS);
+    EXPECT_EQ(ReadBytes(file), "abcd");
+    errno = 0;
+    EXPECT_FALSE(RandomAccessFile::Open(folder / "GColor2.Fil", 4)) << "a missing file cannot be made";
+    EXPECT_EQ(errno, EROFS);
+}
+
 TEST_F(RandomAccessFileTest, MovedFileStaysUsable) {
     auto opened = RandomAccessFile::Open(file, 4);
     ASSERT_TRUE(opened);

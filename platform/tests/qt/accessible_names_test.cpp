@@ -170,6 +170,25 @@ TEST_F(AccessibleNamesTest, ADropDownListSetByTheProgramReadsItsEntryAsTextAndMa
     EXPECT_EQ(marked(), "");
 }
 
+// The names a screen reader finds for a list's entries, in order.
+QStringList EntriesHeard(QWidget* list) {
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(list);
+    QStringList names;
+    for (int i = 0; reader && i < reader->childCount(); ++i) names << reader->child(i)->text(QAccessible::Name);
+    return names;
+}
+
+// Entries indented or padded on screen are heard by their words alone.
+TEST_F(AccessibleNamesTest, EntriesAreHeardByTheirWordsWithoutTheBlanksThatPlaceThem) {
+    auto& items = form->add<ui::ListBox>("lstItems");
+    for (const char* entry : {"  Milk", "Eggs", "        Pantrivo", "Full Test                               "})
+        items.AddItem(entry);
+    form->Show();
+    auto* itemList = widget<QListWidget>("lstItems");
+    EXPECT_EQ(EntriesHeard(itemList), QStringList({"Milk", "Eggs", "Pantrivo", "Full Test"}));
+    EXPECT_EQ(itemList->item(0)->text(), "  Milk") << "shown as the program put it";
+}
+
 TEST_F(AccessibleNamesTest, ABoxWithoutANameIsNamedByTheLabelBesideItAsTheLabelReads) {
     auto& caption = place<ui::Label>("lblAmount", {240, 2700, 1080, 434}, "Conversion Amount:");
     auto& amount = place<ui::TextBox>("txtAmount", {1365, 2760, 1400, 338});

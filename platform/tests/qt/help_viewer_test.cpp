@@ -2,6 +2,7 @@
 // links, Back and Forward, finding words, and the files it cannot show.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -97,6 +98,11 @@ TEST_F(HelpViewerTest, ContentsOpenBesideTheProgramAtTheFirstTopicWithEveryTitle
     for (const char* name : {"HelpContentsButton", "HelpBack", "HelpForward", "HelpFind", "HelpFindNext",
                              "HelpContents", "HelpSearchResults", "HelpText", "HelpTabs", "HelpStatus"})
         EXPECT_FALSE(part<QWidget>(name)->accessibleName().isEmpty()) << name;
+    // A screen reader finds a window named by its title.
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&viewer);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->role(), QAccessible::Window);
+    EXPECT_EQ(reader->text(QAccessible::Name), viewer.windowTitle());
 }
 
 TEST_F(HelpViewerTest, ATopicOpensAtItsTextAndLinksBackAndForwardMoveThroughWhatWasRead) {

@@ -21,6 +21,12 @@ protected:
         return app().state<CopyHandOver>().IngredientCopyLayout;
     }
     void clickOk(Copyfrm1& d) { runtime().userClick(*d.SSCommand1); }
+
+public:
+    using ProgramTest::runtime;
+    void pressEsc(Copyfrm1& d) {
+        if (!runtime().userKeyDown(d, ui::keys::Escape, 0)) runtime().userKeyPress(d, ui::keys::Escape);
+    }
 };
 
 TEST_F(CopyOptionDialogTest, OpensOnTwoColumnsEvenAfterOneColumnWasChosen) {
@@ -53,12 +59,32 @@ TEST_F(CopyOptionDialogTest, EachOptionClickSetsTheLayout) {
     EXPECT_EQ(show(clicks), CopyHandOver::OneColumn);
 }
 
-TEST_F(CopyOptionDialogTest, ClosedWithoutOkKeepsTheOptionLastClicked) {
-    EXPECT_EQ(show([&](Copyfrm1& d) {
-                  runtime().userClick(*d.SSOption1[Copyfrm1::OneColumn]);
-                  d.Unload();  // the frame's close box
-              }),
-              CopyHandOver::OneColumn);
+// The close box and Esc back out, whichever option was clicked; Esc in an
+// option or on OK alike. The next showing hands back a layout again.
+TEST_F(CopyOptionDialogTest, ClosedWithoutOkHandsBackNoLayout) {
+    const struct {
+        const char* how;
+        int clicked;  // the option clicked first, -1 for none
+        std::function<void(CopyOptionDialogTest&, Copyfrm1&)> close;
+    } cases[] = {
+        {"close box", Copyfrm1::OneColumn, [](CopyOptionDialogTest& t, Copyfrm1& d) { t.runtime().userClose(d); }},
+        {"close box", -1, [](CopyOptionDialogTest& t, Copyfrm1& d) { t.runtime().userClose(d); }},
+        {"Esc in an option", Copyfrm1::OneColumn, [](CopyOptionDialogTest& t, Copyfrm1& d) { t.pressEsc(d); }},
+        {"Esc on OK", -1,
+         [](CopyOptionDialogTest& t, Copyfrm1& d) {
+             t.runtime().userFocused(*d.SSCommand1);
+             t.pressEsc(d);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        EXPECT_EQ(show([&](Copyfrm1& d) {
+                      if (c.clicked >= 0) runtime().userClick(*d.SSOption1[static_cast<std::size_t>(c.clicked)]);
+                      c.close(*this, d);
+                  }),
+                  CopyHandOver::NoCopy);
+        EXPECT_EQ(show([&](Copyfrm1& d) { clickOk(d); }), CopyHandOver::TwoColumns);
+    }
 }
 
 TEST_F(CopyOptionDialogTest, EndsTheBusyPointerWhenItShows) {
