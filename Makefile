@@ -3,6 +3,7 @@
 #   make test   build the rest, every test program, and run every test through CTest
 #   make build  build everything: the program, the tests and the tools
 #   make bench  build and run the benchmarks
+#   make bench-build  build the benchmarks without running them (CI)
 #   make install  build and install under PREFIX (/usr/local), staged under DESTDIR when set
 #   make package  build the Debian package build/pantrivo_<version>_<arch>.deb
 #   make check-layers  check the includes against the layers and compile each header alone
@@ -54,7 +55,7 @@ SANITIZER_ENV := \
 # instrumentation and the sanitizers; -O1 keeps the build short and the runs quick.
 FUZZ_CONFIGURE_FLAGS := -DPANTRIVO_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug '-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only'
 
-.PHONY: all setup configure configure-bench build program run test test-sanitize check-layers bench fuzz-build fuzz fuzz-ci install package clean
+.PHONY: all setup configure configure-bench build program run test test-sanitize check-layers bench bench-build fuzz-build fuzz fuzz-ci install package clean
 
 all: build
 
@@ -100,8 +101,12 @@ test-sanitize: setup
 	export $(SANITIZER_ENV) && cmake --build $(ASAN_BUILD_DIR) -j$(JOBS)
 	cd $(ASAN_BUILD_DIR) && export QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) && $(CTEST_IN_ORDER)
 
-bench: configure-bench
+# CI builds the benchmarks without running them (their figures need a quiet machine),
+# so that a change that breaks them is seen.
+bench-build: configure-bench
 	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+bench: bench-build
 	$(BUILD_DIR)/bench/pantrivo_bench
 
 fuzz-build:

@@ -78,7 +78,8 @@ void BM_RangeViewOf31Days(benchmark::State& state) {
                                         .mainPanelHeight = [] { return 7000; },
                                         .viewShown = [] {},
                                         .print = [] {},
-                                        .closed = [] {}});
+                                        .closed = [] {},
+                                        .unreadYear = [](int, basic::FileRead) {}});
     window.Show();
     panel.Open();
     panel.SSOption1[1]->setValue(true);

@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -113,16 +112,32 @@ QFont FontFitting(const QFont& font, const QString& text, int room) {
     }
 }
 
+namespace {
+// The blanks words are parted by: a no-break space joins what it stands between.
+bool IsBlank(QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+}  // namespace
+
 QString WidestLine(const QFont& font, const QString& text, bool byWord) {
     const QFontMetrics metrics(font);
     QString widest;
     int wide = -1;
-    const QRegularExpression breaks(byWord ? QStringLiteral("\\s+") : QStringLiteral("\n"));
-    for (const QString& part : text.split(breaks)) {
+    const auto measure = [&](const QString& part) {
         if (const int w = metrics.horizontalAdvance(part); w > wide) {
             wide = w;
             widest = part;
         }
+    };
+    // Split by hand: every caption of a window comes here as it first shows,
+    // and a regular expression built for each would be compiled each time.
+    const auto breaks = [byWord](QChar c) { return byWord ? IsBlank(c) : c == u'\n'; };
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !breaks(text[i])) continue;
+        measure(text.mid(start, i - start));
+        // A run of blanks is one break between words.
+        if (byWord)
+            while (i + 1 < text.size() && IsBlank(text[i + 1])) ++i;
+        start = i + 1;
     }
     return widest;
 }

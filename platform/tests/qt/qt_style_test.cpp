@@ -124,6 +124,27 @@ TEST(QtStyleTest, FontsKeepTheirStyleAndFallBackToTheDesktopsFace) {
     EXPECT_EQ(ToQFont(font).family(), installed);
 }
 
+TEST(QtStyleTest, TheWidestLineOrWordIsTheOneACaptionIsFittedBy) {
+    const QFont font = QApplication::font();
+    struct Case {
+        const char* text;
+        bool byWord;
+        const char* widest;
+    };
+    const Case cases[] = {
+        {"Ok\nMMMMMM\nWW", false, "MMMMMM"},
+        {"MMMMMM WW\nii", false, "MMMMMM WW"},
+        {"WW  \t MMMMMM\nii ", true, "MMMMMM"},
+        {"  ii  ", true, "ii"},
+        {"", true, ""},
+        {"", false, ""},
+        // A no-break space holds its two words together.
+        {"MMMM\xC2\xA0MMMM MMMMMM", true, "MMMM\xC2\xA0MMMM"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WidestLine(font, QString::fromUtf8(c.text), c.byWord), QString::fromUtf8(c.widest)) << c.text;
+}
+
 TEST(QtTextTest, LineBreaksAndMnemonicsShowAsTheDesktopShowsThem) {
     EXPECT_EQ(ToQt("a\rb\r\nc\nd"), "a\nb\nc\nd");
     EXPECT_EQ(ToQt("Cr\xE8me \x80"), QString::fromUtf8("Cr\u00e8me \u20ac"));
