@@ -76,6 +76,7 @@ std::vector<Screen> EveryScreen() {
     std::vector<Screen> screens;
     for (const auto& window : app_testing::EveryWindow()) screens.push_back(Modeless(window.name, window.open));
     for (const auto& panel : app_testing::EveryPanel()) screens.push_back(Modeless(panel.name, panel.open));
+    for (const auto& shown : app_testing::LongestTexts()) screens.push_back(Modeless(shown.name, shown.open));
     // The planner on a day with a menu, which its views show.
     for (const auto& panel : app_testing::PlannerPanels())
         screens.push_back(Modeless(std::string("Planner") + panel.name, [panel](ProgramWithSamples& t) -> ui::Form* {

@@ -2,6 +2,7 @@
 // entry, then the results table of a range, on the offscreen screen.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -9,11 +10,14 @@
 #include <QTableView>
 #include <QTest>
 
+#include "app/tests/covering_controls.h"
 #include "app/tests/cut_off_captions.h"
+#include "app/tests/every_screen.h"
 #include "app/tests/program_on_screen.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/testing/test_folder.h"
+#include "reference/conversions/conversion_table.h"
 #include "reference/conversions/convform.h"
 #include "shell/application.h"
 #include "shell/startfrm.h"
@@ -217,5 +221,89 @@ TEST_F(ConversionWindowOnScreen, TheAmountBoxesAreNamedByTheCaptionsBesideThem) 
     QTest::mouseClick(window->findChild<QWidget*>("Toolbar2:1"), Qt::LeftButton);  // Single Entry
     EXPECT_EQ(heard("Text1"), "Conversion Amount");
 }
+
+// --- in use, in both display modes
+
+using Display = app_testing::ProgramWithSamples::Display;
+
+class ConversionGuideInUse : public app_testing::ProgramWithSamples, public ::testing::WithParamInterface<Display> {
+protected:
+    ConversionGuideInUse() : ProgramWithSamples(GetParam()) {}
+
+    conversions::Convform* guide = open<conversions::Convform>(&shell::Startfrm::mRC);
+    QWidget* window = guide ? &windowOf(*guide) : nullptr;
+
+    QWidget* widget(const QString& name) const { return window->findChild<QWidget*>(name); }
+    QWidget* option(int index) const { return widget(QStringLiteral("Option3D1(%1)").arg(index)); }
+    void type(const char* box, const char* text) {
+        QTest::mouseClick(widget(box), Qt::LeftButton);
+        QTest::keyClick(widget(box), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(widget(box), text);
+    }
+    void choose(int index, bool byKey) {
+        if (byKey) {
+            option(index)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(option(index), Qt::Key_Space);
+        } else {
+            // On its caption, as a user clicks it.
+            QTest::mouseClick(option(index), Qt::LeftButton, {}, QPoint(24, option(index)->height() / 2));
+        }
+        settle();
+    }
+};
+
+// The option chosen keeps the keyboard, whatever the choice shows beside
+// it, and a screen reader hears the result with the conversion it answers,
+// on the option chosen (a change of it Qt tells the reader at once).
+TEST_P(ConversionGuideInUse, TheOptionChosenKeepsTheKeyboardAndTellsItsResult) {
+    ASSERT_NE(guide, nullptr);
+    struct Case {
+        bool multiple;
+        const char* amount;
+        int conversion;
+        bool byKey;
+        const char* heard;
+    };
+    for (const Case& c : {Case{false, "3", 8, true, "3 Teaspoons = 1 Tablespoon"},
+                          Case{false, "3", 9, false, "3 Tablespoons = 9 Teaspoons"},
+                          Case{true, "1", 11, false, "1 to 12 Cups in Tablespoons, in the table of amounts"},
+                          Case{true, "1", 12, true, "1 to 12 Cups in Ounces, in the table of amounts"}}) {
+        SCOPED_TRACE(c.heard);
+        if (c.multiple && guide->state().EntryMode != conversions::EntryMode::Multiple)
+            QTest::mouseClick(widget("Toolbar2:2"), Qt::LeftButton);
+        if (guide->resultsShown()) QTest::mouseClick(widget("Command1"), Qt::LeftButton);
+        type("Text1", c.amount);
+        if (c.multiple) type("Text2", "12");
+        choose(c.conversion, c.byKey);
+        EXPECT_EQ(QApplication::focusWidget(), option(c.conversion));
+        EXPECT_EQ(runtime.focusedControl(), guide->Option3D1[static_cast<std::size_t>(c.conversion)]);
+        EXPECT_TRUE(static_cast<QAbstractButton*>(option(c.conversion))->isChecked());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(option(c.conversion))->text(QAccessible::Description), c.heard);
+        for (const conversions::ConversionEntry& other : conversions::Conversions()) {
+            if (other.index == c.conversion) continue;
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(option(other.index))->text(QAccessible::Description), "")
+                << other.caption;
+        }
+    }
+}
+
+// Every conversion's result line, singular and plural, shows whole: its
+// words clear of the result box and of Exit.
+TEST_P(ConversionGuideInUse, EveryResultLineShowsWhole) {
+    ASSERT_NE(guide, nullptr);
+    for (const conversions::ConversionEntry& entry : conversions::Conversions()) {
+        for (const char* amount : {"1", "8"}) {
+            SCOPED_TRACE(std::string(entry.caption) + ", " + amount);
+            type("Text1", amount);
+            choose(entry.index, false);
+            ASSERT_TRUE(guide->Panel3D1->Visible());
+            EXPECT_EQ(app_testing::CoveringControls(*window).join(", ").toStdString(), "");
+            EXPECT_EQ(app_testing::CutOffCaptions(*window).join(", ").toStdString(), "");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDisplays, ConversionGuideInUse, ::testing::Values(Display::Smaller, Display::FullScreen),
+                         [](const auto& info) { return info.param == Display::Smaller ? "Smaller" : "FullScreen"; });
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "app/tests/covering_controls.h"
 
+#include <QAbstractScrollArea>
 #include <QCalendarWidget>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
 
 namespace app_testing {
 
@@ -66,6 +69,30 @@ QRect PaintOf(const QWidget& widget) {
     return widget.autoFillBackground() || !qobject_cast<const QLabel*>(&widget) ? widget.geometry() : InkOf(widget);
 }
 
+// A print preview: a plain scroll area, as no other kind of control is.
+bool IsPrintPreview(const QWidget& widget) { return widget.metaObject() == &QAbstractScrollArea::staticMetaObject; }
+
+// Whether the upper widget, standing on a print preview, hides any of the
+// page's words: dark pixels on the white page, as the preview alone paints it.
+bool HidesPageWords(const QWidget& upper, const QWidget& preview) {
+    const QRect over = upper.geometry().translated(-preview.pos()) & preview.rect();
+    if (over.isEmpty()) return false;
+    const QImage page = const_cast<QWidget&>(preview).grab().toImage();
+    QPoint first(page.width(), page.height());
+    QPoint last(-1, -1);
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) == qRgb(255, 255, 255)) {
+                first = {std::min(first.x(), x), std::min(first.y(), y)};
+                last = {std::max(last.x(), x), std::max(last.y(), y)};
+            }
+    const QRect hidden = over & QRect(first, last);
+    for (int y = hidden.top(); y <= hidden.bottom(); ++y)
+        for (int x = hidden.left(); x <= hidden.right(); ++x)
+            if (page.pixelColor(x, y).lightness() < 100) return true;
+    return false;
+}
+
 }  // namespace
 
 QStringList CoveringControls(const QWidget& window) {
@@ -79,6 +106,8 @@ QStringList CoveringControls(const QWidget& window) {
             const QWidget& above = *shown[upper];
             for (qsizetype lower = 0; lower < upper; ++lower) {
                 const QWidget& below = *shown[lower];
+                if (IsPrintPreview(below) && !IsLaidOver(above) && HidesPageWords(above, below))
+                    found << above.objectName() + " over the words of " + below.objectName();
                 if (StandsOn(above, below) || IsLaidOver(above)) continue;
                 if (InkOf(above).intersects(InkOf(below))) found << above.objectName() + " over " + below.objectName();
             }

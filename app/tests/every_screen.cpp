@@ -1,12 +1,15 @@
 #include "app/tests/every_screen.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "app/every_window.h"
 #include "platform/testing/test_folder.h"
 #include "recipes/store/tests/cookbook_bytes.h"
+#include "reference/conversions/conversion_table.h"
 #include "shell/settings_files.h"
 
 namespace app_testing {
@@ -77,9 +80,43 @@ ui::Form* StorageWith(T& t, int kind, const std::function<void(food_storage::For
     return storage;
 }
 
+// The guide in single entry with a plural amount converted by the
+// conversion whose unit (from or to) is the longest.
+ui::Form* LongestConversion(T& t, const char* conversions::ConversionEntry::*unit) {
+    const auto all = conversions::Conversions();
+    const auto longest = std::max_element(all.begin(), all.end(), [unit](const auto& a, const auto& b) {
+        return std::strlen(a.*unit) < std::strlen(b.*unit);
+    });
+    auto* w = t.open<conversions::Convform>(&shell::Startfrm::mRC);
+    if (!w) return nullptr;
+    t.runtime.userFocused(*w->Text1);
+    w->Text1->userEdited("8");
+    t.runtime.userClick(*w->Option3D1[static_cast<std::size_t>(longest->index)]);
+    return w;
+}
+
+// As long a family name as the program keeps, in wide letters.
+constexpr const char* LongFamilyName = "Wadsworth-Waugh";
+
 }  // namespace
 
 // clang-format off
+const std::vector<ScreenCase>& LongestTexts() {
+    static const std::vector<ScreenCase> screens = {
+        {"ConversionLongestFromUnit", nullptr, [](T& t) { return LongestConversion(t, &conversions::ConversionEntry::fromUnit); }},
+        {"ConversionLongestToUnit", nullptr, [](T& t) { return LongestConversion(t, &conversions::ConversionEntry::toUnit); }},
+        {"ListPrintPreviewFamilyName", "SSPanel80", [](T& t) {
+             t.app.vars.FamilyName = LongFamilyName;
+             return ShoppingWith(t, [&](Shoplist& w) { t.runtime.userClick(*w.Command1[Shoplist::PrintButton]); });
+         }},
+        {"StoragePrintPreviewFamilyName", "SSPanel80", [](T& t) {
+             t.app.vars.FamilyName = LongFamilyName;
+             return StorageWith(t, 1, [&](auto& w) { t.runtime.userClick(*w.Command1); });
+         }},
+    };
+    return screens;
+}
+
 const std::vector<ScreenCase>& EveryPanel() {
     static const std::vector<ScreenCase> panels = {
         {"RecipePrintPreview", "SSPanel80", [](T& t) { return RecipeWith(t, [&](auto& w) { t.runtime.userClick(*w.Command7); }); }},

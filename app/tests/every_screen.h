@@ -66,5 +66,9 @@ const std::vector<ScreenCase>& EveryWindow();
 // Each window with one of its panels open, but the menu planner's
 // (PlannerPanels, walked in a test program of their own too).
 const std::vector<ScreenCase>& EveryPanel();
+// Windows showing the longest texts they set while in use, beyond their
+// design's: the widest conversion result lines, printouts titled with the
+// longest family name.
+const std::vector<ScreenCase>& LongestTexts();
 
 }  // namespace app_testing

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QTableView>
 #include <QTest>
 
+#include "app/tests/every_screen.h"
 #include "app/tests/program_on_screen.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
@@ -82,5 +84,58 @@ TEST_F(FoodGuideOnScreen, ShowsEachTableInItsGridAndSwitchesByKeyboard) {
     runtime.userClick(*guide->Command6);
     shoot(*guide, "food-guide-substitutions.png");
 }
+
+// The cells that show whole in the grid's view whose words come within a
+// few pixels of the cell's lines, each as "row, column": 3 from those beside
+// them, as the style keeps them, and in rows made for several lines, 4 from
+// those above and below.
+QStringList CellsTouchingTheirLines(QTableView& table) {
+    constexpr int aside = 3;
+    QStringList touching;
+    const QImage shown = table.viewport()->grab().toImage();
+    for (int row = 0; row < table.model()->rowCount(); ++row)
+        for (int col = 0; col < table.model()->columnCount(); ++col) {
+            const QRect cell = table.visualRect(table.model()->index(row, col));
+            if (!table.viewport()->rect().contains(cell)) continue;
+            const int above = table.rowHeight(row) > 2 * table.fontMetrics().height() ? 4 : 0;
+            const QRect inside = cell.adjusted(aside, above, -aside, -above);
+            bool touches = false;
+            for (int y = cell.top(); y <= cell.bottom() && !touches; ++y)
+                for (int x = cell.left(); x <= cell.right() && !touches; ++x)
+                    touches = !inside.contains(x, y) && shown.pixelColor(x, y).lightness() < 100;
+            if (touches) touching << QStringLiteral("%1, %2").arg(row + 1).arg(col);
+        }
+    return touching;
+}
+
+class FoodGuideIn : public app_testing::ProgramWithSamples,
+                    public ::testing::WithParamInterface<app_testing::ProgramWithSamples::Display> {
+protected:
+    FoodGuideIn() : ProgramWithSamples(GetParam()) {}
+};
+
+// Every table's words keep a few pixels from their cell's lines, each
+// table chosen by a click on its button.
+TEST_P(FoodGuideIn, EveryCellsWordsKeepClearOfItsLines) {
+    food_guide::Foodg* guide = open<food_guide::Foodg>(&shell::Startfrm::mRFG);
+    ASSERT_NE(guide, nullptr);
+    QWidget& window = windowOf(*guide);
+    auto* table = window.findChild<QTableView*>();
+    ASSERT_NE(table, nullptr);
+    for (const char* button : {"Command2", "Command3", "Command4", "Command5", "Command6"}) {
+        SCOPED_TRACE(button);
+        QTest::mouseClick(window.findChild<QWidget*>(button), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(CellsTouchingTheirLines(*table).join("; ").toStdString(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDisplays, FoodGuideIn,
+                         ::testing::Values(app_testing::ProgramWithSamples::Display::Smaller,
+                                           app_testing::ProgramWithSamples::Display::FullScreen),
+                         [](const auto& info) {
+                             return info.param == app_testing::ProgramWithSamples::Display::Smaller ? "Smaller"
+                                                                                                    : "FullScreen";
+                         });
 
 }  // namespace

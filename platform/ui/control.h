@@ -103,6 +103,14 @@ public:
         accessibleName_ = v;
         changed(Property::Style);
     }
+    // What a screen reader reads after the name: what the control's choice
+    // brought about (a conversion's result), told as soon as it changes.
+    const std::string& AccessibleDescription() const { return accessibleDescription_; }
+    void setAccessibleDescription(const std::string& v) {
+        if (v == accessibleDescription_) return;
+        accessibleDescription_ = v;
+        changed(Property::Style);
+    }
     const std::string& ToolTipText() const { return toolTip_; }
     void setToolTipText(const std::string& v) {
         toolTip_ = v;
@@ -183,6 +191,7 @@ private:
     bool wholeValue_ = false;
     std::string toolTip_;
     std::string accessibleName_;
+    std::string accessibleDescription_;
 };
 
 }  // namespace ui

@@ -1,9 +1,11 @@
 // The conversion window's work: choosing a conversion, a rounding and an
 // entry mode, and showing a run's result line or results table.
+#include <cmath>
 #include <cstddef>
 
 #include "platform/ui/keys.h"
 #include "reference/conversions/convform.h"
+#include "reference/conversions/result_line.h"
 #include "shell/hinfo1.h"
 
 namespace conversions {
@@ -21,6 +23,7 @@ void Convform::AmountBoxEntered() {
     if (state_.SelectedConversion != NoConversion)
         Option3D1[static_cast<std::size_t>(state_.SelectedConversion)]->setValue(false);
     state_.SelectedConversion = NoConversion;
+    DescribeChoice("");
     Label2->setCaption("");
     Panel3D1->setCaption("");
     Label3->setCaption("");
@@ -73,15 +76,26 @@ void Convform::RunConversion(int index) {
 
 void Convform::showSingle(const RunOutput& out) {
     Label2->setCaption(out.fromLabel);
-    // A result too long for the box widens it, as far as its unit still
-    // stands clear of the Exit button; the unit follows the box's edge.
     Label3->setCaption(out.toLabel);
-    Panel3D1->setRoomToGrow(Command2->Left() - LabelGap - Label3->Width() - LabelGap - Panel3D1->Left());
+    // The box stands clear of both units' words, the line clear of the
+    // Exit button; a result too long for the box widens it as far as that
+    // leaves room. The unit follows the box's edge.
+    const double scale = static_cast<double>(Panel3D3->Width()) / DesignedPanelWidth;
+    const ResultLinePlace place = PlaceResultLine({.fromRight = Label2->Left() + Label2->Width(),
+                                                   .boxLeft = static_cast<int>(std::lround(DesignedBoxLeft * scale)),
+                                                   .boxWidth = static_cast<int>(std::lround(DesignedBoxWidth * scale)),
+                                                   .unitWidth = Label3->Width(),
+                                                   .limit = Command2->Left(),
+                                                   .gap = LabelGap});
+    Panel3D1->setRoomToGrow(0);
+    Panel3D1->Move(place.boxLeft, Panel3D1->Top(), place.boxWidth, Panel3D1->Height());
+    Panel3D1->setRoomToGrow(place.widest);
     Panel3D1->setCaption(out.resultText);
     Panel3D1->setVisible(true);
     Label3->setLeft(Panel3D1->Left() + Panel3D1->Width() + LabelGap);
     Label2->setVisible(true);
     Label3->setVisible(true);
+    DescribeChoice(Text1->Text() + " " + out.fromLabel + out.resultText + " " + out.toLabel);
 }
 
 void Convform::showTable(const RunOutput& out) {
@@ -102,7 +116,19 @@ void Convform::showTable(const RunOutput& out) {
     Label2->setCaption(out.fromUnit);
     Label3->setCaption(out.toUnit);
     showResultsPanel();
+    if (out.rows.size() > 1)
+        DescribeChoice(out.rows[1][0] + " to " + out.rows.back()[0] + " " + out.fromUnit + " in " + out.toUnit +
+                       ", in the table of amounts");
     shell::EndWait(app_);
+}
+
+// A screen reader hears the result with the conversion that gave it, at
+// once and again whenever it changes: the option where the keyboard is
+// carries it, which the result box beside the amount cannot.
+void Convform::DescribeChoice(const std::string& result) {
+    for (std::size_t index = 0; index < Option3D1.size(); ++index)
+        if (ui::OptionButton* option = Option3D1[index])
+            option->setAccessibleDescription(static_cast<int>(index) == state_.SelectedConversion ? result : "");
 }
 
 void Convform::showResultsPanel() {

@@ -121,6 +121,7 @@ void Convform::Form_Activate() {
                                        : Option3D1[static_cast<std::size_t>(state_.SelectedConversion)])
         chosen->setValue(false);
     ResetConversion();
+    DescribeChoice("");
     // Hundredths, and the menu's check mark with it.
     state_.RoundingMode = static_cast<int>(RoundingMode::Hundredths);
     UncheckRoundingMenus();

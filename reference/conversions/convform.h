@@ -91,6 +91,8 @@ public:
     void mORHun_Click();
     void mORThou_Click();
     void UncheckRoundingMenus();
+    // The chosen conversion's option tells its result; the others tell none.
+    void DescribeChoice(const std::string& result);
     void mOex_Click();
 
     const ConversionState& state() const { return state_; }

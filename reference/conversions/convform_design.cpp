@@ -2,6 +2,7 @@
 // screen display; in full screen display the window scales them.
 #include "platform/ui/design.h"
 #include "reference/conversions/convform.h"
+#include "reference/conversions/result_line.h"
 #include "shell/activity_window_design.h"
 
 namespace conversions {
@@ -20,7 +21,7 @@ using M = MenuItem<Convform>;
 using S = Convform;
 
 // The main panel, which the window's activation centres between the bars.
-constexpr Rect MainPanel{960, 918, 9825, 7300};
+constexpr Rect MainPanel{960, 918, DesignedPanelWidth, 7300};
 constexpr int OptionHeight = 322;
 constexpr int OptionTop = 240;  // the first row of options below a frame's caption
 
@@ -81,7 +82,10 @@ void AddAmountLine(Rows& d) {
             .maxLength = 10},
            {.gotFocus = &S::Text2_GotFocus}});
     d.add({UI_MEMBER(S, Panel3D1),
-           {.parent = "Panel3D3", .rect = {4815, 360, 1400, 338}, .font = BoxFont, .flags = Hidden | WholeValue}});
+           {.parent = "Panel3D3",
+            .rect = {DesignedBoxLeft, 360, DesignedBoxWidth, 338},
+            .font = BoxFont,
+            .flags = Hidden | WholeValue}});
     d.add({UI_MEMBER(S, Label3),
            {.parent = "Panel3D3",
             .rect = {6285, 451, 0, 240},

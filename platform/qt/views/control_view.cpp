@@ -97,6 +97,7 @@ void ControlView::apply(ui::Property what) {
         case ui::Property::Style:
             widget_->setToolTip(ToQt(control_.ToolTipText()));
             applyAccessibleName();
+            applyAccessibleDescription();
             applyStyle();
             applyTabStop();
             applyColors();
@@ -175,6 +176,14 @@ void ControlView::applyAccessibleName() {
     }
     if (name.empty()) name = control_.ToolTipText();
     showAccessibleName(ToQt(name).trimmed());
+}
+
+// Told as it changes, so that a screen reader reads the new one out where
+// the keyboard is.
+void ControlView::applyAccessibleDescription() {
+    const QString description = ToQt(control_.AccessibleDescription());
+    if (description == widget_->accessibleDescription()) return;
+    widget_->setAccessibleDescription(description);
 }
 
 void ControlView::applyFont() { widget_->setFont(ToQFont(control_.font())); }

@@ -148,6 +148,7 @@ private:
     void applyVisible();
     void letGoOfFocus();
     void applyTabStop();
+    void applyAccessibleDescription();
     bool mouseReleased(const QWidget& part, const QMouseEvent& event);
 
     Runtime* runtime_;

@@ -33,14 +33,42 @@ bool GridCellEditor::begin(const QModelIndex& at, const QString& typed) {
     return true;
 }
 
+namespace {
+
+// Pixels a cell's lines of words keep from its top and bottom lines.
+constexpr int LinesClearance = 3;
+
+// How high the text stands, wrapped within width.
+int WrappedHeight(const QFont& font, const QString& text, int width) {
+    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
+}
+
+// The font, made smaller until the text wrapped within width stands no
+// higher than height; a text of one line keeps its font.
+QFont FontFittingHeight(const QFont& font, const QString& text, int width, int height) {
+    constexpr double Smallest = 5;
+    QFont fitting = font;
+    if (width <= 0 || WrappedHeight(font, text, width) <= QFontMetrics(font).height()) return fitting;
+    while (fitting.pointSizeF() - 0.25 >= Smallest && WrappedHeight(fitting, text, width) > height)
+        fitting.setPointSizeF(fitting.pointSizeF() - 0.25);
+    return fitting;
+}
+
+}  // namespace
+
 void GridCellEditor::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& at) const {
     QStyledItemDelegate::initStyleOption(option, at);
-    if (!grid_.WholeValue() || option->text.contains('\n')) return;
     // The room the style leaves the text between the cell's edges.
     const QWidget* view = option->widget;
     QStyle* style = view ? view->style() : QApplication::style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-    option->font = FontFitting(option->font, option->text, option->rect.width() - 2 * margin);
+    const int width = option->rect.width() - 2 * margin;
+    if (table_.wordWrap()) {
+        // Words that run over several lines stay clear of the lines above and below them.
+        option->font = FontFittingHeight(option->font, option->text, width, option->rect.height() - 2 * LinesClearance);
+    }
+    if (grid_.WholeValue() && !option->text.contains('\n'))
+        option->font = FontFitting(option->font, option->text, width);
     option->fontMetrics = QFontMetrics(option->font);
 }
 

@@ -2,6 +2,7 @@
 // at the normal zoom, the page's width filling the control with a scroll bar
 // when enlarged; guide lines, shown at the page's margins, are the screen's
 // only and never printed.
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QPainter>
 #include <QResizeEvent>
@@ -35,7 +36,7 @@ public:
         const bool enlarged = preview_.zoom() == ui::PrintPreview::Zoom::Enlarged;
         // Always there when enlarged, so the page's width never depends on it.
         setVerticalScrollBarPolicy(enlarged ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        const int tall = enlarged ? static_cast<int>(pageRect(0).height()) + 2 * kGround + kShadow : 0;
+        const int tall = enlarged ? static_cast<int>(pageRect(0).height()) + groundAbove() + kGround + kShadow : 0;
         verticalScrollBar()->setRange(0, std::max(0, tall - viewport()->height()));
         verticalScrollBar()->setPageStep(viewport()->height());
         verticalScrollBar()->setSingleStep(std::max(1, viewport()->height() / 20));
@@ -72,20 +73,39 @@ protected:
     }
 
 private:
+    // The grey above the page: a window's buttons laid over the preview's
+    // top edge (Auto Size, Enlarge) stand on it, never on the page's words.
+    int groundAbove() const {
+        int ground = kGround;
+        const QWidget* parent = parentWidget();
+        if (!parent) return ground;
+        const QRect area = geometry();
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<PreviewArea*>(this)) + 1; i < siblings.size(); ++i) {
+            const auto* button = qobject_cast<const QAbstractButton*>(siblings[i]);
+            if (!button || !button->isVisibleTo(parent)) continue;
+            const QRect over = button->geometry() & area;
+            if (!over.isEmpty() && over.top() - area.top() < area.height() / 4)
+                ground = std::max(ground, over.bottom() + 1 - area.top() + kGround / 2);
+        }
+        return ground;
+    }
+
     // Where the page lies in the viewport, in pixels, scrolled up by top.
     QRectF pageRect(int top) const {
         const ui::PrintDocument& document = preview_.document();
         const double width = document.PageWidth();
         const double height = document.PageHeight();
         if (width <= 0 || height <= 0) return {};
+        const int above = groundAbove();
         const double roomWidth = std::max(0, viewport()->width() - 2 * kGround - kShadow);
-        const double roomHeight = std::max(0, viewport()->height() - 2 * kGround - kShadow);
+        const double roomHeight = std::max(0, viewport()->height() - above - kGround - kShadow);
         if (preview_.zoom() == ui::PrintPreview::Zoom::Enlarged)
-            return {kGround, kGround - static_cast<double>(top), roomWidth, height * roomWidth / width};
+            return {kGround, above - static_cast<double>(top), roomWidth, height * roomWidth / width};
         const double scale = std::min(roomWidth / width, roomHeight / height);
         const QSizeF size(width * scale, height * scale);
-        return {(viewport()->width() - kShadow - size.width()) / 2,
-                (viewport()->height() - kShadow - size.height()) / 2, size.width(), size.height()};
+        return {(viewport()->width() - kShadow - size.width()) / 2, above + (roomHeight - size.height()) / 2,
+                size.width(), size.height()};
     }
 
     void paintGuideLines(QPainter& painter, const QRectF& paper, double scale) const {
