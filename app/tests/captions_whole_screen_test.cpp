@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -146,6 +148,48 @@ TEST_P(CaptionsWhole, NoControlCoversAnother) {
         EXPECT_EQ(app_testing::CoveringControls(windowOf(form)).join(", ").toStdString(), "");
     });
 }
+
+// The About box draws its words in boxes over its picture: they keep a few
+// pixels from every edge of their box, and from the box beside them.
+class AboutBox : public ProgramWithSamples, public ::testing::WithParamInterface<Display> {
+public:
+    AboutBox() : ProgramWithSamples(GetParam()) {}
+};
+
+TEST_P(AboutBox, ItsWordsKeepClearOfTheirBoxes) {
+    constexpr int Clear = 3;
+    // Where a label draws its words, in its own pixels.
+    const auto wordsOf = [](const QLabel& label) {
+        const int m = label.margin();
+        return QFontMetrics(label.font())
+            .boundingRect(label.contentsRect().adjusted(m, m, -m, -m), static_cast<int>(label.alignment()),
+                          label.text());
+    };
+    Modal("About", [](auto& t) -> ui::Form& {
+        return t.app.template window<shell::About1>();
+    }).show(*this, [&](ui::Form& form) {
+        const QWidget& window = windowOf(form);
+        for (const char* name : {"Label1", "Label4", "Label5"}) {
+            SCOPED_TRACE(name);
+            const auto* label = window.findChild<QLabel*>(name);
+            ASSERT_NE(label, nullptr);
+            ASSERT_TRUE(label->autoFillBackground()) << "its box shows";
+            const QRect words = wordsOf(*label);
+            EXPECT_GE(words.left(), Clear);
+            EXPECT_GE(words.top(), Clear);
+            EXPECT_LE(words.right(), label->width() - 1 - Clear);
+            EXPECT_LE(words.bottom(), label->height() - 1 - Clear);
+        }
+        const auto* name = window.findChild<QLabel*>("Label4");
+        const auto* site = window.findChild<QLabel*>("Label5");
+        ASSERT_TRUE(name && site);
+        EXPECT_GE(site->x() + wordsOf(*site).left() - (name->x() + wordsOf(*name).right()) - 1, 2 * Clear)
+            << "between Web Site: and the address";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDisplays, AboutBox, ::testing::Values(Display::Smaller, Display::FullScreen),
+                         [](const auto& info) { return info.param == Display::Smaller ? "Smaller" : "FullScreen"; });
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, CaptionsWhole,
                          ::testing::Combine(::testing::ValuesIn(EveryScreen()),

@@ -235,6 +235,12 @@ protected:
 
     QWidget* widget(const QString& name) const { return window->findChild<QWidget*>(name); }
     QWidget* option(int index) const { return widget(QStringLiteral("Option3D1(%1)").arg(index)); }
+    // What the widget holding the keyboard shows, for a failure to name.
+    static std::string keyboardOn() {
+        const auto* button = qobject_cast<const QAbstractButton*>(QApplication::focusWidget());
+        if (button) return button->text().toStdString();
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing";
+    }
     void type(const char* box, const char* text) {
         QTest::mouseClick(widget(box), Qt::LeftButton);
         QTest::keyClick(widget(box), Qt::Key_A, Qt::ControlModifier);
@@ -275,7 +281,7 @@ TEST_P(ConversionGuideInUse, TheOptionChosenKeepsTheKeyboardAndTellsItsResult) {
         type("Text1", c.amount);
         if (c.multiple) type("Text2", "12");
         choose(c.conversion, c.byKey);
-        EXPECT_EQ(QApplication::focusWidget(), option(c.conversion));
+        EXPECT_EQ(QApplication::focusWidget(), option(c.conversion)) << "the keyboard is on " << keyboardOn();
         EXPECT_EQ(runtime.focusedControl(), guide->Option3D1[static_cast<std::size_t>(c.conversion)]);
         EXPECT_TRUE(static_cast<QAbstractButton*>(option(c.conversion))->isChecked());
         EXPECT_EQ(QAccessible::queryAccessibleInterface(option(c.conversion))->text(QAccessible::Description), c.heard);
