@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
@@ -609,6 +610,54 @@ TEST_F(FoodStorageOnScreen, ShowsTheTableACategoryChartAndTheRollup) {
     runtime.userClick(*storage->Command1);
     ASSERT_TRUE(storage->preview().isOpen());
     shoot("food-storage-print-preview.png");
+}
+
+// The rollup opened by its key and by a click on the menu bar takes the
+// number typed into the family box without Enter, as Save and Print do.
+TEST_F(FoodStorageOnScreen, TheRollupByItsKeyOrByMouseTakesTheNumberTyped) {
+    app.vars.StorageKind = 0;
+    app.Start();
+    app.window<food_storage::Form24>().Show();
+    food_storage::Form24* storage = app.loadedWindow<food_storage::Form24>();
+    ASSERT_NE(storage, nullptr);
+    QWidget* window = windows.windowOf(*storage);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* family = window->findChild<QLineEdit*>("Text2");
+    auto* bar = window->findChild<QMenuBar*>();
+    ASSERT_TRUE(family && bar);
+    QAction* rollup = nullptr;
+    for (QAction* action : bar->actions())
+        if (action->text() == "&Rollup") rollup = action;
+    ASSERT_NE(rollup, nullptr);
+
+    const struct {
+        const char* how;
+        const char* typed;
+        std::function<void()> open;
+        const char* need;
+    } ways[] = {
+        {"Alt+R", "5", [family] { QTest::keyClick(family, Qt::Key_R, Qt::AltModifier); }, "500 lbs"},
+        {"a click on Rollup", "2",
+         [bar, rollup] {
+             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(rollup).center());
+         },
+         "200 lbs"},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        QTest::mouseClick(family, Qt::LeftButton);
+        family->selectAll();
+        QTest::keyClicks(family, way.typed);
+        way.open();
+        QApplication::processEvents();
+        ASSERT_TRUE(storage->Panel3D2->Visible());
+        EXPECT_EQ(storage->Panel3D2->Caption(), std::string("Percent of Basic Food Storage You Have For ") + way.typed);
+        EXPECT_EQ(storage->Grid2->TextMatrix(1, 1), way.need);
+        EXPECT_EQ(storage->Grid1->TextMatrix(1, 3), way.need);
+        QTest::mouseClick(window->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(storage->Panel3D2->Visible());
+    }
 }
 
 // The arrow keys only move about the grid; a click or Enter on a cell arms

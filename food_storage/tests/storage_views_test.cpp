@@ -138,6 +138,20 @@ TEST_F(BasicRollupTest, TheRollupShowsEachCategorysShareOfItsNeed) {
     EXPECT_FALSE(w.Panel3D2->Visible());
 }
 
+// A number typed into the family box without Enter is the one the rollup
+// works the need out with and names in its title.
+TEST_F(BasicRollupTest, TheRollupTakesANumberInFamilyTypedWithoutEnter) {
+    Form24& w = grains();
+    typeInto(*w.Text2, "5");
+    runtime().userMenu(*w.mR);
+    ASSERT_TRUE(w.Panel3D2->Visible());
+    EXPECT_EQ(w.Panel3D2->Caption(), "Percent of Basic Food Storage You Have For 5");
+    EXPECT_EQ(w.Grid2->TextMatrix(1, 1), "125 lbs");
+    EXPECT_EQ(w.Grid2->TextMatrix(1, 3), "        40%");
+    EXPECT_EQ(w.Grid1->TextMatrix(1, 3), "125 lbs");
+    EXPECT_EQ(w.state().document.numberInFamily, "5");
+}
+
 TEST_F(BasicRollupTest, TheGrainsViewChartsOnHandAgainstNeed) {
     Form24& w = grains();
     desktop.dialogs.expectMessage("Food Storage", Yes);
