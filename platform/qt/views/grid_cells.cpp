@@ -4,6 +4,7 @@
 
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/views/accessible_roles.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/list_items.h"
 
@@ -35,7 +36,7 @@ QVariant GridCells::data(const QModelIndex& index, int role) const {
         const QString shown = WithLineBreaks(ToQt(
             ui::EntryAsShown(grid_.TextMatrix(index.row() + 1, index.column()), grid_.ColShownLength(index.column()))));
         // A screen reader hears the words, not the blanks that place them in the cell.
-        return role == Qt::DisplayRole ? shown : shown.trimmed();
+        return role == Qt::DisplayRole ? QVariant(shown) : EntryHeardAs(shown);
     }
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(ToQtAlignment(grid_.ColAlignment(index.column())));
     if (role == Qt::BackgroundRole) {
