@@ -30,8 +30,7 @@ ProgramWithSamples::ProgramWithSamples(Display display) {
     basic::testing::WriteBytes(folder / "Breanfil.db1", IndexFileBytes({EntryText("Dinner Rolls", 1)}));
     basic::testing::WriteBytes(folder / "LISTNAME.Fil", "\"Milk\"\r\n\"Bread\"\r\n");
     if (display == Display::Smaller) {
-        EXPECT_TRUE(
-            shell::settings::WriteText(basic::ProgramFolder(folder.path()), shell::settings::DisplayModeRecord, "Yes"));
+        EXPECT_TRUE(chooseSmallerDisplay());
     }
     program::RegisterEveryWindow(app);
     app.Start();

@@ -96,8 +96,7 @@ const PanelRow Rows[] = {
 TEST_P(FoodStoragePanelsOnScreen, WhatShowsBesideAPanelChangesNothingAndTheKeyboardStaysInIt) {
     const auto& [row, smaller] = GetParam();
     if (smaller) {
-        ASSERT_TRUE(
-            shell::settings::WriteText(basic::ProgramFolder(folder.path()), shell::settings::DisplayModeRecord, "Yes"));
+        ASSERT_TRUE(chooseSmallerDisplay());
     }
     app.Start();
     ASSERT_TRUE(QTest::qWaitForWindowActive(windows.windowOf(app.window<shell::Startfrm>())));

@@ -598,8 +598,7 @@ class MenuPlannerInEachDisplayMode : public MenuPlannerOnScreen, public ::testin
 TEST_P(MenuPlannerInEachDisplayMode, TheBoxesOfADayThatCannotBeReadLookDisabled) {
     const bool smaller = GetParam();
     if (smaller) {
-        ASSERT_TRUE(
-            shell::settings::WriteText(basic::ProgramFolder(folder.path()), shell::settings::DisplayModeRecord, "Yes"));
+        ASSERT_TRUE(chooseSmallerDisplay());
     }
     auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
     ASSERT_NE(planner, nullptr);

@@ -27,8 +27,7 @@ protected:
         std::filesystem::copy(std::filesystem::path(PANTRIVO_PICTURE_DIR) / "toolbar", folder / "toolbar");
         basic::testing::WriteBytes(folder / "Menu1.Fil", "\"Oatmeal\"\r\n\"Pancakes\"\r\n\"Toast\"\r\n");
         if (GetParam()) {
-            EXPECT_TRUE(shell::settings::WriteText(basic::ProgramFolder(folder.path()),
-                                                   shell::settings::DisplayModeRecord, "Yes"));
+            EXPECT_TRUE(chooseSmallerDisplay());
         }
         menu_planner::RegisterMenuPlanner(app);
     }

@@ -12,6 +12,7 @@
 #include "platform/testing/test_folder.h"
 #include "platform/tests/qt/quit_request.h"
 #include "shell/application.h"
+#include "shell/settings_files.h"
 #include "shell/startfrm.h"
 
 namespace app_testing {
@@ -38,6 +39,13 @@ protected:
         runtime.userMenu(*(start.*item));
         Window* opened = app.loadedWindow<Window>();
         return opened && QTest::qWaitForWindowActive(windows.windowOf(*opened)) ? opened : nullptr;
+    }
+
+    // The smaller screen display, as the Options menu sets it, for the
+    // program started after; false when the setting could not be written.
+    bool chooseSmallerDisplay() {
+        return static_cast<bool>(
+            shell::settings::WriteText(basic::ProgramFolder(folder.path()), shell::settings::DisplayModeRecord, "Yes"));
     }
 
     basic::testing::TestFolder folder;

@@ -35,9 +35,7 @@ RecipeWindowOnScreen::RecipeWindowOnScreen() {
 }
 
 recipes::Form5* RecipeWindowOnScreen::openOnBreads(bool smaller) {
-    if (smaller &&
-        !shell::settings::WriteText(basic::ProgramFolder(folder.path()), shell::settings::DisplayModeRecord, "Yes"))
-        return nullptr;
+    if (smaller && !chooseSmallerDisplay()) return nullptr;
     app.Start();
     runtime.userMenu(*app.window<shell::Startfrm>().mRF);
     recipes::Form5* recipe = app.loadedWindow<recipes::Form5>();

@@ -56,8 +56,7 @@ class RecipeWindowInEachDisplayMode : public RecipeWindowOnScreen, public ::test
 TEST_P(RecipeWindowInEachDisplayMode, OpensOverTheStartWindowAndShowsARecipe) {
     const bool smaller = GetParam();
     if (smaller) {
-        ASSERT_TRUE(
-            shell::settings::WriteText(basic::ProgramFolder(folder.path()), shell::settings::DisplayModeRecord, "Yes"));
+        ASSERT_TRUE(chooseSmallerDisplay());
     }
     app.Start();
     QWidget* start = windows.windowOf(app.window<shell::Startfrm>());

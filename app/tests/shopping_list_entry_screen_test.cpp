@@ -145,8 +145,7 @@ const EntryRow Rows[] = {
 TEST_P(ShoppingListEntryOnScreen, EachAmountGoesToTheItemThePanelNames) {
     const auto& [row, smaller] = GetParam();
     if (smaller) {
-        ASSERT_TRUE(
-            shell::settings::WriteText(basic::ProgramFolder(folder.path()), shell::settings::DisplayModeRecord, "Yes"));
+        ASSERT_TRUE(chooseSmallerDisplay());
     }
     Shoplist* list = openFromStartMenu<Shoplist>(&shell::Startfrm::mRS);
     ASSERT_NE(list, nullptr);

@@ -71,8 +71,7 @@ TEST_P(ExportOnScreen, TheRecipeBoxShowsTheNameFromItsFirstLetter) {
     basic::testing::WriteBytes(folder / "Breanfil.db1",
                                recipes::testing::IndexFileBytes({recipes::testing::EntryText(GetParam(), 1)}));
     // The smaller screen display: the dialog at its designed size.
-    ASSERT_TRUE(
-        shell::settings::WriteText(basic::ProgramFolder(folder.path()), shell::settings::DisplayModeRecord, "Yes"));
+    ASSERT_TRUE(chooseSmallerDisplay());
     recipes::RegisterRecipeFile(app);
     app.Start();
     runtime.userMenu(*app.window<shell::Startfrm>().mRF);
