@@ -104,6 +104,14 @@ struct DiskSwappingUser final : BackupUser {
     std::set<int> inserted;
 };
 
+// Agrees to replace the program's files and cancels every prompt for a disk.
+struct CancellingUser final : BackupUser {
+    Answer Ask(const Prompt& prompt) override {
+        if (prompt.buttons == Buttons::YesNoCancel) return Answer::Yes;
+        return prompt.buttons == Buttons::OkCancel ? Answer::Cancel : Answer::Ok;
+    }
+};
+
 class RestoreCommitTest : public testing::BackupFixture {
 protected:
     // A cookbook 2 of 30 records on the drive, and an older one of 8 with a
@@ -268,6 +276,12 @@ protected:
     }
 
     void KillBackupOverEarlierSet(const KilledBackup& c) {
+        MakeEarlierSetAndSource(c);
+        KillBackupAtEveryStep(c.backup, c.restore);
+    }
+
+    // The case's earlier set on the disks, its source in the program folder.
+    void MakeEarlierSetAndSource(const KilledBackup& c) {
         fs::remove_all(root / "other");
         Reset(program, {});
         // The earlier set fills disk 1 as the new one will: a year's backup
@@ -283,7 +297,41 @@ protected:
         // The folder a restore goes into: its own older content.
         oldSet = {{"Recipe2.db2", "a data file of before"}, {" 2004.Mnu", "a year of before"}, {"GColor4.Fil", "kept"}};
         c.makeSource();
-        KillBackupAtEveryStep(c.backup, c.restore);
+    }
+
+    // Runs a backup that the user cancels at the prompt for its second disk
+    // in a child killed at each durable step in turn, over disks holding an
+    // earlier set. After each kill, and after the cancel, the program folder
+    // is as it was and a restore from the disks refuses and changes nothing;
+    // once cancelled, disk 1 holds nothing of either set and disk 2 was never
+    // touched.
+    void KillCancelledBackupAtEveryStep(const KilledBackup& c) {
+        MakeEarlierSetAndSource(c);
+        const Files source = Snapshot(program);
+        const std::vector<Files> earlier = Disks();
+        ASSERT_NE(earlier[1], Files{}) << "the earlier set spans two disks";
+        fs::create_directories(root / "other");
+        const basic::ProgramFolder into(root / "other");
+        bool finished = false;
+        for (int stopAt = 1; stopAt < 2000 && !finished; ++stopAt) {
+            ResetDisks(earlier);
+            finished = basic::testing::RunUntilKilled(
+                [&] {
+                    CancellingUser user;
+                    c.backup(user);
+                },
+                stopAt);
+            EXPECT_TRUE(Snapshot(program) == source) << "after step " << stopAt;
+            const std::vector<Files> left = Disks();
+            if (finished) {
+                EXPECT_TRUE(left[0].empty()) << "disk 1 keeps" << Differing(left[0], Files{});
+                EXPECT_TRUE(left[1] == earlier[1]) << "disk 2 changed:" << Differing(left[1], earlier[1]);
+            }
+            ResetDisks(left);
+            const Files now = RestoreInto(into, c.restore);
+            EXPECT_TRUE(now == oldSet) << "after step " << stopAt << ":" << Differing(now, oldSet);
+        }
+        EXPECT_TRUE(finished);
     }
 
     void NewCookbook() { testing::MakeCookbook(program, 2, 40, 40); }
@@ -362,6 +410,19 @@ TEST_F(RestoreCommitTest, AKilledTwoDiskBackupIsNotContinuedByTheEarlierSetsSeco
         {"year", YearFirstDisk, [&] { WriteBytes(program / " 2004.Mnu", YearBytes('e')); },
          [&] { WriteBytes(program / " 2004.Mnu", YearBytes('n')); }, yearBackup, yearRestore},
     });
+}
+
+TEST_F(RestoreCommitTest, ACancelledBackupKilledAtAnyStepLeavesTheProgramAloneAndItsFirstDiskEmpty) {
+    const KilledBackup cases[] = {
+        {"cookbook", CookbookFirstDisk, [&] { NewCookbook(); }, [&] { testing::MakeCookbook(program, 2, 38, 38); },
+         cookbookBackup, cookbookRestore},
+        {"year", YearFirstDisk, [&] { WriteBytes(program / " 2004.Mnu", YearBytes('e')); },
+         [&] { WriteBytes(program / " 2004.Mnu", YearBytes('n')); }, yearBackup, yearRestore},
+    };
+    for (const KilledBackup& c : cases) {
+        SCOPED_TRACE(c.name);
+        KillCancelledBackupAtEveryStep(c);
+    }
 }
 
 TEST_F(RestoreCommitTest, ARestoreKilledWhileAFailedMoveIsUndoneIsSettledToAWholeCookbook) {
