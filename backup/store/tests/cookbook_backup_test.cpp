@@ -64,20 +64,11 @@ TEST_F(CookbookBackupTest, OneDiskHoldsTheIndexesTheRecordsUpToTheHighestAndItsI
     EXPECT_EQ(drive.Read(1, "Recipe2.bk3"), Records(1, 57));
     const std::string info = drive.Read(1, "DiskInfo.bk3");
     ASSERT_EQ(info.size(), 180u);
-    const std::pair<std::size_t, std::string> expected[] = {{0, std::string("\x06\x00Recipe", 8)},
-                                                            {30, std::string("\x01\x00"
-                                                                             "1",
-                                                                             3)},
-                                                            {60, std::string("\x01\x00"
-                                                                             "1",
-                                                                             3)},
-                                                            {90, std::string("\x02\x00"
-                                                                             "57",
-                                                                             4)},
-                                                            {120, std::string("\x02\x00"
-                                                                              "57",
-                                                                              4)},
-                                                            {150, std::string("\x02\x00T1", 4)}};
+    // Each record: its text's length in two bytes, low byte first, then the text.
+    const auto field = [](std::string_view text) { return std::string{char(text.size()), '\0'} + std::string(text); };
+    const std::pair<std::size_t, std::string> expected[] = {{0, field("Recipe")}, {30, field("1")},
+                                                            {60, field("1")},     {90, field("57")},
+                                                            {120, field("57")},   {150, field("T1")}};
     for (const auto& [offset, bytes] : expected) EXPECT_EQ(info.substr(offset, bytes.size()), bytes) << offset;
     EXPECT_EQ(user.statuses.front(), "Making Recipe Backup Disk #1");
     // The 21 index copies after the test copy count 1 to 21 of 22.
