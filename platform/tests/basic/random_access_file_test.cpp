@@ -109,14 +109,21 @@ TEST_F(RandomAccessFileTest, ABlockReadsRecordsAtOnceWithZerosPastTheEnd) {
     EXPECT_TRUE(records->FlushRecord(2));
 }
 
-TEST_F(RandomAccessFileTest, AReadOnlyFileOpensForReading) {
+// A file this user may read but not write opens for reading, and a write
+// says why as the opening for writing heard it: no permission, not a file
+// opened for reading only. Root, who writes anywhere, runs it as another user.
+TEST_F(RandomAccessFileTest, AReadOnlyFileOpensForReadingAndAWriteSaysWhyNot) {
+    using std::filesystem::perms;
     WriteBytes(file, "abcd");
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-    if (access(file.c_str(), W_OK) == 0) GTEST_SKIP() << "this user can write to read-only files";
+    std::filesystem::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
+    const testing::RestAsOtherUser rest(::geteuid() == 0, folder.path());
+    if (rest.ranElsewhere()) return;
     auto records = RandomAccessFile::Open(file, 4);
     ASSERT_TRUE(records);
     EXPECT_EQ(records->Get(1), "abcd");
+    errno = 0;
     EXPECT_FALSE(records->Put(1, "wxyz"));
+    EXPECT_EQ(errno, EACCES);
     EXPECT_EQ(ReadBytes(file), "abcd");
 }
 
