@@ -168,7 +168,12 @@ TEST_F(StartWindowOnScreen, TheFamilyNameBoxTakesNoMoreThanItKeeps) {
         QTimer::singleShot(0, [&] {
             auto* edit = QApplication::activeModalWidget() ? QApplication::activeModalWidget()->findChild<QLineEdit*>()
                                                            : nullptr;
-            ASSERT_NE(edit, nullptr);
+            if (!edit) {
+                // Closed, so that the test fails here rather than wait on the box.
+                ADD_FAILURE() << "the family name box did not come up";
+                if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+                return;
+            }
             QTest::keyClick(edit, Qt::Key_Delete);
             if (c.pasted) {
                 QApplication::clipboard()->setText(typed);
