@@ -4,7 +4,9 @@
 // The user agrees to the restore and has no further disk. The restore never
 // crashes; unless it completes, every file of the program folder is as it
 // was and no staging folder stays; when it completes, the index files are
-// the disk's, the data file holds whole records and the old journal is gone.
+// the disk's, the data file holds whole records, the old journal is gone,
+// and the recipe window, opening the cookbook (converting an older data
+// file first), reads every file whole.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -15,7 +17,9 @@
 
 #include "backup/store/cookbook_backup.h"
 #include "fuzz/scratch_folder.h"
+#include "recipes/store/cookbook_check.h"
 #include "recipes/store/cookbook_reader.h"
+#include "recipes/store/old_cookbook_format.h"
 #include "recipes/store/recipe_lists.h"
 #include "recipes/store/recipe_record.h"
 #include "recipes/store/record_journal.h"
@@ -95,5 +99,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Expect(records != after.end() && records->second.size() % recipes::RecipeRecordLength == 0,
                  "the data file holds whole records");
     fuzz::Expect(after.size() == 1 + 1 + recipes::RecipeTypeCount, "the journal and the staging folder are gone");
+    const basic::ProgramFolder opened(program);
+    for (int type = 1; type <= recipes::RecipeTypeCount; ++type)
+        fuzz::Expect(recipes::CheckIndexFile(opened.Resolve(recipes::RecipeIndexFileName(type, kCookbook))) ==
+                         basic::FileRead::Read,
+                     "the recipe lists read each index file whole");
+    fuzz::Expect(recipes::ConvertOldRecipeFile(opened, kCookbook) != recipes::ConversionResult::Failed,
+                 "an older data file converts");
+    fuzz::Expect(recipes::CheckCookbook(recipes::CookbookReader(opened, kCookbook)).data == basic::FileRead::Read,
+                 "the recipe window reads the data file whole");
     return 0;
 }

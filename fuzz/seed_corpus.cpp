@@ -129,6 +129,22 @@ void Cookbooks() {
                                        index, other, "", "Peach Cobbler", interrupted}));
 }
 
+// Cookbook restores: disk 1's information file, its copy of the records and
+// the index files (the others empty), as a backup writes them: a sound set of the current
+// format and one of the older, whose information records are 15 bytes.
+void CookbookRestores() {
+    const auto apple = recipes::EncodeRecipeRecord(AppleCrisp());
+    const auto deleted = recipes::EncodeRecipeRecord(recipes::DeletedRecipeRecord());
+    const auto data = Records(recipes::RecipeRecordLength, {{1, apple}, {2, deleted}, {3, apple}});
+    const auto index = Entry("Apple Crisp", 1) + Entry("Apple Crisp Again", 3);
+    Seed("restore_fuzzer", "sound_set",
+         Joined({backup::EncodeDiskInfo({"Recipe", "1", "1", "3", "3", backup::FormatMark}), data, index}));
+    Seed("restore_fuzzer", "sound_older_set",
+         Joined({backup::EncodeDiskInfo({"Recipe", "1", "1", "3", "", ""}, backup::OldDiskInfoRecordLength)
+                     .substr(0, 5 * backup::OldDiskInfoRecordLength),
+                 data, index}));
+}
+
 // Cookbooks to search. Control bytes: the mode and the threads, then the
 // types of the three index files; then the ingredient words and the phrase.
 void Searches() {
@@ -352,6 +368,15 @@ void YearRestores() {
         return backup::EncodeDiskInfo({"MPlan", disk, next, firstNotHere, " 2004", backup::FormatMark});
     };
     Seed("year_restore_fuzzer", "one_disk", Joined({info("1", "1", " 432"), days}));
+    // A year planned on a few days, as the planner writes them.
+    std::string planned(days.size(), '\0');
+    menu_planner::DayMenuRecord menu;
+    menu.entries[0] = "Oatmeal";
+    menu.entries[14] = "Apple Crisp";
+    for (const int key : {menu_planner::DayKey(1, 1), menu_planner::DayKey(29, 2), menu_planner::DayKey(31, 12)})
+        planned.replace(static_cast<std::size_t>(key - 1) * length, menu_planner::DayRecordUsedBytes,
+                        menu_planner::EncodeDayRecord(menu));
+    Seed("year_restore_fuzzer", "planned", Joined({info("1", "1", " 432"), planned}));
     Seed("year_restore_fuzzer", "cut_short", Joined({info("1", "1", " 432"), days.substr(0, 200 * length + 17)}));
     Seed("year_restore_fuzzer", "first_of_two", Joined({info("1", "2", " 216"), days.substr(0, 215 * length)}));
 }
@@ -375,6 +400,7 @@ int main(int argc, char** argv) {
     RecipeRecords();
     IndexEntries();
     Cookbooks();
+    CookbookRestores();
     RecordJournals();
     Searches();
     OldFormat();

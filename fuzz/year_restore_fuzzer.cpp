@@ -4,7 +4,7 @@
 // restore and has no further disk. The restore never crashes; unless it
 // completes, every file of the program folder is as it was and no staging
 // folder stays; when it completes, the year file is a full year of 301,682
-// bytes and nothing else changed.
+// bytes that the menu planner reads whole, and nothing else changed.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -84,6 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  "the year file is a full year");
     fuzz::Expect(year->second == std::string(part(1)).substr(0, menu_planner::FullYearFileBytes),
                  "the year file holds the disk's records");
+    fuzz::Expect(menu_planner::CheckYearMenuFile(basic::ProgramFolder(program), kYear) == basic::FileRead::Read,
+                 "the menu planner reads the year file whole");
     fuzz::Expect(after.size() == before.size() && after.at(menu_planner::YearMenuFileName(kYear + 1)) == "another year",
                  "the staging folder is gone and the other year untouched");
     return 0;

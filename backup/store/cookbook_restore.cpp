@@ -7,6 +7,7 @@
 #include "backup/store/restore_commit.h"
 #include "backup/store/set_mark.h"
 #include "backup/store/target_folder.h"
+#include "backup/store/window_readers.h"
 #include "platform/basic/file_commands.h"
 #include "platform/basic/file_write.h"
 #include "platform/basic/path_text.h"
@@ -30,6 +31,7 @@ struct SetFormat {
     std::string copyPrefix;  // followed by the cookbook or the disk number
     bool copyNamedByDisk = false;
     bool hasTotal = true;    // record 5 of disk 1 holds the number of records
+    int infoRecords = DiskInfoRecords;  // the records each disk's information file holds at least
 
     std::string CopyName(int cookbook, long disk) const {
         return copyPrefix + std::to_string(copyNamedByDisk ? disk : cookbook);
@@ -45,14 +47,16 @@ struct DiskRead {
     long next = 0;
     long count = 0;
     long total = 0;
+    bool cut = false;
 };
 
 std::optional<DiskRead> ReadDisk(const std::filesystem::path& source, const SetFormat& format) {
-    const auto info =
-        ReadDiskInfo(basic::ProgramFolder(source).Resolve(format.infoName), format.recordLength);
+    const auto file = basic::ProgramFolder(source).Resolve(format.infoName);
+    const auto info = ReadDiskInfo(file, format.recordLength);
     if (!info) return std::nullopt;
     return DiskRead{basic::LTrim((*info)[0]), DiskInfoNumber((*info)[1]), DiskInfoNumber((*info)[2]),
-                    DiskInfoNumber((*info)[3]), DiskInfoNumber((*info)[4])};
+                    DiskInfoNumber((*info)[3]), DiskInfoNumber((*info)[4]),
+                    DiskInfoCut(file, format.infoRecords, format.recordLength)};
 }
 
 Outcome NothingChanged(BackupUser& user, const std::string& text) {
@@ -98,6 +102,8 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
                    BackupUser& user, const SetFormat& format, DiskFiles& files) {
     auto disk = ReadDisk(source, format);
     const SetMark firstMark = format.Mark(source);
+    // A cut information file is named as cut, not taken for no backup.
+    if (disk && disk->cut) return NothingChanged(user, DiskInfoCutText(format.infoName, 1));
     if (!disk || disk->tag != "Recipe" || disk->number != 1) {
         user.Ask({"Disk Error",
                   Lines({"Unable to find Backup Disk #1 or Backup files!",
@@ -145,8 +151,11 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
     long restored = 0;
     for (;;) {
         const std::string copyName = format.CopyName(cookbook, disk->number);
-        const auto records = StageRecords(basic::ProgramFolder(source).Resolve(copyName), disk->count, *staged,
-                                          *stagedReader, restored, user, firstCount);
+        const auto copyFile = basic::ProgramFolder(source).Resolve(copyName);
+        if (const auto problem =
+                CopyLengthProblem(copyFile, disk->count, recipes::RecipeRecordLength, copyName, disk->number))
+            return NothingChanged(user, *problem);
+        const auto records = StageRecords(copyFile, disk->count, *staged, *stagedReader, restored, user, firstCount);
         if (records.failed == basic::CopyOutcome::Side::To)
             return NothingChanged(user, UnableToWriteInProgram(dataName, records.error));
         if (!records.ok()) {
@@ -163,6 +172,7 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
             }
             disk = ReadDisk(source, format);
             if (!disk || disk->tag != "Recipe" || disk->number != expected) continue;
+            if (disk->cut) return NothingChanged(user, DiskInfoCutText(format.infoName, expected));
             if (SameSet(firstMark, format.Mark(source))) break;
             user.Ask(OtherBackupDiskPrompt(static_cast<int>(expected)));
         }
@@ -176,11 +186,17 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
     // A journal of an unfinished change belongs to the old data file: it
     // goes with it, and comes back with it when the old set does.
     const auto journal = recipes::JournalPathFor(folder.Resolve(dataName)).filename();
-    names.push_back(dataName);
+    // The copies the data file was made of: one name on every disk, or one a disk.
+    std::string dataCopies = format.CopyName(cookbook, 1);
+    if (format.copyNamedByDisk && disk->number != 1) dataCopies += " to " + format.CopyName(cookbook, disk->number);
     std::vector<StagedFile> moves;
-    for (const auto& name : names) moves.push_back({name, name});
+    for (const auto& name : names) moves.push_back({name, name, name, IndexFileReader()});
+    // Read after the index files, whose entries it is read with.
+    moves.push_back({dataName, dataName, dataCopies, CookbookDataReader(cookbook)});
     user.Progress(0, 0);
-    switch (staging.Commit(moves, {basic::TextFromPath(journal)})) {
+    const Committed committed = staging.Commit(moves, {basic::TextFromPath(journal)});
+    if (committed.refused) return NothingChanged(user, *committed.refused);
+    switch (committed.settled) {
     case Settled::Finished: return {Result::Completed, RestorationCompleted};
     case Settled::Unsettled:
         user.Ask(FailurePrompt(Lines({"Unable to replace the Recipe files in Pantrivo Program! The restore is not complete.",
@@ -210,6 +226,7 @@ Outcome RestoreCookbook(const basic::ProgramFolder& folder, int cookbook, const 
             older.copyPrefix = "Recipe2.bk";
             older.copyNamedByDisk = true;
             older.hasTotal = false;
+            older.infoRecords = 4;  // the records the restore reads
             return RestoreSet(folder, cookbook, source, user, older, disk);
         }
     }

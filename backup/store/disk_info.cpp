@@ -33,6 +33,30 @@ std::optional<DiskInfo> ReadDiskInfo(const std::filesystem::path& file, int reco
     return info;
 }
 
+bool DiskInfoCut(const std::filesystem::path& file, int records, int recordLength) {
+    const auto length = basic::FileLen(file);
+    const auto record = static_cast<std::uintmax_t>(recordLength);
+    return length && (*length < static_cast<std::uintmax_t>(records) * record || *length % record != 0);
+}
+
+std::string DiskInfoCutText(const std::string& name, long disk) {
+    return "The information file " + name + " on Backup Disk #" + std::to_string(disk) +
+           " is cut short: it ends part way through the records a backup writes in it, so it is damaged!";
+}
+
+std::optional<std::string> CopyLengthProblem(const std::filesystem::path& copyFile, long count, int recordLength,
+                                             const std::string& name, long disk) {
+    const auto length = basic::FileLen(copyFile);
+    if (!length) return std::nullopt;
+    const auto records = static_cast<std::uintmax_t>(count);
+    const auto record = static_cast<std::uintmax_t>(recordLength);
+    const std::string copy = name + " on Backup Disk #" + std::to_string(disk);
+    const std::string named = " the " + std::to_string(count) + " records its information file names";
+    if (*length < records * record) return copy + " ends before" + named + ": it was cut short, so it is damaged!";
+    if (*length >= (records + 1) * record) return copy + " holds more than" + named + ", so it is damaged!";
+    return std::nullopt;
+}
+
 long DiskInfoNumber(const std::string& record) {
     const double value = basic::Fix(basic::Val(record));
     if (value < 0 || value > 2e9) return 0;

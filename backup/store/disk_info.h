@@ -26,6 +26,22 @@ std::string EncodeDiskInfo(const DiskInfo& info, int recordLength = DiskInfoReco
 // are "". Nothing is ever created.
 std::optional<DiskInfo> ReadDiskInfo(const std::filesystem::path& file, int recordLength = DiskInfoRecordLength);
 
+// Whether the file at the backup path ends before the first records of
+// recordLength that a backup writes in it, or part way through a record: it
+// was cut short. A missing file is not cut.
+bool DiskInfoCut(const std::filesystem::path& file, int records, int recordLength = DiskInfoRecordLength);
+
+// The refusal of a cut information file, naming it and its disk.
+std::string DiskInfoCutText(const std::string& name, long disk);
+
+// Why a disk's copy file does not hold the count records of recordLength its
+// information file names, naming it and its disk: it ends before them (cut
+// short), or holds a record or more past them; a part record past them, the
+// one a full disk did not take whole, is allowed. Nothing when it holds them,
+// or when its length cannot be read.
+std::optional<std::string> CopyLengthProblem(const std::filesystem::path& copyFile, long count, int recordLength,
+                                             const std::string& name, long disk);
+
 // A record read as a number: the number at its start, 0 for none. Kept as a
 // 32-bit count, so no disk of records can overflow it.
 long DiskInfoNumber(const std::string& record);

@@ -3,6 +3,7 @@
 #include "backup/store/cookbook_backup.h"
 #include "backup/store/restore_commit.h"
 #include "backup/store/target_folder.h"
+#include "backup/store/window_readers.h"
 #include "platform/basic/atomic_write.h"
 #include "platform/basic/file_commands.h"
 #include "platform/basic/path_text.h"
@@ -118,8 +119,16 @@ Outcome RestoreStorage(const basic::ProgramFolder& folder, StorageKind kind, con
             continue;
         }
         std::vector<StagedFile> staged;
-        for (const auto& file : set) staged.push_back({file.copyName, file.programName});
-        switch (staging.Commit(staged)) {
+        for (const auto& file : set)
+            staged.push_back(
+                {file.copyName, file.programName, file.copyName, StorageFileReader(kind, file.programName)});
+        const Committed committed = staging.Commit(staged);
+        if (committed.refused) {
+            user.Ask(FailurePrompt(
+                Lines({*committed.refused, "Nothing was restored: the Food Storage files are unchanged."})));
+            return {Result::Failed, NothingRestored};
+        }
+        switch (committed.settled) {
         case Settled::Finished: return {Result::Completed, RestorationCompleted};
         case Settled::Unsettled:
             user.Ask(FailurePrompt(Lines({"Unable to replace the Food Storage files in Pantrivo Program!",

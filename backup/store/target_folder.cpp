@@ -64,7 +64,12 @@ basic::CopyOutcome RestoreStaging::CopyIn(const std::filesystem::path& backupFol
     return {};
 }
 
-Settled RestoreStaging::Commit(const std::vector<StagedFile>& files, const std::vector<std::string>& removals) {
+Committed RestoreStaging::Commit(const std::vector<StagedFile>& files, const std::vector<std::string>& removals) {
+    for (const auto& file : files) {
+        if (!file.read) continue;
+        if (const auto why = file.read(folder_ / basic::PathFromText(file.staged)))
+            return {Settled::Discarded, file.diskName + " on the Backup Disk cannot be restored: " + *why + "!"};
+    }
     const basic::ProgramFolder folder(programFolder_);
     auto spelt = [&](const std::string& name) { return basic::TextFromPath(folder.Resolve(name).filename()); };
     std::vector<ReplaceEntry> entries;
@@ -72,7 +77,7 @@ Settled RestoreStaging::Commit(const std::vector<StagedFile>& files, const std::
     for (const auto& name : removals) entries.push_back({"", spelt(name)});
     const Settled settled = ReplaceFromStaging(programFolder_, entries, disk_);
     unsettled_ = settled == Settled::Unsettled;
-    return settled;
+    return {settled, std::nullopt};
 }
 
 }  // namespace backup

@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,26 @@ namespace backup {
 // difference. A folder below it is another folder.
 bool IsProgramFolder(const std::filesystem::path& chosen, const std::filesystem::path& programFolder);
 
-// A file of a restore in the staging folder, and the program's file it
-// replaces.
+// How the window that opens a restored file reads it, asked of the file's
+// staged copy: nothing when it reads it whole, otherwise why not, in the
+// reader's words ("it ends part way through a record, so it is damaged").
+using StagedReader = std::function<std::optional<std::string>(const std::filesystem::path& staged)>;
+
+// A file of a restore in the staging folder, the program's file it
+// replaces, the backup's file it was made of, and its window's reader.
 struct StagedFile {
     std::string staged;
     std::string programName;
+    std::string diskName;
+    StagedReader read;
+};
+
+// How a commit ended: refused, when a staged file is not one its window
+// reads whole (nothing was replaced, settled is Discarded), naming the
+// backup's file and why.
+struct Committed {
+    Settled settled = Settled::Discarded;
+    std::optional<std::string> refused;
 };
 
 // The files of a restore, gathered in a folder of their own inside the
@@ -45,11 +62,12 @@ public:
     // the error when it did not read back the backup's bytes).
     [[nodiscard]] basic::CopyOutcome CopyIn(const std::filesystem::path& backupFolder, const std::string& name);
 
-    // Moves each staged file over the program folder's file of its name
-    // (found without regard to letter case) and removes the program's files
-    // named in removals, all of them or none: Finished, RolledBack, or
-    // Unsettled until FinishInterruptedRestore next runs.
-    [[nodiscard]] Settled Commit(const std::vector<StagedFile>& files, const std::vector<std::string>& removals = {});
+    // Reads each staged file with its reader, in order, and refuses the set
+    // at the first that is not whole. Otherwise moves each over the program
+    // folder's file of its name (found without regard to letter case) and
+    // removes the program's files named in removals, all of them or none:
+    // Finished, RolledBack, or Unsettled until FinishInterruptedRestore next runs.
+    [[nodiscard]] Committed Commit(const std::vector<StagedFile>& files, const std::vector<std::string>& removals = {});
 
 private:
     std::filesystem::path programFolder_;

@@ -9,6 +9,7 @@
 #include "backup/store/set_mark.h"
 #include "backup/store/spanning_copy.h"
 #include "backup/store/target_folder.h"
+#include "backup/store/window_readers.h"
 #include "menu_planner/store/year_menu_file.h"
 #include "platform/basic/file_commands.h"
 #include "platform/basic/path_text.h"
@@ -63,6 +64,7 @@ struct YearDisk {
     std::string number;  // as text, as the first disk is tested
     long next = 0;
     long firstNotHere = 0;
+    bool cut = false;
 };
 
 // Appends a disk's first count records to the year, each counted on the bar
@@ -79,10 +81,11 @@ bool GatherRecords(const std::filesystem::path& copyFile, long count, std::strin
 }
 
 std::optional<YearDisk> ReadYearDisk(const std::filesystem::path& source, int year) {
-    const auto info = ReadDiskInfo(basic::ProgramFolder(source).Resolve(YearDiskInfoName(year)));
+    const auto file = basic::ProgramFolder(source).Resolve(YearDiskInfoName(year));
+    const auto info = ReadDiskInfo(file);
     if (!info) return std::nullopt;
     return YearDisk{basic::Trim((*info)[0]), basic::Trim((*info)[1]), DiskInfoNumber((*info)[2]),
-                    DiskInfoNumber((*info)[3])};
+                    DiskInfoNumber((*info)[3]), DiskInfoCut(file, DiskInfoRecords)};
 }
 
 }  // namespace
@@ -147,6 +150,8 @@ Outcome RestoreYear(const basic::ProgramFolder& folder, int year, const std::fil
     if (auto ended = SettleBeforeStep(folder, user, true)) return *ended;
     auto disk = ReadYearDisk(source, year);
     const SetMark firstMark = ReadSetMark(source, YearSetMarkName(year));
+    // A cut information file is named as cut, not taken for no backup.
+    if (disk && disk->cut) return NothingChanged(user, DiskInfoCutText(YearDiskInfoName(year), 1));
     if (!disk || disk->tag != kTag || disk->number != "1") {
         user.Ask(RestoreDiskErrorPrompt());
         user.Status("");
@@ -166,7 +171,11 @@ Outcome RestoreYear(const basic::ProgramFolder& folder, int year, const std::fil
         const long count = last - record + 1;
         if (count > 0) {
             const auto copyName = YearCopyName(year);
-            if (!GatherRecords(basic::ProgramFolder(source).Resolve(copyName), count, yearBytes, user))
+            const auto copyFile = basic::ProgramFolder(source).Resolve(copyName);
+            const long diskNumber = DiskInfoNumber(disk->number);
+            if (const auto problem = CopyLengthProblem(copyFile, count, DayRecordLength, copyName, diskNumber))
+                return NothingChanged(user, *problem);
+            if (!GatherRecords(copyFile, count, yearBytes, user))
                 return NothingChanged(user, "Unable to read all " + std::to_string(count) + " records of" + copyName +
                                                 " on Backup Disk #" + disk->number + "!");
             record = last + 1;
@@ -182,6 +191,7 @@ Outcome RestoreYear(const basic::ProgramFolder& folder, int year, const std::fil
             }
             disk = ReadYearDisk(source, year);
             if (!disk || disk->tag != kTag || disk->number != std::to_string(expected)) continue;
+            if (disk->cut) return NothingChanged(user, DiskInfoCutText(YearDiskInfoName(year), expected));
             if (SameSet(firstMark, ReadSetMark(source, YearSetMarkName(year)))) break;
             user.Ask(OtherBackupDiskPrompt(static_cast<int>(expected)));
         }
@@ -197,7 +207,9 @@ Outcome RestoreYear(const basic::ProgramFolder& folder, int year, const std::fil
     if (!staging.ok()) return NothingChanged(user, UnableToWriteInProgram(what, staging.error()));
     if (int error = 0; !WriteWhole(RealDisk(), staging / name, yearBytes, &error))
         return NothingChanged(user, UnableToWriteInProgram(what, error));
-    switch (staging.Commit({{name, name}})) {
+    const Committed committed = staging.Commit({{name, name, YearCopyName(year), YearFileReader(year)}});
+    if (committed.refused) return NothingChanged(user, *committed.refused);
+    switch (committed.settled) {
         case Settled::Finished: return {Result::Completed, RestorationCompleted};
         case Settled::Unsettled:
             user.Ask(FailurePrompt(

@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <random>
 
+#include "backup/store/disk_info.h"
 #include "backup/store/tests/backup_test_disks.h"
+#include "food_storage/store/storage_table.h"
 #include "menu_planner/store/year_menu_file.h"
 #include "platform/basic/path_text.h"
 #include "platform/testing/file_size_limit.h"
@@ -368,6 +372,190 @@ TEST_F(BackupWindowTest, ARestoreWithoutABackupAtThePathNamesItAndChangesNothing
         runtime().userClick(*w.SSCommand1);
     });
     EXPECT_EQ(cookbookFiles(1), before);
+}
+
+// A backup on the stick spoilt one way, restored through the window: a whole
+// copy restores byte for byte; any other is refused with its cause, naming
+// the file on the disk, and every file of the program folder stays as it was.
+class DamagedBackupRestoreTest : public BackupWindowTest {
+protected:
+    struct Spoilt {
+        const char* what;
+        std::function<void()> spoil;  // what happened to the backup; nothing: it is whole
+        std::string said;             // the refusal's first line
+        bool asked = true;            // refused only once the question was answered
+    };
+
+    fs::path backups = stick / "backups";
+    void spoil(const std::string& name, const std::string& bytes) { basic::testing::WriteBytes(backups / name, bytes); }
+    std::string onDisk(const std::string& name) const { return basic::testing::ReadBytes(backups / name); }
+    // Bytes of the seed's own, as a disk that rotted or was written by something else holds them.
+    static std::string RandomBytes(std::size_t size, unsigned seed) {
+        std::mt19937 random(seed);
+        std::string bytes(size, '\0');
+        for (char& c : bytes) c = static_cast<char>(random());
+        return bytes;
+    }
+    std::map<std::string, std::string> programFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            files[entry.path().filename().string()] =
+                entry.is_directory() ? "<folder>" : bytesOf(entry.path().filename());
+        return files;
+    }
+
+    void backUp(int code, int year) {
+        open(
+            code, 0,
+            [&](Backup1& w) {
+                chooseBackupFolder(w);
+                desktop.dialogs.expectMessage("Delete Files", Yes);
+                runtime().userClick(*w.SSCommand2);
+                ASSERT_EQ(w.SSPanel2->Caption(), "Backup Complete");
+                runtime().userClick(*w.SSCommand1);
+            },
+            year);
+    }
+
+    // With the backup of the program folder's files on the stick, runs each
+    // case on a fresh copy of it into the program folder as changed since:
+    // what the restore leaves is the backed-up files (whole) or the changed ones.
+    void restoreEach(int code, int year, const std::function<void()>& changeSince, const std::string& unchanged,
+                     const std::vector<Spoilt>& cases) {
+        const auto backedUp = programFiles();
+        fs::copy(backups, drives.path() / "whole");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            fs::remove_all(backups);
+            fs::copy(drives.path() / "whole", backups);
+            changeSince();
+            const auto before = programFiles();
+            ASSERT_NE(before, backedUp);
+            if (c.spoil) c.spoil();
+            open(
+                code, 99,
+                [&](Backup1& w) {
+                    chooseBackupFolder(w);
+                    if (c.asked) desktop.dialogs.expectMessage("Delete Files", Yes);
+                    if (c.spoil) desktop.dialogs.expectMessage("Disk Error");
+                    runtime().userClick(*w.SSCommand2);
+                    EXPECT_EQ(w.SSPanel2->Caption(), c.spoil ? "Nothing Restored" : "Restoration Completed");
+                    runtime().userClick(*w.SSCommand1);
+                },
+                year);
+            if (c.spoil) {
+                EXPECT_EQ(lastMessage().text, c.said + "\rNothing was restored: " + unchanged);
+                EXPECT_EQ(lastMessage().icon, platform::MsgIcon::Critical);
+                EXPECT_EQ(programFiles(), before);
+            } else {
+                EXPECT_EQ(programFiles(), backedUp);
+            }
+        }
+    }
+};
+
+TEST_F(DamagedBackupRestoreTest, ACookbookCopyTheRecordOrIndexReaderWouldCallDamagedIsRefused) {
+    app().state<recipes::RecipeFileState>().CookbookNumber = 2;
+    testing::MakeCookbook(folder.path(), 2, 12, 12);
+    writeFile("Breanfil.db2", testing::IndexBytes(3));
+    const std::string records = " the 12 records its information file names";
+    backUp(0, 0);
+    restoreEach(
+        1, 0, [&] { testing::MakeCookbook(folder.path(), 2, 3, 3); },
+        "the Recipe files in Pantrivo Program are unchanged.",
+        {
+            {"whole", {}, ""},
+            {"random bytes of its length", [&] { spoil("Recipe2.bk2", RandomBytes(onDisk("Recipe2.bk2").size(), 1)); },
+             "Recipe2.bk2 on the Backup Disk cannot be restored: a record of it holds what Pantrivo never writes "
+             "there, so it is damaged!"},
+            {"a random index file", [&] { spoil("Breanfil.db2", RandomBytes(onDisk("Breanfil.db2").size(), 2)); },
+             "Breanfil.db2 on the Backup Disk cannot be restored: a record of it holds what Pantrivo never writes "
+             "there, so it is damaged!"},
+            {"longer", [&] { spoil("Recipe2.bk2", onDisk("Recipe2.bk2") + testing::RecipeBytes(13)); },
+             "Recipe2.bk2 on Backup Disk #1 holds more than" + records + ", so it is damaged!"},
+            {"cut", [&] { spoil("Recipe2.bk2", onDisk("Recipe2.bk2").substr(0, 5000)); },
+             "Recipe2.bk2 on Backup Disk #1 ends before" + records + ": it was cut short, so it is damaged!"},
+            {"its information file cut", [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").substr(0, 91)); },
+             "The information file DiskInfo.bk2 on Backup Disk #1 is cut short: it ends part way through the "
+             "records a backup writes in it, so it is damaged!",
+             false},
+        });
+}
+
+TEST_F(DamagedBackupRestoreTest, AnOlderFormatCookbookCopyTheReaderWouldCallDamagedIsRefused) {
+    // Cookbook 1's set as the older backups wrote it: no format mark,
+    // 15-byte information records, the copy named after its disk.
+    testing::MakeCookbook(folder.path(), 1, 8, 8);
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        if (entry.path().extension() == ".db1") fs::copy(entry.path(), backups);
+    fs::rename(backups / "Recipe2.db1", backups / "Recipe2.bk1");
+    spoil("DiskInfo.bk1", EncodeDiskInfo({"Recipe", "1", "1", "8", "", ""}, OldDiskInfoRecordLength)
+                              .substr(0, 5 * OldDiskInfoRecordLength));
+    const std::string records = " the 8 records its information file names";
+    restoreEach(
+        1, 0, [&] { testing::MakeCookbook(folder.path(), 1, 3, 3); },
+        "the Recipe files in Pantrivo Program are unchanged.",
+        {
+            {"whole", {}, ""},
+            {"random bytes of its length", [&] { spoil("Recipe2.bk1", RandomBytes(onDisk("Recipe2.bk1").size(), 3)); },
+             "Recipe2.bk1 on the Backup Disk cannot be restored: a record of it holds what Pantrivo never writes "
+             "there, so it is damaged!"},
+            {"longer", [&] { spoil("Recipe2.bk1", onDisk("Recipe2.bk1") + testing::RecipeBytes(9)); },
+             "Recipe2.bk1 on Backup Disk #1 holds more than" + records + ", so it is damaged!"},
+            {"cut", [&] { spoil("Recipe2.bk1", onDisk("Recipe2.bk1").substr(0, 3 * 2045 + 7)); },
+             "Recipe2.bk1 on Backup Disk #1 ends before" + records + ": it was cut short, so it is damaged!"},
+        });
+}
+
+TEST_F(DamagedBackupRestoreTest, AYearCopyTheYearReaderWouldCallDamagedIsRefused) {
+    std::string year;
+    for (long k = 1; k <= menu_planner::LastDayKey; ++k) year += testing::DayBytes(k);
+    year.resize(menu_planner::FullYearFileBytes);
+    writeFile(" 2004.Mnu", year);
+    const std::string records = " the 431 records its information file names";
+    backUp(34, 2004);
+    restoreEach(
+        35, 2004, [&] { writeFile(" 2004.Mnu", year.substr(0, 40 * menu_planner::DayRecordLength)); },
+        "the Menu Planner file is unchanged.",
+        {
+            {"whole", {}, ""},
+            {"random bytes of its length", [&] { spoil(" 2004.Mb1", RandomBytes(onDisk(" 2004.Mb1").size(), 4)); },
+             " 2004.Mb1 on the Backup Disk cannot be restored: a record of it holds what Pantrivo never writes "
+             "there, so it is damaged!"},
+            {"a long line in front",
+             [&] { spoil(" 2004.Mb1", std::string(300000, 'x') + "\r\n" + onDisk(" 2004.Mb1")); },
+             " 2004.Mb1 on Backup Disk #1 holds more than" + records + ", so it is damaged!"},
+            {"cut", [&] { spoil(" 2004.Mb1", onDisk(" 2004.Mb1").substr(0, 100000)); },
+             " 2004.Mb1 on Backup Disk #1 ends before" + records + ": it was cut short, so it is damaged!"},
+            {"its information file cut", [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk").substr(0, 91)); },
+             "The information file Disk2004.Mbk on Backup Disk #1 is cut short: it ends part way through the "
+             "records a backup writes in it, so it is damaged!",
+             false},
+        });
+}
+
+TEST_F(DamagedBackupRestoreTest, AStorageCopyTheTableReaderWouldCallDamagedIsRefused) {
+    using food_storage::StorageKind;
+    for (const char* name : {"FdsB1.Fil", "FdsB2.Fil", "FdsB3.Fil", "FdsB4.Fil"})
+        writeFile(name, testing::StorageFileBytes(StorageKind::Basic, name, "backed up"));
+    const std::string table = "FdsB1.Fds on the Backup Disk cannot be restored: ";
+    backUp(14, 0);
+    restoreEach(
+        15, 0, [&] { writeFile("FdsB1.Fil", testing::StorageFileBytes(StorageKind::Basic, "FdsB1.Fil", "since")); },
+        "the Food Storage files are unchanged.",
+        {
+            {"whole", {}, ""},
+            {"random bytes of its length", [&] { spoil("FdsB1.Fds", RandomBytes(onDisk("FdsB1.Fds").size(), 5)); },
+             table + "part of it is null bytes, which no such file holds, so it is damaged!"},
+            {"longer", [&] { spoil("FdsB1.Fds", onDisk("FdsB1.Fds") + "\"one more\"\r\n"); },
+             table + "it is larger than any such file can be, so it is damaged!"},
+            {"cut", [&] { spoil("FdsB1.Fds", onDisk("FdsB1.Fds").substr(0, 1000)); },
+             table + "its last line is cut off, so it is damaged!"},
+            {"an over-long item",
+             [&] { spoil("FdsB3.Fds", "\"" + std::string(300, 'w') + "\"\r\n" + onDisk("FdsB3.Fds")); },
+             "FdsB3.Fds on the Backup Disk cannot be restored: an item of it is longer than the 255 characters any "
+             "item of it can be, so it is damaged!"},
+        });
 }
 
 TEST_F(BackupWindowTest, AStorageRestoreIntoAFullProgramDiskSaysSoOnceAndRestoresNothing) {

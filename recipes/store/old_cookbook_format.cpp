@@ -81,6 +81,24 @@ bool DetectOldRecipeFile(const basic::ProgramFolder& folder, int cookbook) {
     return asCurrent && !HasCurrentRecords(*asCurrent);
 }
 
+long OldRecordsConverted(const basic::ProgramFolder& folder, int cookbook) {
+    const auto oldFile =
+        basic::RandomAccessFile::OpenForReading(folder.Resolve(RecipeDataFileName(cookbook)), OldRecipeRecordLength);
+    if (!oldFile) return 0;
+    const long held = std::min(oldFile->RecordCount(), MaxRecipeRecords);
+    long last = 0;
+    std::string block;
+    for (long first = 1; first <= held; first += kBlockRecords) {
+        const long count = std::min(kBlockRecords, held - first + 1);
+        oldFile->GetBlockInto(first, count, block);
+        for (long i = 0; i < count; ++i)
+            if (IsOldRecipeToConvert(std::string_view(block).substr(static_cast<std::size_t>(i) * OldRecipeRecordLength,
+                                                                    OldRecipeRecordLength)))
+                last = first + i;
+    }
+    return last;
+}
+
 RecipeRecord ConvertOldRecord(std::string_view oldBytes) {
     RecipeRecord record;
     for (int line = 0; line < OldIngredientLineCount; ++line) {

@@ -27,6 +27,11 @@ inline constexpr std::string_view ConversionFileName = "Recipe3.db1";
 // false for cookbooks 2-8.
 bool DetectOldRecipeFile(const basic::ProgramFolder& folder, int cookbook);
 
+// The records the conversion of cookbook 1's older data file leaves: up to
+// the last of its first 30000 records that is a recipe, which is what its
+// lists may name once converted. 0 when it cannot be read.
+long OldRecordsConverted(const basic::ProgramFolder& folder, int cookbook);
+
 // An old record as a current one: old lines 1-7 become lines 1-7 and old
 // lines 8-14 lines 11-17, the others blank; every text without trailing
 // blanks; the marker "Full1".

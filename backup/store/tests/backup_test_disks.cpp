@@ -6,6 +6,10 @@
 #include <cerrno>
 
 #include "backup/store/disk_info.h"
+#include "food_storage/store/storage_defaults.h"
+#include "food_storage/store/storage_files.h"
+#include "menu_planner/store/year_menu_file.h"
+#include "platform/basic/quoted_line_file.h"
 #include "recipes/store/cookbook_reader.h"
 #include "recipes/store/recipe_index_entry.h"
 #include "recipes/store/recipe_lists.h"
@@ -135,22 +139,55 @@ std::vector<std::string> InfoRecords(const std::string& bytes) {
     return info ? std::vector<std::string>(info->begin(), info->end()) : std::vector<std::string>{};
 }
 
+namespace {
+
+std::string IndexRecord(const std::string& entry) {
+    std::string bytes(recipes::IndexRecordLength, '\0');
+    bytes[0] = static_cast<char>(entry.size());
+    bytes.replace(2, entry.size(), entry);
+    return bytes;
+}
+
+}  // namespace
+
+std::string RecipeBytes(long k) {
+    std::string bytes = RecordBytes(k, recipes::RecipeRecordLength);
+    bytes.replace(recipes::field::MarkerAt, recipes::InUseMarker.size(), recipes::InUseMarker);
+    return bytes;
+}
+
+std::string IndexBytes(long highest) {
+    std::string bytes;
+    for (long k = 1; k <= highest; ++k) bytes += IndexRecord(recipes::MakeIndexEntry("Recipe " + std::to_string(k), k));
+    return bytes;
+}
+
+std::string DayBytes(long k) {
+    std::string record(menu_planner::DayRecordLength, '\0');
+    if (!menu_planner::IsDayKey(static_cast<int>(k))) return record;
+    std::string used = RecordBytes(k, menu_planner::DayStatusOffset) + "Full      ";
+    return record.replace(0, used.size(), used);
+}
+
+std::string StorageFileBytes(food_storage::StorageKind kind, const std::string& programName, const std::string& tag) {
+    const food_storage::StorageFileNames names = food_storage::FileNamesOf(kind);
+    std::size_t items = food_storage::StorageRows;  // the default titles
+    if (programName == names.table) items = food_storage::StorageItems;
+    else if (programName == food_storage::NumberInFamilyFileName) items = 1;
+    else if (programName == names.defaultAmounts) items = food_storage::DefaultAmountRows(kind).size();
+    std::vector<std::string> lines;
+    for (std::size_t i = 1; i <= items; ++i) lines.push_back(tag + " " + std::to_string(i));
+    return basic::EncodeQuotedLines(lines);
+}
+
 void MakeCookbook(const fs::path& folder, int cookbook, long highest, long dataRecords) {
-    auto record = [](const std::string& entry) {
-        std::string bytes(recipes::IndexRecordLength, '\0');
-        bytes[0] = static_cast<char>(entry.size());
-        bytes.replace(2, entry.size(), entry);
-        return bytes;
-    };
-    std::string first;
-    for (long k = 1; k <= highest; ++k) first += record(recipes::MakeIndexEntry("Recipe " + std::to_string(k), k));
     for (int type = 1; type <= recipes::RecipeTypeCount; ++type) {
-        std::string bytes = type == 1 ? first : "";
-        if (type == 5 && highest >= 2) bytes = record(recipes::MakeIndexEntry("Again", 2));
+        std::string bytes = type == 1 ? IndexBytes(highest) : "";
+        if (type == 5 && highest >= 2) bytes = IndexRecord(recipes::MakeIndexEntry("Again", 2));
         basic::testing::WriteBytes(folder / recipes::RecipeIndexFileName(type, cookbook), bytes);
     }
     std::string data;
-    for (long k = 1; k <= dataRecords; ++k) data += RecordBytes(k, recipes::RecipeRecordLength);
+    for (long k = 1; k <= dataRecords; ++k) data += RecipeBytes(k);
     basic::testing::WriteBytes(folder / recipes::RecipeDataFileName(cookbook), data);
 }
 

@@ -11,6 +11,7 @@
 
 #include "backup/store/backup_user.h"
 #include "backup/store/disk_files.h"
+#include "food_storage/store/storage_table.h"
 #include "platform/basic/program_folder.h"
 #include "platform/testing/test_folder.h"
 
@@ -86,9 +87,19 @@ private:
 
 // A cookbook in folder: type 1's index names records 1 .. highest (and type
 // 5 names record 2 again), the data file holds dataRecords records, each
-// filled with its own bytes.
+// a recipe in use filled with its own bytes.
 void MakeCookbook(const std::filesystem::path& folder, int cookbook, long highest, long dataRecords);
 std::string RecordBytes(long k, int length);
+// Record k of a cookbook as the store writes a recipe in use, of its own bytes.
+std::string RecipeBytes(long k);
+// An index file whose entries "Recipe 1" .. name records 1 .. highest.
+std::string IndexBytes(long highest);
+// Record k of a year file: a day planned with its own bytes as the planner
+// writes it (682 bytes, zero bytes to 700), or 700 zero bytes when k is no day's.
+std::string DayBytes(long k);
+// A file of a storage kind's set, by its name in the program folder, as the
+// food storage window writes it: as many items as it holds, each of tag.
+std::string StorageFileBytes(food_storage::StorageKind kind, const std::string& programName, const std::string& tag);
 
 // The records of a disk information file's bytes.
 std::vector<std::string> InfoRecords(const std::string& bytes);

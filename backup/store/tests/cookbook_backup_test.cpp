@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "backup/store/cookbook_backup.h"
@@ -12,6 +13,7 @@
 #include "platform/testing/other_user.h"
 #include "platform/testing/test_folder.h"
 #include "recipes/store/cookbook_reader.h"
+#include "recipes/store/old_cookbook_format.h"
 #include "recipes/store/recipe_lists.h"
 #include "recipes/store/recipe_record.h"
 #include "recipes/store/record_journal.h"
@@ -32,7 +34,7 @@ constexpr long L = recipes::RecipeRecordLength;
 
 std::string Records(long from, long to) {
     std::string bytes;
-    for (long k = from; k <= to; ++k) bytes += RecordBytes(k, L);
+    for (long k = from; k <= to; ++k) bytes += testing::RecipeBytes(k);
     return bytes;
 }
 
@@ -509,7 +511,8 @@ protected:
         WriteBytes(drive.path() / ("Recipe2.bk" + std::to_string(number)), Records(first, first + count - 1));
         if (number == 1)
             for (int type = 1; type <= recipes::RecipeTypeCount; ++type)
-                WriteBytes(drive.path() / recipes::RecipeIndexFileName(type, 1), "index " + std::to_string(type));
+                WriteBytes(drive.path() / recipes::RecipeIndexFileName(type, 1),
+                           testing::IndexBytes(std::min<long>(type, count)));
     }
 };
 
@@ -522,13 +525,48 @@ TEST_F(OldFormatRestoreTest, TwoDisksRestoreInOrderAndDisk1AgainIsAskedAgain) {
     EXPECT_EQ(user.prompts[1], InsertRestoreDiskPrompt(2));
     EXPECT_EQ(user.prompts[2], InsertRestoreDiskPrompt(2));
     EXPECT_EQ(ReadBytes(program / "Recipe2.db1"), Records(1, 14));
-    EXPECT_EQ(ReadBytes(program / "Vegenfil.db1"), "index 22");
+    EXPECT_EQ(ReadBytes(program / "Vegenfil.db1"), testing::IndexBytes(10));
     // Disk 1 holds 10 records: the index copies take the bar to its
     // maximum, where it stays until it is hidden.
     std::vector<std::pair<long, long>> progress;
     for (long k = 1; k <= 21; ++k) progress.emplace_back(std::min(k, 10L), 10);
     progress.emplace_back(0, 0);
     EXPECT_EQ(user.progress, progress);
+}
+
+// A set that holds a data file of the older record layout, which the recipe
+// window converts when it opens it: its lists may name no record past the
+// last recipe the conversion keeps.
+TEST_F(OldFormatRestoreTest, AnOlderRecordLayoutIsReadAsItsConversionLeavesIt) {
+    std::string oldRecords;
+    for (long k = 1; k <= 4; ++k)
+        oldRecords += RecordBytes(k, recipes::OldRecipeRecordLength).replace(1540, 5, "Full ");
+    oldRecords.resize(4 * L, '\0');  // four blocks of the current length
+    const struct {
+        long named;
+        bool restored;
+    } cases[] = {{4, true}, {5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        MakeOldDisk(1, 1, 1, 4);
+        WriteBytes(drive.path() / "Recipe2.bk1", oldRecords);
+        WriteBytes(drive.path() / "Appenfil.db1", testing::IndexBytes(c.named));
+        MakeCookbook(program, 1, 3, 3);
+        const std::string before = ProgramFiles(1);
+        ScriptedUser user(
+            &drive, c.restored ? std::vector<Step>{{Answer::Yes}} : std::vector<Step>{{Answer::Yes}, {Answer::Ok}});
+        EXPECT_EQ(RestoreCookbook(folder, 1, drive.path(), user).result,
+                  c.restored ? Result::Completed : Result::Failed);
+        if (c.restored) {
+            EXPECT_EQ(ReadBytes(program / "Recipe2.db1"), oldRecords);
+        } else {
+            EXPECT_EQ(user.prompts.back().text,
+                      "Recipe2.bk1 on the Backup Disk cannot be restored: it ends before the last record that its "
+                      "lists name, so it is damaged!\rNothing was restored: the Recipe files in Pantrivo Program "
+                      "are unchanged.");
+            EXPECT_EQ(ProgramFiles(1), before);
+        }
+    }
 }
 
 TEST_F(OldFormatRestoreTest, NoInformationFileOrALowerCaseTagIsRefusedAndCreatesNothing) {

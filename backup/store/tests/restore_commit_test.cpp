@@ -76,9 +76,8 @@ struct FailingRenames final : DiskFiles {
 std::string YearBytes(char mark) {
     std::string bytes;
     for (long k = 1; k <= menu_planner::LastDayKey; ++k) {
-        std::string day = testing::RecordBytes(k, menu_planner::DayRecordUsedBytes);
-        day[day.size() - 1] = mark;
-        day.resize(menu_planner::DayRecordLength, '\0');
+        std::string day = testing::DayBytes(k);
+        if (day[0] != '\0') day[10] = mark;
         bytes += day;
     }
     bytes.resize(static_cast<std::size_t>(menu_planner::FullYearFileBytes));
@@ -133,7 +132,8 @@ protected:
     }
     void MakeStorageSets() {
         for (const auto& file : StorageSet(food_storage::StorageKind::Basic)) {
-            WriteBytes(drive.path() / file.copyName, "new " + file.programName);
+            WriteBytes(drive.path() / file.copyName,
+                       testing::StorageFileBytes(food_storage::StorageKind::Basic, file.programName, "new"));
             WriteBytes(program / file.programName, "old " + file.programName);
         }
         WriteBytes(program / "EmerE1.Fil", "another kind");

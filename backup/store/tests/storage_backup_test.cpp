@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "backup/store/storage_backup.h"
 #include "backup/store/tests/backup_test_disks.h"
 #include "platform/testing/file_size_limit.h"
@@ -74,9 +76,15 @@ TEST_F(StorageBackupTest, ATableNeverSavedIsReportedBeforeAnyDiskPrompt) {
 }
 
 TEST_F(StorageBackupTest, TheEmergencyTableRestoresFromUpperCaseNamesAndKeepsTheNumberInFamily) {
-    WriteBytes(drive.path() / "EMERE1.EME", "table");
-    WriteBytes(drive.path() / "EMERE3.EME", "titles");
-    WriteBytes(drive.path() / "EMERE4.EME", "amounts");
+    auto upper = [](std::string name) {
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return name;
+    };
+    auto copyOf = [&](const StorageCopy& file) {
+        return testing::StorageFileBytes(StorageKind::Emergency, file.programName, upper(file.copyName));
+    };
+    for (const auto& file : StorageSet(StorageKind::Emergency))
+        WriteBytes(drive.path() / upper(file.copyName), copyOf(file));
     const std::string family = ReadBytes(program / "FdsB2.Fil");
     ScriptedUser user(&drive, {{Answer::Yes}});
     EXPECT_EQ(RestoreStorage(folder, StorageKind::Emergency, drive.path(), user),
@@ -84,9 +92,8 @@ TEST_F(StorageBackupTest, TheEmergencyTableRestoresFromUpperCaseNamesAndKeepsThe
     EXPECT_EQ(user.prompts.at(0).text,
               "This utility will first Delete all existing Emerg. files\rlocated in Pantrivo Program!\r\rProceed?");
     EXPECT_EQ(user.statuses.at(0), "Restoring Emergency Food Storage Files");
-    EXPECT_EQ(ReadBytes(program / "EmerE1.Fil"), "table");
-    EXPECT_EQ(ReadBytes(program / "EmerE3.Fil"), "titles");
-    EXPECT_EQ(ReadBytes(program / "EmerE4.Fil"), "amounts");
+    for (const auto& file : StorageSet(StorageKind::Emergency))
+        EXPECT_EQ(ReadBytes(program / file.programName), copyOf(file));
     EXPECT_EQ(ReadBytes(program / "FdsB2.Fil"), family);
 }
 

@@ -22,12 +22,7 @@ using testing::ScriptedUser;
 
 constexpr long L = menu_planner::DayRecordLength;
 
-// A day's record as the planner writes it: 682 bytes, zero bytes to 700.
-std::string Day(long k) {
-    std::string record = testing::RecordBytes(k, menu_planner::DayRecordUsedBytes);
-    record.resize(L, '\0');
-    return record;
-}
+std::string Day(long k) { return testing::DayBytes(k); }
 
 class YearBackupTest : public testing::BackupFixture {
 protected:
