@@ -19,6 +19,7 @@
 #include "fuzz/scratch_folder.h"
 #include "menu_planner/store/meal_item_list.h"
 #include "menu_planner/store/year_menu_file.h"
+#include "platform/basic/quoted_line_file.h"
 #include "platform/basic/records.h"
 #include "recipe_search/transfer/transfer_file.h"
 #include "recipes/store/index_file.h"
@@ -353,6 +354,19 @@ void FoodStorage() {
     Seed("storage_defaults_fuzzer", "emergency", "\x01"s + Joined({"\"Food\"\r\nWater,Rice\r\n", "\"  12 cans\"\r\n"}));
 }
 
+// Storage restores: the basic kind's four copies, as its window writes them.
+void StorageRestores() {
+    using namespace food_storage;
+    StorageTable table;
+    RebuildAllRows(StorageKind::Basic, table);
+    for (int r = 1; r <= StorageRows; ++r) table.Cell(r, TitleColumn) = "Item " + std::to_string(r);
+    std::vector<std::string> titles;
+    for (int r = 1; r <= StorageRows; ++r) titles.push_back("Item " + std::to_string(r));
+    Seed("storage_restore_fuzzer", "sound_set",
+         Joined({EncodeStorageTable(StorageKind::Basic, table), EncodeNumberInFamily("4"),
+                 basic::EncodeQuotedLines(titles), basic::EncodeQuotedLines({"25 lbs", "2 1/2 gals", "12"})}));
+}
+
 // Year restores: the disk's information file and its copy of the year's
 // records, as a backup writes them. A sound one-disk year, its copy cut
 // short, and the first disk of two.
@@ -409,6 +423,7 @@ int main(int argc, char** argv) {
     ShoppingLists();
     MenuPlanner();
     FoodStorage();
+    StorageRestores();
     YearRestores();
     SetMarks();
     return 0;
