@@ -51,8 +51,10 @@ void Form24::LoadStorageFile() {
 void Form24::ReportUnreadFiles(const LoadedStorage& loaded) {
     std::string text;
     auto tell = [&](std::string_view name, FileState state) {
-        if (NeedsKeeping(state))
-            text += "The Food Storage file " + Quoted(name) + " could not be read whole: " + WhyNotRead(state) + ".\r";
+        if (!NeedsKeeping(state)) return;
+        text += "The Food Storage file " + Quoted(name) + " could not be read whole: " + WhyNotRead(state) + ".\r";
+        // Nothing but its length is wrong: all of it is there to see.
+        if (state == FileState::LongItem) text += "The rest of it was read, with what is over-long cut off.\r";
     };
     tell(FileNamesOf(kind()).table, loaded.tableState);
     tell(NumberInFamilyFileName, loaded.numberState);

@@ -21,10 +21,13 @@ void ReportItemsLeftOut(platform::Dialogs& dialogs, const std::string& title, co
 }
 
 void GuardedFile::ReportRead(platform::Dialogs& dialogs, const std::string& title, int itemsShown) const {
+    // An over-long item stops no reading: the items after it are shown too.
+    const std::string read = read_ == basic::FileRead::LongItem ? " read" : " read before the damage";
+    const std::string cut = read_ == basic::FileRead::LongItem ? ", with what is over-long cut off." : ".";
     ReportRead(dialogs, title,
                itemsShown == 0   ? "Nothing of it could be read."
-               : itemsShown == 1 ? "The 1 item read before the damage is shown."
-                                 : "The " + std::to_string(itemsShown) + " items read before the damage are shown.");
+               : itemsShown == 1 ? "The 1 item" + read + " is shown" + cut
+                                 : "The " + std::to_string(itemsShown) + " items" + read + " are shown" + cut);
 }
 
 void GuardedFile::ReportRead(platform::Dialogs& dialogs, const std::string& title, const std::string& shown) const {

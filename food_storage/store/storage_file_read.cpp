@@ -28,6 +28,7 @@ FileState StateOf(basic::FileRead read, const fs::path& file) {
         case basic::FileRead::TooLarge: return FileState::TooLarge;
         case basic::FileRead::Damaged: return FileState::NullBytes;
         case basic::FileRead::CutShort: return FileState::CutShort;
+        case basic::FileRead::LongItem: return FileState::LongItem;
         case basic::FileRead::NoPermission: return FileState::NoPermission;
         case basic::FileRead::NotAFile: {
             std::error_code error;
@@ -75,6 +76,7 @@ std::string WhyNotRead(FileState state) {
         case FileState::Missing: return basic::ReadProblemText(basic::FileRead::Missing);
         case FileState::CutShort: return basic::ReadProblemText(basic::FileRead::CutShort);
         case FileState::BadLine: return basic::ReadProblemText(basic::FileRead::BadLine);
+        case FileState::LongItem: return basic::ReadProblemText(basic::FileRead::LongItem);
         case FileState::NullBytes: return basic::ReadProblemText(basic::FileRead::Damaged);
         case FileState::TooLarge: return basic::ReadProblemText(basic::FileRead::TooLarge);
         case FileState::Folder: return basic::ReadProblemText(basic::FileRead::NotAFile);

@@ -16,7 +16,8 @@ enum class FileState {
     Missing,       // no such file: nothing to keep
     Empty,         // no bytes at all
     CutShort,      // ends inside its last line, or has fewer items than such a file holds
-    BadLine,       // a line that is no item in quotes, or is far too long for one
+    BadLine,       // a line that is no item in quotes
+    LongItem,      // quoted items only, but one longer than any cell: read to the end, cut
     NullBytes,     // holds zero bytes, which no storage file holds
     TooLarge,      // more items than such a file holds, or far more bytes
     Folder,        // a folder stands in its place

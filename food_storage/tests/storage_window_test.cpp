@@ -191,11 +191,15 @@ TEST_F(StorageWindowTest, ATableCutShortGarbledOrEndingInZeroBytesIsSaidWithWhyA
         Damage damage;
         const char* why;
         bool keepsItems;  // what the file held before its damage is shown
+        const char* kept = "";  // what the message says was kept of it
     } cases[] = {
         {Damage::Truncated, "its last line is cut off, so it is damaged", true},
         {Damage::Garbled, "a line of it is not an item in double quotes as Pantrivo writes them, so it is damaged",
          false},
         {Damage::NulTail, "part of it is null bytes, which no such file holds, so it is damaged", true},
+        // Its first cell 300,000 letters long: the cells after it are read all the same.
+        {Damage::OverLongItem, "an item of it is longer than any Pantrivo writes, so it is damaged", true,
+         "The rest of it was read, with what is over-long cut off.\r"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -206,11 +210,15 @@ TEST_F(StorageWindowTest, ATableCutShortGarbledOrEndingInZeroBytesIsSaidWithWhyA
         Form24& w = open();
         ASSERT_TRUE(desktop.dialogs.scriptDone()) << "the damage is said";
         const std::string said = desktop.dialogs.lastMessage().text;
-        EXPECT_NE(said.find("\"EmerE1.Fil\" could not be read whole: " + std::string(c.why) + ".\r"),
-                  std::string::npos)
+        EXPECT_NE(
+            said.find("\"EmerE1.Fil\" could not be read whole: " + std::string(c.why) + ".\r" + c.kept + "Folder: "),
+            std::string::npos)
             << said;
         if (c.keepsItems) {
             EXPECT_EQ(w.Grid1->TextMatrix(60, 0), "Item 60");
+        }
+        if (c.damage == Damage::OverLongItem) {
+            EXPECT_EQ(w.Grid1->TextMatrix(1, 0), std::string(MaxStorageCellLength, 'z'));
         }
 
         enterCell(w, 59, 0, "Candles");
@@ -247,6 +255,31 @@ TEST_F(StorageWindowTest, EachFileNotReadWholeIsNamedWithWhy) {
               "\"FdsB2.Fil.damaged\" beside the new files?");
     EXPECT_TRUE(std::filesystem::is_directory(folder / "FdsB2.Fil.damaged"));
     EXPECT_EQ(bytesOf("FdsB2.Fil"), "\"1\"\r\n");
+}
+
+// The number in family as one item of 300,000 characters, its number first:
+// the message calls the item over-long, the number is taken from what was
+// read, and the file is kept until the user agrees to keep it aside.
+TEST_F(StorageWindowTest, AnOverLongNumberInFamilyIsSaidSoAndItsNumberIsShown) {
+    const std::string damaged = "\"4" + std::string(300000, ' ') + "\"\r\n";
+    writeFile("FdsB2.Fil", damaged);
+    desktop.dialogs.expectMessage("Food Storage");
+    Form24& w = open();
+    const std::string said = desktop.dialogs.lastMessage().text;
+    EXPECT_TRUE(
+        said.starts_with("The Food Storage file \"FdsB2.Fil\" could not be read whole: an item of it is "
+                         "longer than any Pantrivo writes, so it is damaged.\rThe rest of it was read, with "
+                         "what is over-long cut off.\rFolder: "))
+        << said;
+    EXPECT_EQ(w.Text2->Text(), "4");
+
+    desktop.dialogs.expectMessage("Food Storage", No);
+    runtime().userClick(*w.Command6);
+    EXPECT_EQ(bytesOf("FdsB2.Fil"), damaged);
+    desktop.dialogs.expectMessage("Food Storage", Yes);
+    runtime().userClick(*w.Command6);
+    EXPECT_EQ(bytesOf("FdsB2.Fil.damaged"), damaged);
+    EXPECT_EQ(bytesOf("FdsB2.Fil"), "\"4\"\r\n");
 }
 
 // What an interrupted save left is settled when the window opens its files.

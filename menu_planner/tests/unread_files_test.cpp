@@ -7,6 +7,7 @@
 
 #include "menu_planner/store/year_menu_file.h"
 #include "menu_planner/tests/menu_planner_fixture.h"
+#include "platform/basic/quoted_line_file.h"
 #include "platform/testing/damaged_files.h"
 #include "platform/testing/other_user.h"
 
@@ -65,6 +66,36 @@ TEST_F(UnreadFilesTest, AMealListWithAZeroTailKeepsItsBytesUntilTheUserKeepsItAs
     EXPECT_EQ(desktop.dialogs.messageCount("Menu Planner"), 1);
 }
 
+// Menu1.Fil whose first item is 300,000 letters long, as nothing of the
+// program writes one, before good items: the message calls the item
+// over-long and says the rest was read; every item is offered, that one cut;
+// the file stays as it is until the user has it kept aside.
+TEST_F(UnreadFilesTest, AMealListWithAnOverLongItemSaysSoAndOffersAllItsItems) {
+    const std::string damaged = quotedLines({std::string(300000, 'z')}) + breakfasts(3);
+    writeFile("Menu1.Fil", damaged);
+    desktop.dialogs.expectMessage("Menu Planner");
+    Zcalandar& w = open();
+    EXPECT_EQ(lastMessage(),
+              "\"Menu1.Fil\" could not be read whole: an item of it is longer than any Pantrivo writes, so it is "
+              "damaged.\rThe 4 items read are shown, with what is over-long cut off.\rThe file is kept as it is: "
+              "before anything is saved in its place, you will be asked to keep it under another name.");
+    const std::string cut(basic::MaxQuotedItemLength, 'z');
+    EXPECT_EQ(w.Combo1->items(), (std::vector<std::string>{"Breakfast 101", "Breakfast 102", "Breakfast 103", cut}));
+
+    desktop.dialogs.expectMessage("Edit Routine", No);
+    rememberEntry(w, 0, "Pancakes");
+    EXPECT_EQ(bytesOf("Menu1.Fil"), damaged);
+
+    runtime().userClick(*w.Command4);
+    desktop.dialogs.expectMessage("Edit Routine", Yes);
+    addInEditLists(w, "Waffles");
+    EXPECT_EQ(bytesOf("Menu1.Fil.damaged"), damaged);
+    const auto saved = LoadMealList(app().folder(), Meal::Breakfast);
+    EXPECT_EQ(saved.result, ListRead::Read);
+    EXPECT_EQ(saved.list.Count(), 6);
+    EXPECT_TRUE(desktop.dialogs.scriptDone());
+}
+
 TEST_F(UnreadFilesTest, EveryMealListNotReadWholeIsNamedAndLeftAsItIs) {
     for (const auto& c : basic::testing::EveryDamage()) {
         const Damage damage = c.damage;
@@ -79,7 +110,9 @@ TEST_F(UnreadFilesTest, EveryMealListNotReadWholeIsNamedAndLeftAsItIs) {
         if (!whole) desktop.dialogs.expectMessage("Menu Planner");
         Zcalandar& w = open();
         if (!whole) {
-            EXPECT_TRUE(lastMessage().starts_with("\"Menu2.Fil\" could not be read whole")) << c.name;
+            EXPECT_TRUE(lastMessage().starts_with("\"Menu2.Fil\" could not be read whole: " +
+                                                  basic::ReadProblemText(basic::testing::QuotedFileReadOf(damage))))
+                << c.name << ": " << lastMessage();
             desktop.dialogs.expectMessage("Edit Routine", No);
         }
         rememberEntry(w, 7, "Sandwich");

@@ -36,6 +36,7 @@ std::string ReadProblemText(FileRead read) {
         case FileRead::CutShort: return "its last line is cut off, so it is damaged";
         case FileRead::BadLine:
             return "a line of it is not an item in double quotes as Pantrivo writes them, so it is damaged";
+        case FileRead::LongItem: return "an item of it is longer than any Pantrivo writes, so it is damaged";
         case FileRead::PartRecord: return "it ends part way through a record, so it is damaged";
         case FileRead::BadRecord: return "a record of it holds what Pantrivo never writes there, so it is damaged";
         case FileRead::EndsEarly: return "it ends before the last record that its lists name, so it is damaged";

@@ -16,6 +16,7 @@ enum class FileRead {
     Damaged,       // holds zero bytes, which no such file holds: read up to them
     CutShort,      // ends inside its last line, as a file that lost its end does
     BadLine,       // a line that is not an item in quotes, or holds what no item holds: read up to it
+    LongItem,      // every line an item in quotes, but one longer than any the program writes: read, cut
     PartRecord,    // its size is no whole number of records
     BadRecord,     // a record holds what the program never writes there
     EndsEarly,     // whole records, but fewer than the lists naming them name: damaged; all it holds was read

@@ -10,20 +10,18 @@ namespace basic {
 
 namespace {
 
-bool IsItemText(std::string_view text, std::size_t maxItemLength) {
-    return text.size() <= maxItemLength && text.find('"') == std::string_view::npos &&
-           std::none_of(text.begin(), text.end(), IsControlCharacter);
+bool IsItemText(std::string_view text) {
+    return text.find('"') == std::string_view::npos && std::none_of(text.begin(), text.end(), IsControlCharacter);
 }
 
-// A line that is one item as the program writes it.
-bool IsItemLine(std::string_view line, std::size_t maxItemLength) {
-    return line.size() >= 2 && line.front() == '"' && line.back() == '"' &&
-           IsItemText(line.substr(1, line.size() - 2), maxItemLength);
+// A line that is one item between quotes, of whatever length.
+bool IsQuotedItemLine(std::string_view line) {
+    return line.size() >= 2 && line.front() == '"' && line.back() == '"' && IsItemText(line.substr(1, line.size() - 2));
 }
 
 // The start of such a line, up to where the file ends.
-bool IsItemLineStart(std::string_view line, std::size_t maxItemLength) {
-    return !line.empty() && line.front() == '"' && IsItemText(line.substr(1), maxItemLength);
+bool IsItemLineStart(std::string_view line) {
+    return !line.empty() && line.front() == '"' && IsItemText(line.substr(1));
 }
 
 }  // namespace
@@ -53,15 +51,22 @@ QuotedItems ParseQuotedLines(std::string_view bytes, std::size_t maxItemLength) 
         const std::size_t end = bytes.find('\n');
         std::string_view line = bytes.substr(0, end);
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (!IsItemLine(line, maxItemLength)) {
+        if (!IsQuotedItemLine(line)) {
             // Only the lines before the damage: one it cuts into is no item.
             const bool lastLine = end == std::string_view::npos;
-            parsed.result = line.find('\0') != std::string_view::npos          ? FileRead::Damaged
-                            : lastLine && IsItemLineStart(line, maxItemLength) ? FileRead::CutShort
-                                                                               : FileRead::BadLine;
+            parsed.result = line.find('\0') != std::string_view::npos ? FileRead::Damaged
+                            : lastLine && IsItemLineStart(line)       ? FileRead::CutShort
+                                                                      : FileRead::BadLine;
             return parsed;
         }
-        parsed.items.emplace_back(line.substr(1, line.size() - 2));
+        std::string_view item = line.substr(1, line.size() - 2);
+        if (item.size() > maxItemLength) {
+            // Its place is kept, so the items after it stay where they belong
+            // (a storage cell's column, a shopping line's amount).
+            item = item.substr(0, maxItemLength);
+            parsed.result = FileRead::LongItem;
+        }
+        parsed.items.emplace_back(item);
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     }
     return parsed;

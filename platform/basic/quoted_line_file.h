@@ -18,8 +18,10 @@ inline constexpr std::size_t MaxQuotedItemLength = 255;
 
 struct QuotedItems {
     FileRead result = FileRead::Read;
-    // All of them when Read; otherwise those of the lines before the first
-    // one that is no item as the program writes it (within the size cap).
+    // All of them when Read, or when LongItem, with each over-long item cut
+    // to the longest the program writes; otherwise those of the lines before
+    // the first one that is no item as the program writes it (within the
+    // size cap).
     std::vector<std::string> items;
 };
 
@@ -41,7 +43,8 @@ std::vector<std::string> DecodeQuotedItems(std::string_view bytes);
 // double quote; CR LF or LF ends a line, the last line's end may be missing.
 // Read, or why not with the items of the lines before the first that is no
 // such line: Damaged when it holds a zero byte, CutShort when it is the last
-// line and has no end, BadLine otherwise.
+// line and has no end, BadLine otherwise. A line that is such an item but
+// longer is read on past, cut: LongItem, when no other line is damaged.
 QuotedItems ParseQuotedLines(std::string_view bytes, std::size_t maxItemLength = MaxQuotedItemLength);
 
 // The items of a file of at most maxBytes, parsed as ParseQuotedLines does;

@@ -14,6 +14,7 @@ const std::vector<DamageCase>& EveryDamage() {
         {Damage::Binary, "binary"},
         {Damage::Garbled, "garbled"},
         {Damage::LongLine, "long_line"},
+        {Damage::OverLongItem, "over_long_item"},
         {Damage::OverSizeCap, "over_size_cap"},
         {Damage::NulTail, "nul_tail"},
         {Damage::FolderInPlace, "folder_in_place"},
@@ -28,6 +29,7 @@ basic::FileRead QuotedFileReadOf(Damage damage) {
         case Damage::Truncated: return FileRead::CutShort;
         case Damage::Garbled:
         case Damage::LongLine: return FileRead::BadLine;
+        case Damage::OverLongItem: return FileRead::LongItem;
         case Damage::Binary:
         case Damage::NulTail: return FileRead::Damaged;
         case Damage::OverSizeCap: return FileRead::TooLarge;
@@ -54,6 +56,12 @@ std::string DamagedBytes(Damage damage, std::string_view sound, std::uintmax_t m
             bytes.assign(100000, 'z');
             bytes += "\r\n";
             break;
+        case Damage::OverLongItem: {
+            const std::size_t firstEnd = sound.find('\n');
+            bytes = "\"" + std::string(300000, 'z') + "\"\r\n" +
+                    std::string(firstEnd == std::string_view::npos ? "" : sound.substr(firstEnd + 1));
+            break;
+        }
         case Damage::OverSizeCap:
             bytes = std::string(sound) + std::string(static_cast<std::size_t>(maxBytes) + 1, '\0');
             break;

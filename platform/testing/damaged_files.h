@@ -19,6 +19,7 @@ enum class Damage {
     Binary,         // 512 bytes of every value, zero first
     Garbled,        // 512 bytes of every value but zero
     LongLine,       // one line of 100,000 letters
+    OverLongItem,   // the sound bytes with their first line an item in quotes of 300,000 letters
     OverSizeCap,    // the sound bytes, then zero bytes past the reader's size cap
     NulTail,        // the sound bytes, then 4096 zero bytes, as a file system leaves a file it lost the end of
     FolderInPlace,  // a folder by the file's name

@@ -34,6 +34,9 @@ TEST(GuardedFileTest, AFileNotReadWholeIsNamedWithWhyAndWhatIsShown) {
     const Case cases[] = {
         {FileRead::TooLarge, 3000, "larger than any such file can be", "The 3000 items read before the damage"},
         {FileRead::Damaged, 1, "part of it is null bytes", "The 1 item read before the damage is shown"},
+        {FileRead::LongItem, 4, "an item of it is longer than any Pantrivo writes",
+         "The 4 items read are shown, with what is over-long cut off."},
+        {FileRead::LongItem, 1, "longer than any Pantrivo writes", "The 1 item read is shown, with what is over-long"},
         {FileRead::NotAFile, 0, "a folder, not a file, is in its place", "Nothing of it could be read"},
         {FileRead::NoPermission, 0, "no permission to read it", "Nothing of it could be read"},
         {FileRead::Unreadable, 0, "the disk would not give its contents", "Nothing of it could be read"},

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/basic/quoted_line_file.h"
 #include "platform/testing/damaged_files.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/other_user.h"
@@ -58,6 +59,33 @@ TEST_F(UnreadFilesTest, AMasterListOverTheSizeCapKeepsItsBytesUntilTheUserKeepsI
     EXPECT_TRUE(bytesOf("LISTNAME.Fil").ends_with(quotedLines({"Mango"})));
 }
 
+// A master list whose first item is 300,000 letters long, as nothing of the
+// program writes one, before good items: the message calls the item
+// over-long and says the rest was read; every item is offered, that one cut;
+// the file stays as it is until the user has it kept aside.
+TEST_F(UnreadFilesTest, AMasterListWithAnOverLongItemSaysSoAndOffersAllItsItems) {
+    const std::string damaged = quotedLines({std::string(300000, 'z')}) + masterItems(3);
+    writeFile("LISTNAME.Fil", damaged);
+    desktop.dialogs.expectMessage("Grocery List");
+    Shoplist& w = open();
+    EXPECT_EQ(lastMessage(),
+              "\"LISTNAME.Fil\" could not be read whole: an item of it is longer than any Pantrivo writes, so it is "
+              "damaged.\rThe 4 items read are shown, with what is over-long cut off.\rThe file is kept as it is: "
+              "before anything is saved in its place, you will be asked to keep it under another name.");
+    const std::string cut(basic::MaxQuotedItemLength, 'z');
+    EXPECT_EQ(w.Combo1->items(), (std::vector<std::string>{"Item 1", "Item 2", "Item 3", cut}));
+
+    desktop.dialogs.expectMessage("Grocery List", No);
+    addItem(w, "Kiwi");
+    EXPECT_EQ(bytesOf("LISTNAME.Fil"), damaged);
+
+    desktop.dialogs.expectMessage("Grocery List", Yes);
+    addItem(w, "Lime");
+    EXPECT_EQ(bytesOf("LISTNAME.Fil.damaged"), damaged);
+    EXPECT_EQ(bytesOf("LISTNAME.Fil"), quotedLines({cut}) + masterItems(3) + quotedLines({"Kiwi", "Lime"}));
+    EXPECT_TRUE(desktop.dialogs.scriptDone());
+}
+
 TEST_F(UnreadFilesTest, EveryMasterListNotReadWholeIsNamedAndLeftAsItIs) {
     const std::string sound = masterItems(3);
     for (const auto& c : basic::testing::EveryDamage()) {
@@ -72,7 +100,9 @@ TEST_F(UnreadFilesTest, EveryMasterListNotReadWholeIsNamedAndLeftAsItIs) {
         if (!whole) desktop.dialogs.expectMessage("Grocery List");
         Shoplist& w = open();
         if (!whole) {
-            EXPECT_TRUE(lastMessage().starts_with("\"LISTNAME.Fil\" could not be read whole")) << c.name;
+            EXPECT_TRUE(lastMessage().starts_with("\"LISTNAME.Fil\" could not be read whole: " +
+                                                  basic::ReadProblemText(basic::testing::QuotedFileReadOf(damage))))
+                << c.name << ": " << lastMessage();
             desktop.dialogs.expectMessage("Grocery List", No);
         }
         addItem(w, "Kiwi");

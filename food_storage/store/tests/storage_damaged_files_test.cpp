@@ -44,6 +44,7 @@ FileState StorageStateOf(Damage damage) {
         case Damage::Truncated: return FileState::CutShort;
         case Damage::Garbled:
         case Damage::LongLine: return FileState::BadLine;
+        case Damage::OverLongItem: return FileState::LongItem;
         case Damage::Binary:
         case Damage::NulTail: return FileState::NullBytes;
         case Damage::OverSizeCap: return FileState::TooLarge;
@@ -103,6 +104,12 @@ TEST_P(DamagedStorageFile, TheFilesOfASaveAreSaidUnreadAndNeverWrittenOverUnaske
         const LoadedStorage loaded = LoadStorage(folder, StorageKind::Emergency);
         if (isTable && (damage() == Damage::OverSizeCap || damage() == Damage::NulTail)) {
             EXPECT_EQ(EncodeStorageTable(StorageKind::Emergency, loaded.table), wholeTable);
+        }
+        // An over-long cell is cut, and the cells after it keep their places.
+        if (isTable && damage() == Damage::OverLongItem) {
+            StorageTable cut = WholeTable();
+            cut.Cell(1, TitleColumn) = std::string(MaxStorageCellLength, 'z');
+            EXPECT_EQ(loaded.table, cut);
         }
 
         StorageDocument document{StorageKind::Emergency, loaded.table, "5", true, {name}};

@@ -237,7 +237,8 @@ TEST_P(EveryDamage, AMealListGivesWhatLiesBeforeTheDamage) {
     EXPECT_EQ(loaded.result, basic::testing::QuotedFileReadOf(damage));
     const Items expected = damage == Damage::Truncated                                  ? Items{"Eggs", "Jam"}
                            : damage == Damage::OverSizeCap || damage == Damage::NulTail ? Items{"Eggs", "Jam", "Toast"}
-                                                                                        : Items{};
+                           : damage == Damage::OverLongItem ? Items{std::string(255, 'z'), "Jam", "Toast"}
+                                                            : Items{};
     EXPECT_EQ(loaded.list.Items(), expected);
 }
 

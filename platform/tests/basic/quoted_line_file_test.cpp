@@ -52,7 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"blank_line", "\"Apples\"\r\n\r\n\"Milk\"\r\n", FileRead::BadLine, {"Apples"}},
         LinesCase{"two_items_a_line", "\"Apples\",\"Milk\"\r\n", FileRead::BadLine, {}},
         LinesCase{"control_character", "\"Apples\"\r\n\"Mi\tlk\"\r\n", FileRead::BadLine, {"Apples"}},
-        LinesCase{"line_too_long", "\"" + Longest + "x\"\r\n", FileRead::BadLine, {}},
+        // An over-long item is cut in its place and the items after it are read.
+        LinesCase{"item_too_long", "\"" + Longest + "x\"\r\n\"Milk\"\r\n", FileRead::LongItem, {Longest, "Milk"}},
+        LinesCase{"item_too_long_then_unquoted_line",
+                  "\"" + Longest + "x\"\r\nMilk\r\n\"Eggs\"\r\n",
+                  FileRead::BadLine,
+                  {Longest}},
+        LinesCase{"over_long_last_line_cut", "\"Apples\"\r\n\"" + Longest + "x", FileRead::CutShort, {"Apples"}},
         LinesCase{
             "random_bytes_without_zero", "\"Apples\"\r\n\x8F\x01\xC3\"\x7F\x1B\r\n", FileRead::BadLine, {"Apples"}},
         LinesCase{"zero_bytes", std::string("\"Apples\"\r\n\"Mi\0k\"\r\n", 18), FileRead::Damaged, {"Apples"}},

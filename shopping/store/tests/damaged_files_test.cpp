@@ -72,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedList{"cut_mid_line", "\"  Apples\"\r\n\"\"\r\n\"  Mil", Lines{"Apples"}, FileRead::CutShort},
         DamagedList{"unclosed_quote", "\"  Milk\"\r\n\"2 Gal\r\n\"  Bread\"\r\n\"\"\r\n", Lines{"Milk"},
                     FileRead::BadLine},
-        DamagedList{"long_line", "\"  " + std::string(300, 'a') + "\"\r\n\"1\"\r\n", Lines{}, FileRead::BadLine},
+        // An item far longer than any written is cut, and keeps its amount.
+        DamagedList{"long_item", "\"  " + std::string(300, 'a') + "\"\r\n\"1\"\r\n",
+                    Lines{MakeListLine(std::string(253, 'a'), "1")}, FileRead::LongItem},
         DamagedList{"unquoted_with_commas", "  Milk, 2 Gallon(s)\r\nBread,\r\n", Lines{}, FileRead::BadLine},
         DamagedList{"control_character", "\"  Milk\"\r\n\"2\tcans\"\r\n", Lines{"Milk"}, FileRead::BadLine},
         // No program writes a zero byte into a list: the lines before one are all that is read.
@@ -82,11 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 // The items a reader gives for a damaged file in the place of a sound one:
-// those before the damage.
-Lines ExpectedLines(basic::testing::Damage damage, const Lines& sound, const Lines& beforeCut) {
+// those before the damage, or all of them with the first one cut.
+Lines ExpectedLines(basic::testing::Damage damage, const Lines& sound, const Lines& beforeCut, const Lines& firstCut) {
     using basic::testing::Damage;
     switch (damage) {
         case Damage::Truncated: return beforeCut;
+        case Damage::OverLongItem: return firstCut;
         case Damage::OverSizeCap:
         case Damage::NulTail: return sound;
         default: return {};
@@ -113,7 +116,8 @@ TEST_P(EveryDamage, AListFileGivesWhatLiesBeforeTheDamage) {
     ShoppingList list;
     ASSERT_EQ(list.AppendItem("Eggs"), ListEdit::Done);
     EXPECT_EQ(OpenListFile(path, list).result, basic::testing::QuotedFileReadOf(GetParam().damage));
-    EXPECT_EQ(list.EntryLines(), ExpectedLines(GetParam().damage, lines, lines));
+    EXPECT_EQ(list.EntryLines(), ExpectedLines(GetParam().damage, lines, lines,
+                                               {MakeListLine(std::string(255, 'z'), "2 Gallon(s)"), "Bread"}));
     EXPECT_FALSE(list.ListChanged());
 }
 
@@ -125,7 +129,8 @@ TEST_P(EveryDamage, AMasterListGivesWhatLiesBeforeTheDamage) {
     if (rest.ranElsewhere()) return;
     const auto loaded = LoadMasterItems(basic::ProgramFolder(folder.path()));
     EXPECT_EQ(loaded.result, basic::testing::QuotedFileReadOf(GetParam().damage));
-    EXPECT_EQ(loaded.list.Items(), ExpectedLines(GetParam().damage, items, {"Milk", "Bread"}));
+    EXPECT_EQ(loaded.list.Items(),
+              ExpectedLines(GetParam().damage, items, {"Milk", "Bread"}, {std::string(255, 'z'), "Bread", "Eggs"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, EveryDamage, ::testing::ValuesIn(basic::testing::EveryDamage()), CaseName);
