@@ -1,14 +1,11 @@
 #include "backup/store/window_readers.h"
 
-#include <limits>
-
 #include "food_storage/store/storage_defaults.h"
 #include "food_storage/store/storage_file_read.h"
 #include "food_storage/store/storage_files.h"
 #include "menu_planner/store/year_menu_file.h"
 #include "platform/basic/file_commands.h"
 #include "platform/basic/file_read.h"
-#include "platform/basic/quoted_line_file.h"
 #include "recipes/store/cookbook_check.h"
 #include "recipes/store/cookbook_reader.h"
 #include "recipes/store/old_cookbook_format.h"
@@ -26,17 +23,6 @@ std::optional<std::string> Unless(FileRead read) {
 // The folder a staged file lies in, as the window's folder.
 basic::ProgramFolder FolderOf(const std::filesystem::path& staged) {
     return basic::ProgramFolder(staged.parent_path());
-}
-
-// Whether the first line the reader refused is an item in quotes that is
-// only too long: read again without the limit, it reads further.
-bool ItemTooLong(const std::filesystem::path& file) {
-    const auto bytes = basic::ReadWholeFile(file, food_storage::MaxStorageFileBytes);
-    if (!bytes) return false;
-    const auto limited = basic::ParseQuotedLines(*bytes, food_storage::MaxStorageCellLength);
-    const auto unlimited = basic::ParseQuotedLines(*bytes, std::numeric_limits<std::size_t>::max());
-    return limited.result == FileRead::BadLine &&
-           (unlimited.items.size() > limited.items.size() || unlimited.result != FileRead::BadLine);
 }
 
 }  // namespace
@@ -74,9 +60,6 @@ StagedReader StorageFileReader(food_storage::StorageKind kind, const std::string
     return [count](const std::filesystem::path& staged) -> std::optional<std::string> {
         const FileState state = ReadStorageItems(staged, count).state;
         if (state == FileState::Whole) return std::nullopt;
-        if (state == FileState::BadLine && ItemTooLong(staged))
-            return "an item of it is longer than the " + std::to_string(MaxStorageCellLength) +
-                   " characters any item of it can be, so it is damaged";
         return WhyNotRead(state);
     };
 }

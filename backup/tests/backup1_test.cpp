@@ -553,8 +553,8 @@ TEST_F(DamagedBackupRestoreTest, AStorageCopyTheTableReaderWouldCallDamagedIsRef
              table + "its last line is cut off, so it is damaged!"},
             {"an over-long item",
              [&] { spoil("FdsB3.Fds", "\"" + std::string(300, 'w') + "\"\r\n" + onDisk("FdsB3.Fds")); },
-             "FdsB3.Fds on the Backup Disk cannot be restored: an item of it is longer than the 255 characters any "
-             "item of it can be, so it is damaged!"},
+             "FdsB3.Fds on the Backup Disk cannot be restored: an item of it is longer than any Pantrivo writes, so it "
+             "is damaged!"},
         });
 }
 
