@@ -142,15 +142,23 @@ void Form24::Text1_Change() {
     Text1->setSelStart(static_cast<int>(kept.size()));
 }
 
+// Whether a cell was chosen is whether the box is armed: the grid's
+// highlight is on too as the window opens and while the calendar has the
+// keyboard, with no cell for the box to write to.
 void Form24::Text1_Click() {
-    if (Grid1->Highlight()) return;
-    app_.dialogs().MessageBox({"Grid Entry Routine", "Please first select Grid location for input.",
-                               platform::MsgIcon::Information, platform::MsgButtons::OK, 1});
-    focusExit();
+    if (!state_.InputArmed) WarnNoCellChosen();
 }
 
 void Form24::Text1_KeyPress(int& keyAscii) {
-    if (state_.EntryGuard || !state_.InputArmed) return;
+    if (state_.EntryGuard) return;
+    if (!state_.InputArmed) {
+        // The box, reached by Tab, writes nowhere: Enter says so, as a click into it does.
+        if (keyAscii == ui::keys::Return) {
+            keyAscii = 0;
+            WarnNoCellChosen();
+        }
+        return;
+    }
     state_.EntryColumn = Grid1->Col();
     state_.EntryRow = Grid1->Row();
     if (keyAscii != ui::keys::Return) return;
@@ -308,6 +316,12 @@ void Form24::WarnItemNameFirst() {
     Grid1->setRow(state_.EntryRow);
     Grid1->setCol(TitleColumn);
     HighlightInputBox();
+}
+
+void Form24::WarnNoCellChosen() {
+    app_.dialogs().MessageBox({"Grid Entry Routine", "Please first select Grid location for input.",
+                               platform::MsgIcon::Information, platform::MsgButtons::OK, 1});
+    focusExit();
 }
 
 void Form24::WarnNoOnHand() {

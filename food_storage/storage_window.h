@@ -122,6 +122,8 @@ public:
     void WarnAllViewOnly();
     void WarnItemNameFirst();
     void WarnNoOnHand();
+    // "Please first select Grid location for input.": the input box used with no cell chosen.
+    void WarnNoCellChosen();
     // Says that the row does not use the column, when so; true then.
     bool RefuseUnusedCell(int row, int col);
     void ResetStorageState();

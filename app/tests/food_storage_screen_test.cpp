@@ -206,6 +206,52 @@ TEST_F(EmergencyStorageOnScreen, AClickShowsSelectedTheOneCellTheTypingReplaces)
     EXPECT_TRUE(grid->selectionModel()->selectedIndexes().isEmpty());
 }
 
+class EmergencyStorageInEachDisplayMode : public EmergencyStorageOnScreen,
+                                          public ::testing::WithParamInterface<bool> {};
+
+// The input box with no cell chosen, clicked, or reached by Tab with Rice
+// typed and Enter pressed: it asks for a cell, writes nowhere, and the
+// keyboard goes to Exit.
+TEST_P(EmergencyStorageInEachDisplayMode, TheInputBoxWithNoCellChosenAsksForOne) {
+    if (GetParam()) {
+        ASSERT_TRUE(chooseSmallerDisplay());
+    }
+    food_storage::Form24* storage = openEmergency();
+    ASSERT_NE(storage, nullptr);
+    auto* input = window->findChild<QLineEdit*>("Text1");
+    ASSERT_NE(input, nullptr);
+    const struct {
+        const char* how;
+        std::function<void()> use;
+    } ways[] = {
+        {"clicked", [&] { QTest::mouseClick(input, Qt::LeftButton); }},
+        {"Tab, Rice and Enter",
+         [&] {
+             for (int press = 0; press < 80 && QApplication::focusWidget() != input; ++press)
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+             ASSERT_EQ(QApplication::focusWidget(), input);
+             QTest::keyClicks(input, "Rice");
+             ASSERT_EQ(input->text(), "Rice");
+             QTest::keyClick(input, Qt::Key_Return);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        const app_testing::MessageBoxAnswers answers;
+        way.use();
+        QApplication::processEvents();
+        EXPECT_EQ(answers.texts(), QStringList{"Please first select Grid location for input."});
+        EXPECT_EQ(runtime.focusedControl(), storage->Command2);
+        EXPECT_EQ(input->text(), "");
+        EXPECT_FALSE(storage->state().document.changed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DisplayModes, EmergencyStorageInEachDisplayMode, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Smaller" : "FullScreen"; });
+
 // The defaults that come with the program, by their buttons, in the grid
 // and in the printout; the four-line headings show whole.
 TEST_F(EmergencyStorageOnScreen, TheDefaultsFillTheGridAndThePrintout) {

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <tuple>
@@ -632,6 +634,61 @@ TEST_P(MenuPlannerInEachDisplayMode, TheBoxesOfADayThatCannotBeReadLookDisabled)
     QApplication::processEvents();
     ASSERT_TRUE(last->isEnabled());
     EXPECT_EQ(ColorShown(*last, last->rect().center()), entryBack);
+}
+
+// The Edit Lists panel's new entry, reached by the keys or by a click and
+// typed with a double quote (Mom"s Waffles), or pasted: the box takes no double quote, as its lines
+// cannot hold one, so what it shows is what Enter adds to the list and its file.
+TEST_P(MenuPlannerInEachDisplayMode, TheNewEntryBoxTakesNoQuoteSoItKeepsWhatItShows) {
+    if (GetParam()) {
+        ASSERT_TRUE(chooseSmallerDisplay());
+    }
+    auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
+    ASSERT_NE(planner, nullptr);
+    QWidget* window = windows.windowOf(*planner);
+    QTest::mouseClick(window->findChild<QWidget*>("Command4"), Qt::LeftButton);  // Edit Lists, breakfast
+    ASSERT_TRUE(planner->Panel3D3->Visible());
+    auto* entry = window->findChild<QLineEdit*>("Text2");
+    ASSERT_NE(entry, nullptr);
+    const struct {
+        const char* how;
+        std::function<void()> type;
+        const char* shown;
+    } ways[] = {
+        {"reached by Tab and typed",
+         [&] {
+             for (int press = 0; press < 20 && QApplication::focusWidget() != entry; ++press)
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+             ASSERT_EQ(QApplication::focusWidget(), entry);
+             QTest::keyClicks(entry, "Dad\"s Toast");
+         },
+         "Dads Toast"},
+        {"clicked and typed",
+         [&] {
+             QTest::mouseClick(entry, Qt::LeftButton);
+             QTest::keyClicks(entry, "Mom\"s Waffles");
+         },
+         "Moms Waffles"},
+        {"pasted",
+         [&] {
+             QApplication::clipboard()->setText("\"Oat\" Bran");
+             QTest::mouseClick(entry, Qt::LeftButton);
+             QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+         },
+         "Oat Bran"},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        way.type();
+        QApplication::processEvents();
+        EXPECT_EQ(entry->text().toStdString(), way.shown);
+        QTest::keyClick(entry, Qt::Key_Return);
+        QApplication::processEvents();
+        const std::vector<std::string> items = ItemsOf(*planner->Combo1);
+        EXPECT_NE(std::find(items.begin(), items.end(), way.shown), items.end());
+        EXPECT_NE(basic::testing::ReadBytes(folder / "Menu1.Fil").find("\"" + std::string(way.shown) + "\"\r\n"),
+                  std::string::npos);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayModes, MenuPlannerInEachDisplayMode, ::testing::Values(false, true),

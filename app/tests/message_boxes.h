@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,10 +30,13 @@ public:
     // its close box (the request Alt+F4 makes too).
     struct Answer {
         // Not explicit: a button alone is the usual answer.
-        Answer(QMessageBox::StandardButton clicked = QMessageBox::NoButton, bool triesClosing = false)
-            : button(clicked), closeFirst(triesClosing) {}
+        Answer(QMessageBox::StandardButton clicked = QMessageBox::NoButton, bool triesClosing = false,
+               std::function<void()> seeing = {})
+            : button(clicked), closeFirst(triesClosing), whileOpen(std::move(seeing)) {}
         QMessageBox::StandardButton button;
         bool closeFirst;
+        // What the test looks at in the window behind the box before answering it.
+        std::function<void()> whileOpen;
     };
 
     explicit MessageBoxAnswers(std::vector<Answer> inTurn = {}) : inTurn_(std::move(inTurn)) {
@@ -67,6 +71,7 @@ private:
         pictures_.push_back(box->grab().toImage());
         const std::size_t turn = static_cast<std::size_t>(texts_.size()) - 1;
         const Answer answer = turn < inTurn_.size() ? inTurn_[turn] : Answer{};
+        if (answer.whileOpen) answer.whileOpen();
         if (answer.closeFirst) {
             // The key goes where a key goes: to the box's button with the focus, and on to the box.
             QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);

@@ -569,9 +569,18 @@ TEST_F(RecipeWindowOnScreen, ADeleteThroughOneOfTwoNamesRemovesThatNameAlone) {
     basic::testing::WriteBytes(folder / "Breanfil.db1",
                                IndexFileBytes({EntryText("Dinner Rolls", 1), EntryText("Twin A", 3),
                                                EntryText("Rye Rolls", 2), EntryText("Twin B", 3)}));
-    // Return on the message that the list names a recipe twice; Yes to the delete.
-    const app_testing::MessageBoxAnswers answers({QMessageBox::NoButton, QMessageBox::Yes});
-    recipes::Form5* recipe = openOnBreads();
+    recipes::Form5* recipe = nullptr;
+    QString titleAsked;
+    QColor titleColorAsked;
+    // Return on the message that the list names a recipe twice; Yes to the
+    // delete, the title over the editor read as it shows while it asks.
+    const app_testing::MessageBoxAnswers answers(
+        {QMessageBox::NoButton, {QMessageBox::Yes, false, [&] {
+                                     QWidget* title = widget(*recipe, "SSPanel4");
+                                     titleAsked = QAccessible::queryAccessibleInterface(title)->text(QAccessible::Name);
+                                     titleColorAsked = title->palette().color(QPalette::WindowText);
+                                 }}});
+    recipe = openOnBreads();
     ASSERT_NE(recipe, nullptr);
     ASSERT_EQ(answers.texts().size(), 1);
     EXPECT_TRUE(answers.texts()[0].contains("\"Twin A\" in Breads, \"Twin B\" in Breads"))
@@ -592,6 +601,8 @@ TEST_F(RecipeWindowOnScreen, ADeleteThroughOneOfTwoNamesRemovesThatNameAlone) {
     QTest::keyClick(window->windowHandle(), Qt::Key_D, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers.texts().size() == 2; }));
     EXPECT_EQ(answers.texts()[1], "Do you Really want to delete this Recipe?");
+    EXPECT_EQ(titleAsked, "Delete Recipe");
+    EXPECT_EQ(titleColorAsked, QColor(128, 0, 0));
     QApplication::processEvents();
     EXPECT_EQ(basic::testing::ReadBytes(folder / "Breanfil.db1"),
               IndexFileBytes({EntryText("Dinner Rolls", 1), EntryText("Twin A", 3), EntryText("Rye Rolls", 2)}));

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "food_storage/tests/storage_fixture.h"
@@ -136,6 +137,27 @@ TEST_F(StorageEntryTest, UsingFromARowWithNothingOnHandIsRefused) {
     EXPECT_FALSE(w.state().InputArmed);
     EXPECT_EQ(w.Grid1->TextMatrix(3, 7), "");
     EXPECT_EQ(runtime().focusedControl(), w.Command2);
+}
+
+// The input box with no cell chosen writes nowhere and says so, whether it
+// is clicked or reached by the keys and Enter pressed in it.
+TEST_F(StorageEntryTest, TheInputBoxWithNoCellChosenAsksForOne) {
+    Form24& w = open();
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"clicked", [&] { runtime().userClick(*w.Text1); }},
+        {"Enter", [&] {
+             typeInto(*w.Text1, "Rice");
+             pressKey(w, ui::keys::Return);
+         }},
+    };
+    for (const auto& [how, use] : ways) {
+        desktop.dialogs.expectMessage("Grid Entry Routine");
+        use();
+        EXPECT_EQ(desktop.dialogs.lastMessage().text, "Please first select Grid location for input.") << how;
+        EXPECT_EQ(runtime().focusedControl(), w.Command2) << how;
+        EXPECT_EQ(w.Text1->Text(), "") << how;
+        EXPECT_FALSE(w.state().document.changed) << how;
+    }
 }
 
 TEST_F(StorageEntryTest, ACellOfAnUnnamedRowAsksForTheNameAndArmsTheTitle) {

@@ -184,9 +184,15 @@ TEST_F(RecipeEditorTest, ModifyWritesInPlaceAndDeleteAsksWithNoFirst) {
 
     w.Combo2->userChose(1);  // Rye
     w.Combo2->Clear();       // the list out of step with the file, as the View button leaves it
-    desktop.dialogs.expectMessage("Delete Recipe", No);
+    // While the question is open the title names it, in dark red.
+    desktop.dialogs.expectMessage("Delete Recipe", No, [&] {
+        EXPECT_EQ(w.SSPanel4->Caption(), "Delete Recipe");
+        EXPECT_EQ(w.SSPanel4->ForeColor(), ui::Rgb(128, 0, 0));
+    });
     runtime().userClick(*w.Command4);
     EXPECT_EQ(desktop.dialogs.lastMessage().defaultButton, 2);
+    EXPECT_EQ(w.SSPanel4->Caption(), "View Recipe");
+    EXPECT_EQ(w.SSPanel4->ForeColor(), ui::Rgb(0, 0, 128));
     EXPECT_EQ(dataRecord(2).substr(2040), "Full1");
     desktop.dialogs.expectMessage("Delete Recipe", Yes);
     runtime().userClick(*w.Command4);

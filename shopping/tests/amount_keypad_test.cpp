@@ -180,6 +180,26 @@ TEST_F(AmountKeypadTest, AnAmountNotEnteredNeverGoesToAnotherItem) {
     }
 }
 
+// Two rows of Milk, 2 Dozen composed for the first and not entered, the
+// first deleted: the Milk left comes under the same line number and item,
+// and still gets no amount of the deleted row's.
+TEST_F(AmountKeypadTest, AnAmountNotEnteredGoesWithItsDeletedRowNotToItsTwin) {
+    Shoplist& w = open();
+    for (const char* item : {"Milk", "Milk"}) addItem(w, item);
+    w.Grid1->userChoseCell(1, 1);
+    runtime().userClick(*w.SSCommand2[2]);
+    runtime().userClick(*w.SSCommand3[5]);  // Dozen
+    ASSERT_EQ(w.Text1[Shoplist::AmountBox]->Text(), "2 Dozen");
+    w.Grid1->userChoseCell(1, 0);
+    desktop.dialogs.expectMessage("Delete Row", platform::answer::Yes);
+    runtime().userClick(*w.Command1[Shoplist::DeleteRowButton]);
+    ASSERT_EQ(w.list().EntryLines(), std::vector<std::string>{"Milk"});
+    EXPECT_EQ(w.Text1[Shoplist::AmountBox]->Text(), "");
+    runtime().userClick(*w.Text1[Shoplist::AmountBox]);
+    pressKey(w, ui::keys::Return);
+    EXPECT_EQ(w.list().EntryLines(), std::vector<std::string>{"Milk"});
+}
+
 TEST_F(AmountKeypadTest, TheKeysWaitUnderTheirCoverUntilARowWithAnItemIsChosen) {
     Shoplist& w = open();
     EXPECT_TRUE(w.SSPanel4->Visible());
