@@ -52,6 +52,11 @@ public:
         view.onEditKey = [this](const QModelIndex& at, const QKeyEvent& key) { return editKey(at, key); };
         watchMouseOf(*view.viewport());
         view.onPressed = [this](const QModelIndex& at) {
+            // The cell pressed is in sight where the user pressed it: a row cut
+            // off by the edge is not scrolled in under the pointer before the
+            // button comes up, or the second press of a double click lands on another.
+            shownRow_ = at.row() + 1;
+            shownCol_ = at.column();
             report([&] { grid_.userChoseCell(at.row() + 1, at.column()); }, [this] { show(); });
         };
         view.onMoved = [this](const QModelIndex& at) {

@@ -39,7 +39,13 @@ void KeyboardCell::bringBack() {
 void KeyboardCell::returnKept() {
     if (view_.currentIndex().isValid() || !aside_.isValid()) return;
     const QScopedValueRollback<bool> moving(moving_, true);
+    // The view stays where the user scrolled it: a click that brings the
+    // keyboard in lands on the row under the pointer, not on one the cell's
+    // return scrolled there before the press is handled.
+    const bool scrolls = view_.hasAutoScroll();
+    view_.setAutoScroll(false);
     view_.selectionModel()->setCurrentIndex(aside_, QItemSelectionModel::NoUpdate);
+    view_.setAutoScroll(scrolls);
 }
 
 void KeyboardCell::keepAsideSoon() {

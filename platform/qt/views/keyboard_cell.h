@@ -13,7 +13,7 @@ namespace platform::qt {
 // keyboard is in the view (an open drop-down list) or in the widget given as
 // its holder (a calendar round its days): otherwise the cell is kept aside,
 // still marked as the view marked it, and becomes current again as the
-// keyboard comes in, before the view hears of it.
+// keyboard comes in, before the view hears of it, without moving the view.
 class KeyboardCell final : public QObject {
 public:
     // Once the view has its model.
