@@ -30,8 +30,8 @@ inline void DoubleClick(QWidget* widget) { DoubleClick(widget, widget->rect().ce
 inline void TurnWheel(QWidget* widget, QPoint at, int notches) {
     const QPoint step(0, notches < 0 ? -QWheelEvent::DefaultDeltasPerStep : QWheelEvent::DefaultDeltasPerStep);
     for (int i = 0; i < std::abs(notches); ++i) {
-        QWheelEvent wheel(QPointF(at), QPointF(widget->mapToGlobal(at)), QPoint(), step, Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(at), QPointF(widget->mapToGlobal(at)), QPoint(), step, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(widget, &wheel);
     }
 }
