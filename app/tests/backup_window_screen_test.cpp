@@ -6,11 +6,13 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 
 #include "app/tests/cut_off_captions.h"
@@ -18,6 +20,7 @@
 #include "backup/backup1.h"
 #include "backup/window_user.h"
 #include "platform/testing/test_folder.h"
+#include "platform/tests/qt/real_input.h"
 #include "shell/startfrm.h"
 
 namespace {
@@ -27,7 +30,8 @@ using app_testing::CutOffCaptions;
 // The program on screen with the backup window its openers show.
 class BackupWindowOnScreen : public app_testing::ProgramOnScreen {
 protected:
-    BackupWindowOnScreen() {
+    explicit BackupWindowOnScreen(bool smaller = false) {
+        if (smaller) EXPECT_TRUE(chooseSmallerDisplay());
         backup::RegisterBackup(app);
         app.Start();
     }
@@ -130,6 +134,53 @@ TEST_F(BackupWindowOnScreen, WorksByKeyboardAlone) {
     ASSERT_TRUE(app.showBackupWindow());
     EXPECT_EQ(app.vars.BackupFamily, 0);
 }
+
+// A program folder holding 40 folders, the folder list scrolled by the wheel
+// away from the one marked, in each display mode: the folder double-clicked
+// is the one opened, where the backup would go.
+class BackupFoldersInEachDisplayMode : public BackupWindowOnScreen, public ::testing::WithParamInterface<bool> {
+protected:
+    BackupFoldersInEachDisplayMode() : BackupWindowOnScreen(GetParam()) {}
+};
+
+TEST_P(BackupFoldersInEachDisplayMode, TheFolderDoubleClickedAfterTheWheelIsOpened) {
+    for (int i = 1; i <= 40; ++i)
+        std::filesystem::create_directory(folder /
+                                          QStringLiteral("Folder%1").arg(i, 2, 10, QLatin1Char('0')).toStdString());
+    app.vars.BackupFamily = 0;
+    app.vars.RestoreMode = 0;
+    auto& window = app.window<backup::Backup1>();
+    QTimer::singleShot(0, [&] {
+        QWidget* shown = windows.windowOf(window);
+        auto* folders = shown ? shown->findChild<QListWidget*>(QStringLiteral("Dir1")) : nullptr;
+        if (!folders || !QTest::qWaitForWindowActive(shown)) {
+            ADD_FAILURE() << "the window was not shown";
+            runtime.userClick(*window.SSCommand1);
+            return;
+        }
+        QApplication::processEvents();
+        QWidget& cells = *folders->viewport();
+        const QList<QListWidgetItem*> found = folders->findItems(QStringLiteral("Folder20"), Qt::MatchEndsWith);
+        ASSERT_EQ(found.size(), 1);
+        const auto inSight = [&](int row) {
+            return cells.rect().contains(folders->visualItemRect(folders->item(row)));
+        };
+        const int marked = window.Dir1->ListIndex();
+        const int wanted = folders->row(found[0]);
+        for (int notch = 0; notch < 40 && (inSight(marked) || !inSight(wanted)); ++notch)
+            platform::qt::testing::TurnWheel(&cells, cells.rect().center(), -1);
+        EXPECT_FALSE(inSight(marked));
+        EXPECT_TRUE(inSight(wanted));
+        platform::qt::testing::DoubleClick(&cells, folders->visualItemRect(found[0]).center());
+        QApplication::processEvents();
+        EXPECT_EQ(window.Dir1->Path(), (folder / "Folder20").string());
+        runtime.userClick(*window.SSCommand1);
+    });
+    ASSERT_TRUE(app.showBackupWindow());
+}
+
+INSTANTIATE_TEST_SUITE_P(DisplayModes, BackupFoldersInEachDisplayMode, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Smaller" : "FullScreen"; });
 
 // The press a screen reader sends to a button or a menu item: the mouse and
 // the keys cannot reach a window under a question, this can.

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
@@ -35,6 +36,8 @@
 #include "platform/qt/qt_window_system.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/test_folder.h"
+#include "platform/tests/qt/real_input.h"
+#include "platform/tests/qt/reported_focus.h"
 #include "shell/application.h"
 #include "shell/startfrm.h"
 
@@ -745,5 +748,67 @@ TEST_F(FoodStorageOnScreen, TheArrowKeysMoveAboutTheGridWithoutOpeningTheInputBo
     EXPECT_EQ(runtime.focusedControl(), storage->Text1);
     EXPECT_EQ(storage->Grid1->Row(), 2);
 }
+
+// The grid scrolled by the wheel far from the row last typed into, in each
+// display mode: a click arms the cell under the pointer, the typing goes
+// there and nowhere else, and the file saved holds it there. The first Tab
+// into the grid tells a screen reader the cell the keys start from.
+class EmergencyStorageInEachDisplayMode : public EmergencyStorageOnScreen, public ::testing::WithParamInterface<bool> {
+protected:
+    EmergencyStorageInEachDisplayMode() {
+        if (GetParam()) EXPECT_TRUE(chooseSmallerDisplay());
+    }
+};
+
+TEST_P(EmergencyStorageInEachDisplayMode, AClickAfterTheWheelArmsTheCellUnderThePointer) {
+    food_storage::Form24* storage = openEmergency();
+    ASSERT_NE(storage, nullptr);
+    typeTitle(1, "Rice");
+    typeTitle(2, "Beans");
+    typeTitle(3, "Salt");
+    typeFamily("4");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+
+    QWidget& cells = *grid->viewport();
+    const QModelIndex row40 = grid->model()->index(39, 0);
+    for (int notch = 0; notch < 60 && !cells.rect().contains(grid->visualRect(row40)); ++notch)
+        platform::qt::testing::TurnWheel(&cells, cells.rect().center(), -1);
+    ASSERT_TRUE(cells.rect().contains(grid->visualRect(row40))) << "the wheel brought row 40 into sight";
+    const int scrolled = grid->verticalScrollBar()->value();
+    QTest::mouseClick(&cells, Qt::LeftButton, Qt::NoModifier, grid->visualRect(row40).center(),
+                      QApplication::doubleClickInterval());
+    QApplication::processEvents();
+    EXPECT_EQ(grid->verticalScrollBar()->value(), scrolled) << "the grid stays where the wheel left it";
+    ASSERT_TRUE(storage->state().InputArmed);
+    EXPECT_EQ(storage->Grid1->Row(), 40);
+    QTest::keyClicks(QApplication::focusWidget(), "Flour");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+
+    click("Command6");  // Save
+    const auto saved =
+        food_storage::LoadStorage(basic::ProgramFolder(folder.path()), food_storage::StorageKind::Emergency);
+    for (int row = 1; row <= 60; ++row) {
+        const char* title = row == 1 ? "Rice" : row == 2 ? "Beans" : row == 3 ? "Salt" : row == 40 ? "Flour" : "";
+        EXPECT_EQ(storage->Grid1->TextMatrix(row, 0), title) << "row " << row;
+        EXPECT_EQ(saved.table.Cell(row, 0), title) << "row " << row << " saved";
+    }
+}
+
+TEST_P(EmergencyStorageInEachDisplayMode, TheFirstTabIntoTheGridTellsTheCellTheKeysStartFrom) {
+    food_storage::Form24* storage = openEmergency();
+    ASSERT_NE(storage, nullptr);
+    QApplication::processEvents();
+    for (int i = 0; i < 40 && runtime.focusedControl() != storage->Grid1; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(runtime.focusedControl(), storage->Grid1);
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->currentIndex().isValid()) << "a cell the keys start from";
+    EXPECT_TRUE(platform::qt::testing::CurrentCellReportedFocused(*grid));
+}
+
+INSTANTIATE_TEST_SUITE_P(DisplayModes, EmergencyStorageInEachDisplayMode, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Smaller" : "FullScreen"; });
 
 }  // namespace

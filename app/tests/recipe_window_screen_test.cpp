@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -548,6 +550,52 @@ TEST_F(RecipeWindowOnScreen, AScreenReaderReadsThePreviewsDisplaysAndTheRecipePu
         if (list->child(i)->state().selected) marked << list->child(i)->text(QAccessible::Name);
     EXPECT_EQ(marked, QStringList{"Dinner Rolls"}) << "its list marks the entry chosen";
     EXPECT_EQ(read(widget("Combo9(1)")), "Recipe, page 1, bottom = ");
+}
+
+// Results of an ingredient search scrolled by the wheel away from the row
+// the search chose: the row clicked is the one chosen, and the one opened.
+TEST_P(RecipeWindowInEachDisplayMode, AResultClickedAfterTheWheelIsTheOneOpened) {
+    std::string records;
+    std::vector<std::string> breads;
+    for (int number = 1; number <= 38; ++number) {
+        const std::string name = "Walnut Loaf " + std::to_string(number);
+        records += std::string(RecordBytes().line(1, "1", "cup", "walnuts, chopped").put(2004, 5, "1"));
+        breads.push_back(EntryText(name, number));
+    }
+    basic::testing::WriteBytes(folder / "Recipe2.db1", records);
+    basic::testing::WriteBytes(folder / "Breanfil.db1", IndexFileBytes(breads));
+    recipes::Form5* recipe = openOnBreads(GetParam());
+    ASSERT_NE(recipe, nullptr);
+    QWidget* window = windows.windowOf(*recipe);
+    runtime.userMenu(*recipe->mOV);
+    runtime.userClick(*recipe->Command16);  // Search
+    runtime.userClick(*recipe->Command12);  // by ingredient
+    QApplication::processEvents();
+    QWidget* word = widget(*recipe, "Text12");
+    QTest::mouseClick(word, Qt::LeftButton);
+    QTest::keyClicks(word, "walnut");
+    QTest::mouseClick(widget(*recipe, "Command22"), Qt::LeftButton);  // Search All Recipes
+    QApplication::processEvents();
+    ASSERT_EQ(recipe->Grid2->Rows(), 39);
+
+    auto* results = window->findChild<QTableView*>("Grid2");
+    ASSERT_NE(results, nullptr);
+    QWidget& cells = *results->viewport();
+    platform::qt::testing::TurnWheel(&cells, cells.rect().center(), -2);
+    QApplication::processEvents();
+    ASSERT_FALSE(cells.rect().intersects(results->visualRect(results->model()->index(0, 1))))
+        << "the wheel scrolled the row the search chose out of sight";
+    // The lowest row that shows whole.
+    QModelIndex clicked = results->indexAt(QPoint(cells.width() / 2, cells.height() - 1));
+    if (!cells.rect().contains(results->visualRect(clicked))) clicked = clicked.siblingAtRow(clicked.row() - 1);
+    const QString name = clicked.siblingAtColumn(1).data().toString();
+    ASSERT_TRUE(name.startsWith("Walnut Loaf ")) << name.toStdString();
+    QTest::mouseClick(&cells, Qt::LeftButton, Qt::NoModifier, results->visualRect(clicked).center());
+    QApplication::processEvents();
+    EXPECT_EQ(recipe->Grid2->Row(), clicked.row() + 1);
+    QTest::mouseClick(widget(*recipe, "Command20"), Qt::LeftButton);  // View Selected Recipe
+    QApplication::processEvents();
+    EXPECT_EQ(recipe->state().CurrentRecordNumber, name.mid(12).toInt()) << name.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayModes, RecipeWindowInEachDisplayMode, ::testing::Values(false, true),

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 
+#include "platform/qt/views/keyboard_cell.h"
+
 namespace platform::qt {
 
 namespace {
@@ -49,6 +51,7 @@ void GridTable::setBodyRowHeight(int pixels) {
 }
 
 void GridTable::mousePressEvent(QMouseEvent* event) {
+    forgetKeysStart();
     QTableView::mousePressEvent(event);
     const QModelIndex at = indexAt(event->position().toPoint());
     if (event->button() != Qt::LeftButton || !at.isValid()) return;
@@ -67,18 +70,23 @@ void GridTable::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void GridTable::keyPressEvent(QKeyEvent* event) {
-    if (currentIndex().isValid() && onEditKey && onEditKey(currentIndex(), *event)) {
+    // The keys act as on a table without a current cell until one moves from where they start.
+    const QModelIndex current = atKeysStart() ? QModelIndex() : currentIndex();
+    if (current.isValid() && onEditKey && onEditKey(current, *event)) {
         event->accept();
         return;
     }
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if ((enter || event->key() == Qt::Key_Space) && plain) {
-        const QModelIndex at = currentIndex();
-        if (at.isValid() && enter && onEnter) onEnter(at);
-        if (at.isValid() && !enter && onSpace) onSpace(at);
+        if (current.isValid() && enter && onEnter) onEnter(current);
+        if (current.isValid() && !enter && onSpace) onSpace(current);
         event->accept();
         return;
+    }
+    if (atKeysStart() && MovesCell(*event)) {
+        forgetKeysStart();
+        selectionModel()->clearCurrentIndex();
     }
     const QModelIndex before = currentIndex();
     QTableView::keyPressEvent(event);
@@ -91,7 +99,22 @@ void GridTable::keyPressEvent(QKeyEvent* event) {
 void GridTable::focusInEvent(QFocusEvent* event) {
     const bool hadCurrent = currentIndex().isValid();
     QTableView::focusInEvent(event);
-    if (!hadCurrent && currentIndex().isValid()) selectionModel()->clearCurrentIndex();
+    if (hadCurrent) return;
+    // A press makes the cell it lands on current itself.
+    if (event->reason() == Qt::MouseFocusReason) {
+        if (currentIndex().isValid()) selectionModel()->clearCurrentIndex();
+        return;
+    }
+    const QModelIndex first = currentIndex().isValid() ? currentIndex() : moveCursor(MoveHome, Qt::NoModifier);
+    if (!first.isValid()) return;
+    MakeCurrentInPlace(*this, first);
+    keysStart_ = first;
+}
+
+void GridTable::focusOutEvent(QFocusEvent* event) {
+    if (atKeysStart()) selectionModel()->clearCurrentIndex();
+    keysStart_ = QPersistentModelIndex();
+    QTableView::focusOutEvent(event);
 }
 
 void GridTable::changeEvent(QEvent* event) {

@@ -30,13 +30,20 @@ public:
     // Pixels; 0 fits one line of the font.
     void setBodyRowHeight(int pixels);
 
+    // The current cell is only where the keys start, chosen by nobody.
+    bool atKeysStart() const { return keysStart_.isValid() && currentIndex() == keysStart_; }
+    // The program chose a current cell: where the keys start is a choice now.
+    void forgetKeysStart() { keysStart_ = QPersistentModelIndex(); }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // Qt makes the first cell current when the focus enters a table that
-    // has none: a row the user never chose.
+    // Entering a table without a current cell, the keys start from its first
+    // cell, which a screen reader hears of; it is no row the user chose, and
+    // goes when the keyboard leaves without a key having moved from it.
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -44,6 +51,7 @@ private:
 
     int bodyRowHeight_ = 0;  // pixels; 0 fits one line of the font
 
+    QPersistentModelIndex keysStart_;
     QPersistentModelIndex lastPressed_;
     QElapsedTimer sinceLastPress_;
 };

@@ -52,6 +52,11 @@ public:
         view.onEditKey = [this](const QModelIndex& at, const QKeyEvent& key) { return editKey(at, key); };
         watchMouseOf(*view.viewport());
         view.onPressed = [this](const QModelIndex& at) {
+            // The cell pressed is in sight where the user pressed it: a row cut
+            // off by the edge is not scrolled in under the pointer before the
+            // button comes up, or the second press of a double click lands on another.
+            shownRow_ = at.row() + 1;
+            shownCol_ = at.column();
             report([&] { grid_.userChoseCell(at.row() + 1, at.column()); }, [this] { show(); });
         };
         view.onMoved = [this](const QModelIndex& at) {
@@ -191,12 +196,16 @@ private:
         view.setSelectionBehavior(byRow ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
         const QModelIndex current = cells_->index(grid_.Row() - grid_.FixedRows(), grid_.Col());
         if (!current.isValid()) {
-            selection.clear();
-        } else if (grid_.Highlight()) {
-            selection.setCurrentIndex(current, byRow ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
-                                                     : QItemSelectionModel::ClearAndSelect);
+            // Where the keys start stays current, unmarked, for a screen reader.
+            if (view.atKeysStart()) selection.clearSelection();
+            else selection.clear();
         } else {
-            selection.setCurrentIndex(current, QItemSelectionModel::Clear);
+            view.forgetKeysStart();
+            if (grid_.Highlight())
+                selection.setCurrentIndex(current, byRow
+                                                       ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                                       : QItemSelectionModel::ClearAndSelect);
+            else selection.setCurrentIndex(current, QItemSelectionModel::Clear);
         }
         // Brought into sight only when it moved, so that the user's scrolling stays.
         if (current.isValid() && (grid_.Row() != shownRow_ || grid_.Col() != shownCol_)) view.scrollTo(current);

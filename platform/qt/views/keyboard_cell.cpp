@@ -7,6 +7,13 @@
 
 namespace platform::qt {
 
+void MakeCurrentInPlace(QAbstractItemView& view, const QModelIndex& cell) {
+    const bool scrolls = view.hasAutoScroll();
+    view.setAutoScroll(false);
+    view.selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+    view.setAutoScroll(scrolls);
+}
+
 KeyboardCell::KeyboardCell(QAbstractItemView& view, QWidget* holder)
     : QObject(&view), view_(view), holder_(holder ? *holder : view) {
     view.installEventFilter(this);
@@ -39,7 +46,10 @@ void KeyboardCell::bringBack() {
 void KeyboardCell::returnKept() {
     if (view_.currentIndex().isValid() || !aside_.isValid()) return;
     const QScopedValueRollback<bool> moving(moving_, true);
-    view_.selectionModel()->setCurrentIndex(aside_, QItemSelectionModel::NoUpdate);
+    // The view stays where the user scrolled it: a click that brings the
+    // keyboard in lands on the row under the pointer, not on one the cell's
+    // return scrolled there before the press is handled.
+    MakeCurrentInPlace(view_, aside_);
 }
 
 void KeyboardCell::keepAsideSoon() {

@@ -13,7 +13,10 @@ namespace platform::qt {
 // keyboard is in the view (an open drop-down list) or in the widget given as
 // its holder (a calendar round its days): otherwise the cell is kept aside,
 // still marked as the view marked it, and becomes current again as the
-// keyboard comes in, before the view hears of it.
+// keyboard comes in, before the view hears of it, without moving the view.
+// Makes a cell current where the view shows it now, without scrolling to it.
+void MakeCurrentInPlace(QAbstractItemView& view, const QModelIndex& cell);
+
 class KeyboardCell final : public QObject {
 public:
     // Once the view has its model.

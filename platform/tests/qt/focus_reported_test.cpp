@@ -117,5 +117,29 @@ TEST_F(FocusReportedTest, OnlyTheControlThatHoldsTheKeyboardIsReportedFocused) {
     expectOneFocus("the shelf box clicked");
 }
 
+// A grid without a current row, entered by Tab: a screen reader hears the
+// cell the keys start from, though no row is chosen or marked until a key
+// moves, and nothing of it is kept once the keyboard leaves.
+TEST_F(FocusReportedTest, AGridWithoutARowEnteredByTabTellsTheCellTheKeysStartFrom) {
+    grid->setRow(0);
+    showWithFocusIn(*foods);
+    auto* table = widget<QTableView>("grdFound");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    expectOneFocus("Tab to the grid");
+    ASSERT_EQ(QApplication::focusWidget(), table);
+    EXPECT_EQ(table->currentIndex(), table->model()->index(0, 0));
+    EXPECT_TRUE(CurrentCellReportedFocused(*table));
+    EXPECT_EQ(grid->Row(), 0) << "no row chosen";
+    EXPECT_TRUE(table->selectionModel()->selectedIndexes().isEmpty()) << "none marked";
+
+    QTest::keyClick(table, Qt::Key_Tab, Qt::ShiftModifier);
+    expectOneFocus("Shift+Tab back to the list");
+    EXPECT_FALSE(table->currentIndex().isValid());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_EQ(grid->Row(), 1) << "the first key chooses the first row";
+    expectOneFocus("the first row chosen");
+}
+
 }  // namespace
 }  // namespace platform::qt::testing

@@ -142,7 +142,8 @@ TEST_F(GridViewTest, TheKeyboardChoosesAndOpensARowAndTabLeavesTheGrid) {
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(runtime.focusedControl(), grid);
-    EXPECT_FALSE(table()->currentIndex().isValid()) << "entering the grid chooses no row";
+    EXPECT_EQ(grid->Row(), 0) << "entering the grid chooses no row";
+    EXPECT_TRUE(table()->selectionModel()->selectedIndexes().isEmpty());
     QTest::keyClick(table(), Qt::Key_Down);  // the first row
     QTest::keyClick(table(), Qt::Key_Down);
     QTest::keyClick(table(), Qt::Key_Return);

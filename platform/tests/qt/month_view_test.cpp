@@ -179,6 +179,20 @@ TEST_F(MonthViewViewTest, AClickOnADayChoosesItAndRaisesDateClick) {
     EXPECT_EQ(month(2)->selectedDate(), QDate(2004, 5, 2));
 }
 
+// Paged by the wheel while the keyboard is elsewhere, the calendar stays on
+// the page shown as the click brings the keyboard in: the day under the pointer is chosen.
+TEST_F(MonthViewViewTest, AClickAfterTheWheelPagedChoosesTheDayUnderThePointer) {
+    showWithFocusIn(*form->shelf);
+    QCoreApplication::processEvents();
+    TurnWheel(days(1)->viewport(), dayAt(1, 12), -2);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(shown(1), QDate(2004, 6, 1));
+    QTest::mouseClick(days(1)->viewport(), Qt::LeftButton, Qt::NoModifier, dayAt(1, 20));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calendar->Value(), (CalendarDate{2004, 6, 20}));
+    EXPECT_EQ(shown(1), QDate(2004, 6, 1));
+}
+
 TEST_F(MonthViewViewTest, PagingShowsOtherMonthsAndChoosesNothing) {
     calendar->setMonthColumns(2);
     showWithFocusIn(*calendar);

@@ -6,7 +6,9 @@
 #include <QPoint>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
+#include <cstdlib>
 
 namespace platform::qt::testing {
 
@@ -21,6 +23,18 @@ inline void DoubleClick(QWidget* widget, QPoint at) {
 
 // In the middle of the widget.
 inline void DoubleClick(QWidget* widget) { DoubleClick(widget, widget->rect().center()); }
+
+// Notches of the mouse wheel with the pointer over a widget: negative turns
+// it towards the user, which scrolls down. What the widget leaves goes on to
+// its parents, as the desktop's wheel does.
+inline void TurnWheel(QWidget* widget, QPoint at, int notches) {
+    const QPoint step(0, notches < 0 ? -QWheelEvent::DefaultDeltasPerStep : QWheelEvent::DefaultDeltasPerStep);
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent wheel(QPointF(at), QPointF(widget->mapToGlobal(at)), QPoint(), step, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &wheel);
+    }
+}
 
 // Where a calendar's table of days shows a day of the month it shows (past
 // the row of day names, a day number stands once for its own month).
