@@ -1,12 +1,12 @@
 #include "platform/qt/topic_access.h"
 
 #include <QAccessibleWidget>
-#include <QHash>
 #include <QPointer>
 #include <QScrollBar>
 #include <algorithm>
 
 #include "platform/qt/topic_browser.h"
+#include "platform/qt/views/pressable_part.h"
 
 namespace platform::qt {
 
@@ -16,17 +16,12 @@ QRect OnScreen(const TopicBrowser& topic, const QRect& inViewport) {
     return {topic.viewport()->mapToGlobal(inViewport.topLeft()), inViewport.size()};
 }
 
-class TopicLink final : public QAccessibleInterface, public QAccessibleActionInterface {
+class TopicLink final : public PressablePart {
 public:
     TopicLink(TopicBrowser* topic, int index) : topic_(topic), index_(index) {}
 
     bool isValid() const override { return topic_ && index_ < topic_->links().size(); }
-    QObject* object() const override { return nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(topic_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::Link; }
 
     QAccessible::State state() const override {
@@ -55,16 +50,8 @@ public:
         if (t == QAccessible::Value) return link().charFormat().anchorHref();
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override {}
 
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& action) override {
-        if (isValid() && action == pressAction()) topic_->follow(index_);
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void press() override { topic_->follow(index_); }
 
 private:
     QTextCursor link() const { return topic_->links()[index_]; }
@@ -77,9 +64,6 @@ private:
 class TopicDocument final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit TopicDocument(TopicBrowser* topic) : QAccessibleWidget(topic, QAccessible::Document) {}
-    ~TopicDocument() override {
-        for (const QAccessible::Id id : std::as_const(links_)) QAccessible::deleteAccessibleInterface(id);
-    }
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -97,16 +81,9 @@ public:
     int childCount() const override { return static_cast<int>(topic()->links().size()); }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount()) return nullptr;
-        if (const QAccessible::Id id = links_.value(index)) return QAccessible::accessibleInterface(id);
-        auto* link = new TopicLink(topic(), index);
-        links_.insert(index, QAccessible::registerAccessibleInterface(link));
-        return link;
+        return links_.at(index, [&] { return new TopicLink(topic(), index); });
     }
-    int indexOfChild(const QAccessibleInterface* part) const override {
-        for (auto at = links_.cbegin(); at != links_.cend(); ++at)
-            if (QAccessible::accessibleInterface(at.value()) == part) return at.key();
-        return -1;
-    }
+    int indexOfChild(const QAccessibleInterface* part) const override { return links_.indexOf(part); }
     QAccessibleInterface* childAt(int x, int y) const override {
         for (int i = 0; i < childCount(); ++i)
             if (child(i)->rect().contains(x, y)) return child(i);
@@ -169,7 +146,7 @@ private:
     TopicBrowser* topic() const { return static_cast<TopicBrowser*>(widget()); }
     QString plain() const { return topic()->document()->toPlainText(); }
 
-    mutable QHash<int, QAccessible::Id> links_;
+    mutable KeptParts links_;
 };
 
 QAccessibleInterface* Topics(const QString&, QObject* object) {

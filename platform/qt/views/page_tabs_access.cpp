@@ -1,9 +1,10 @@
 #include "platform/qt/views/page_tabs_access.h"
 
 #include <QAccessibleWidget>
-#include <QHash>
 #include <QPointer>
 #include <QTabBar>
+
+#include "platform/qt/views/pressable_part.h"
 
 namespace platform::qt {
 
@@ -16,17 +17,12 @@ QString Shown(const QString& caption) {
     return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
 }
 
-class PageTab final : public QAccessibleInterface, public QAccessibleActionInterface {
+class PageTab final : public PressablePart {
 public:
     PageTab(QTabBar* bar, int index) : bar_(bar), index_(index) {}
 
     bool isValid() const override { return bar_ && index_ < bar_->count(); }
-    QObject* object() const override { return nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(bar_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::PageTab; }
 
     QAccessible::State state() const override {
@@ -59,16 +55,8 @@ public:
             default: return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
 
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& action) override {
-        if (isValid() && action == pressAction()) bar_->setCurrentIndex(index_);
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void press() override { bar_->setCurrentIndex(index_); }
 
 private:
     QPointer<QTabBar> bar_;
@@ -78,23 +66,13 @@ private:
 class PageTabList final : public QAccessibleWidget {
 public:
     explicit PageTabList(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
-    ~PageTabList() override {
-        for (const QAccessible::Id id : std::as_const(tabs_)) QAccessible::deleteAccessibleInterface(id);
-    }
 
     int childCount() const override { return bar()->count(); }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= bar()->count()) return nullptr;
-        if (const QAccessible::Id id = tabs_.value(index)) return QAccessible::accessibleInterface(id);
-        auto* tab = new PageTab(bar(), index);
-        tabs_.insert(index, QAccessible::registerAccessibleInterface(tab));
-        return tab;
+        return tabs_.at(index, [&] { return new PageTab(bar(), index); });
     }
-    int indexOfChild(const QAccessibleInterface* part) const override {
-        for (auto at = tabs_.cbegin(); at != tabs_.cend(); ++at)
-            if (QAccessible::accessibleInterface(at.value()) == part) return at.key();
-        return -1;
-    }
+    int indexOfChild(const QAccessibleInterface* part) const override { return tabs_.indexOf(part); }
     QAccessibleInterface* childAt(int x, int y) const override {
         const int index = bar()->tabAt(bar()->mapFromGlobal(QPoint(x, y)));
         return index < 0 ? nullptr : child(index);
@@ -108,7 +86,7 @@ public:
 
 private:
     QTabBar* bar() const { return static_cast<QTabBar*>(widget()); }
-    mutable QHash<int, QAccessible::Id> tabs_;
+    mutable KeptParts tabs_;
 };
 
 QAccessibleInterface* MarkedBars(const QString&, QObject* object) {
