@@ -294,8 +294,9 @@ TEST_P(ConversionGuideInUse, TheOptionChosenKeepsTheKeyboardAndTellsItsResult) {
 }
 
 // Every conversion's result line, singular and plural, shows whole: its
-// words clear of the result box and of Exit.
-TEST_P(ConversionGuideInUse, EveryResultLineShowsWhole) {
+// words clear of the result box and of Exit; and a screen reader hears the
+// result box as the result, however near the words before it end.
+TEST_P(ConversionGuideInUse, EveryResultLineShowsWholeAndItsBoxIsHeardAsTheResult) {
     ASSERT_NE(guide, nullptr);
     for (const conversions::ConversionEntry& entry : conversions::Conversions()) {
         for (const char* amount : {"1", "8"}) {
@@ -305,6 +306,8 @@ TEST_P(ConversionGuideInUse, EveryResultLineShowsWhole) {
             ASSERT_TRUE(guide->Panel3D1->Visible());
             EXPECT_EQ(app_testing::CoveringControls(*window).join(", ").toStdString(), "");
             EXPECT_EQ(app_testing::CutOffCaptions(*window).join(", ").toStdString(), "");
+            QAccessibleInterface* result = QAccessible::queryAccessibleInterface(widget("Panel3D1"));
+            EXPECT_EQ(result->text(QAccessible::Name).toStdString(), guide->Panel3D1->Caption());
         }
     }
 }

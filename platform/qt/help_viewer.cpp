@@ -10,13 +10,15 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "platform/help_markup.h"
+#include "platform/qt/topic_browser.h"
 #include "platform/qt/views/accessible_roles.h"
+#include "platform/qt/views/keyboard_cell.h"
+#include "platform/qt/views/page_tabs_access.h"
 
 namespace platform::qt {
 
@@ -97,10 +99,16 @@ void HelpViewer::buildWindow() {
     findNextAction_->setToolTip("Find the words again in this topic (F3)");
 
     tabs_ = new QTabWidget;
+    tabs_->tabBar()->setObjectName("HelpPageTabs");
+    ReportTabFocusWithKeyboard(*tabs_->tabBar());
     contentsList_ = new QListWidget;
     searchList_ = new QListWidget;
-    for (QListWidget* list : {contentsList_, searchList_})
+    for (QListWidget* list : {contentsList_, searchList_}) {
         list->setStyleSheet("QListWidget::item { padding: 3px 4px; }");
+        // The topic shown stays marked; it is the list's current entry, which
+        // a screen reader hears as the focus, only while the list has the keyboard.
+        keyboardCells_.push_back(new KeyboardCell(*list));
+    }
     contentsList_->setUniformItemSizes(true);
     tabs_->addTab(contentsList_, "Contents");
     tabs_->addTab(searchList_, "Search");
@@ -108,8 +116,7 @@ void HelpViewer::buildWindow() {
     Describe(contentsList_, "HelpContents", "Help contents", "All help topics, by title");
     Describe(searchList_, "HelpSearchResults", "Topics found", "The topics that hold the words in Find");
 
-    browser_ = new QTextBrowser;
-    browser_->setOpenLinks(false);
+    browser_ = new TopicBrowser;
     browser_->document()->setDefaultStyleSheet(TopicStyle);
     browser_->document()->setDocumentMargin(16);
     QFont textFont = browser_->font();
@@ -134,6 +141,11 @@ void HelpViewer::buildWindow() {
     layout->addWidget(toolbar);
     layout->addWidget(splitter, 1);
     layout->addWidget(status_);
+
+    // Tab goes round the window's parts in the order they were made: the
+    // buttons and Find above, the pages' tabs, the list shown, the topic.
+    for (QAction* action : {contentsAction_, backAction_, forwardAction_, findNextAction_})
+        toolbar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
 
     connect(contentsAction_, &QAction::triggered, this, [this] {
         tabs_->setCurrentWidget(contentsList_);
@@ -280,16 +292,21 @@ void HelpViewer::syncControls() {
 
     syncing_ = true;
     const help::HelpTopic* shown = currentTopic() ? file_.find(*currentTopic()) : nullptr;
+    // From the entry kept aside, so that none stays behind to come back.
+    keyboardCells_.front()->bringBack();
     if (shown) {
         contentsList_->setCurrentRow(static_cast<int>(shown - file_.topics().data()));
     } else {
         contentsList_->setCurrentRow(-1);
+        contentsList_->clearSelection();
     }
     syncing_ = false;
 }
 
 void HelpViewer::onListChoice(QListWidgetItem* item) {
     if (syncing_ || !item) return;
+    for (const KeyboardCell* cell : keyboardCells_)
+        if (cell->moving()) return;  // the keyboard came or went: no choice
     const int number = item->data(TopicRole).toInt();
     if (number != currentTopic()) showTopic(number);
     // A topic found by its words opens at their first place.

@@ -14,9 +14,11 @@ class QListWidget;
 class QListWidgetItem;
 class QStatusBar;
 class QTabWidget;
-class QTextBrowser;
 
 namespace platform::qt {
+
+class KeyboardCell;
+class TopicBrowser;
 
 // The program's one help window: the help file's contents, the topic text
 // with its links, Back and Forward, and finding text. It runs beside the
@@ -68,7 +70,8 @@ private:
     QTabWidget* tabs_ = nullptr;
     QListWidget* contentsList_ = nullptr;
     QListWidget* searchList_ = nullptr;
-    QTextBrowser* browser_ = nullptr;
+    std::vector<KeyboardCell*> keyboardCells_;  // of the contents, then of the topics found
+    TopicBrowser* browser_ = nullptr;
     QStatusBar* status_ = nullptr;
     bool syncing_ = false;  // the lists follow the topic shown, without showing it again
 };

@@ -23,6 +23,15 @@ bool OnOneLine(const Control& a, const Control& b) {
     return holdsMiddleOf(a, b) || holdsMiddleOf(b, a);
 }
 
+// Words that end in "=" are the left side of a line that the control
+// finishes ("2 Cups = 32 Tablespoons"): the control shows what they equal,
+// and is no field they name.
+bool LeadsToItsValue(const Control& label) {
+    const std::string words = CaptionAsShown(label.Caption());
+    const auto end = words.find_last_not_of(" \t\r\n");
+    return end != std::string::npos && words[end] == '=';
+}
+
 template <class Each>
 void ForEachSibling(const Control& control, Each each) {
     if (const Control* container = control.container()) {
@@ -41,6 +50,7 @@ const Control* LabelBeside(const Control& control) {
     int nearestGap = 0;
     ForEachSibling(control, [&](const Control& label) {
         if (label.kind() != ControlKind::Label || !label.Visible() || label.Caption().empty()) return;
+        if (LeadsToItsValue(label)) return;
         const int gap = control.Left() - (label.Left() + label.Width());
         if (gap > MostGap || gap < -MostOverlap || label.Left() >= control.Left()) return;
         if (!OnOneLine(label, control)) return;

@@ -17,6 +17,7 @@
 
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/qt_help.h"
+#include "reported_focus.h"
 
 namespace platform::qt::testing {
 namespace {
@@ -69,6 +70,11 @@ protected:
         for (int i = 0; i < list->count(); ++i) titles << list->item(i)->text();
         return titles;
     }
+    // The entry the contents marks as the topic shown; empty for none.
+    QString marked() {
+        const auto entries = part<QListWidget>("HelpContents")->selectedItems();
+        return entries.size() == 1 ? entries.front()->text() : QString();
+    }
     void click(const char* button) { QTest::mouseClick(part<QToolButton>(button), Qt::LeftButton); }
     bool enabled(const char* button) { return part<QToolButton>(button)->isEnabled(); }
     // Follows the n-th link of the topic shown by keyboard, as a reader without a mouse does.
@@ -91,7 +97,7 @@ TEST_F(HelpViewerTest, ContentsOpenBesideTheProgramAtTheFirstTopicWithEveryTitle
 
     EXPECT_EQ(contents(), (QStringList{"Contents", "Program Overview", "Recipe File"}));
     EXPECT_EQ(part<QTabWidget>("HelpTabs")->currentWidget(), part<QListWidget>("HelpContents"));
-    EXPECT_EQ(part<QListWidget>("HelpContents")->currentRow(), 0);
+    EXPECT_EQ(marked(), "Contents");
     EXPECT_EQ(viewer.currentTopic(), 1);
     EXPECT_TRUE(shownText().startsWith("Contents\nProgram Overview\nRecipe File")) << shownText().toStdString();
 
@@ -109,7 +115,7 @@ TEST_F(HelpViewerTest, ATopicOpensAtItsTextAndLinksBackAndForwardMoveThroughWhat
     HelpViewer& viewer = ask(HelpCommand::Topic, 3030);
     EXPECT_EQ(viewer.currentTopic(), 3030);
     EXPECT_EQ(shownText().toStdString(), "Recipe File\nChoose a cookbook, then a recipe. Flour, sugar and more flour.");
-    EXPECT_EQ(part<QListWidget>("HelpContents")->currentItem()->text(), "Recipe File");
+    EXPECT_EQ(marked(), "Recipe File");
     EXPECT_FALSE(enabled("HelpBack"));
 
     // The program asks again: the one window shows the new topic.
@@ -145,7 +151,7 @@ TEST_F(HelpViewerTest, ATopicNotInTheFileIsSaidInTheWindowAndBackReturnsToTheLas
     followLink(2);  // to topic 4242, which the file lacks
     EXPECT_EQ(viewer.currentTopic(), std::nullopt);
     EXPECT_TRUE(shownText().contains("Help topic 4242 is not in Pantrivo.hlp.")) << shownText().toStdString();
-    EXPECT_EQ(part<QListWidget>("HelpContents")->currentItem(), nullptr);
+    EXPECT_EQ(marked(), "");
     click("HelpBack");
     EXPECT_EQ(viewer.currentTopic(), 1000);
 
@@ -218,6 +224,105 @@ TEST_F(HelpViewerTest, FindMarksTheWordsInTheTopicAndListsEveryTopicThatHoldsThe
     EXPECT_TRUE(part<QStatusBar>("HelpStatus")->currentMessage().contains("is not in the help"));
 }
 
+// What a screen reader hears has the focus in a window, each part as a failure names it.
+std::string HeardFocused(QWidget& window) {
+    QStringList focused;
+    WalkAccessible(QAccessible::queryAccessibleInterface(&window), [&](QAccessibleInterface& part) {
+        if (part.state().focused) focused << DescribeAccessible(part);
+    });
+    return focused.join(", ").toStdString();
+}
+
+TEST_F(HelpViewerTest, TabGoesRoundTheWindowsPartsThroughTheTopicsLinksAndOutOfTheTopic) {
+    HelpViewer& viewer = ask(HelpCommand::Topic, 1000);
+    auto* list = part<QListWidget>("HelpContents");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    ASSERT_EQ(viewer.currentTopic(), 1000);
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers keys = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, keys);
+        QApplication::processEvents();
+    };
+    // Back and Forward lead nowhere yet, and are passed over.
+    const std::vector<std::string> round = {
+        "HelpText",
+        "'Recipe File' in HelpText",
+        "'a lost page' in HelpText",
+        "HelpContentsButton",
+        "HelpFind",
+        "HelpFindNext",
+        "HelpTabs, HelpPageTabs, 'Contents' in HelpPageTabs",  // the page holder hands its focus to its tabs
+        "HelpContents, 'Program Overview' in HelpContents",
+    };
+    const int stops = static_cast<int>(round.size());
+    for (int stop = 0; stop < stops; ++stop) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(HeardFocused(viewer), round[stop]) << "Tab " << stop + 1;
+    }
+    for (int stop = stops - 2; stop >= -1; --stop) {
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(HeardFocused(viewer), round[static_cast<std::size_t>((stop + stops) % stops)]) << "Shift+Tab to " << stop;
+    }
+
+    // The topic reads as a document and its links as links; Ctrl+Tab leaves it from a link.
+    QAccessibleInterface* topic = QAccessible::queryAccessibleInterface(part<QTextBrowser>("HelpText"));
+    EXPECT_EQ(topic->role(), QAccessible::Document);
+    ASSERT_EQ(topic->childCount(), 2);
+    EXPECT_EQ(topic->child(0)->role(), QAccessible::Link);
+    EXPECT_EQ(topic->textInterface()->text(0, 16), "Program Overview");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(HeardFocused(viewer), round[3]) << "Ctrl+Tab from the topic";
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(HeardFocused(viewer), round[2]);
+    press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(HeardFocused(viewer), round[7]) << "Ctrl+Shift+Tab from the topic";
+
+    // Enter follows the link Tab reached; a screen reader's press does the same.
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    EXPECT_EQ(viewer.currentTopic(), 3030);
+    ask(HelpCommand::Topic, 1000);
+    topic->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(viewer.currentTopic(), 3030);
+}
+
+// A screen reader hears of one focus, where the keyboard is: no entry of a
+// list and no page tab beside it, nothing at all once the window is closed.
+TEST_F(HelpViewerTest, OnlyWhatHoldsTheKeyboardIsReportedFocusedAndNothingOnceTheWindowIsClosed) {
+    HelpViewer& viewer = ask(HelpCommand::Contents);
+    EXPECT_EQ(HeardFocused(viewer), "HelpText");
+    auto* list = part<QListWidget>("HelpContents");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(HeardFocused(viewer), "HelpContents, 'Recipe File' in HelpContents");
+    QTest::keyClick(list, Qt::Key_Up);  // the keys start from the topic shown
+    EXPECT_EQ(viewer.currentTopic(), 1000);
+    QTest::mouseClick(part<QTextBrowser>("HelpText")->viewport(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(HeardFocused(viewer), "HelpText");
+    EXPECT_EQ(marked(), "Program Overview") << "the topic shown stays marked";
+
+    QWidget other;
+    auto* edit = new QLineEdit(&other);
+    other.show();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_FALSE(viewer.isVisible());
+    other.activateWindow();
+    edit->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(HeardFocused(viewer), "");
+    EXPECT_EQ(FocusedWithoutTheKeyboard(other).join(", ").toStdString(), "");
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(edit)->state().focused);
+
+    // Opened again, the keys in the list start from the topic shown.
+    ask(HelpCommand::Topic, 3030);
+    EXPECT_EQ(marked(), "Recipe File");
+    list->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(list->currentIndex().data().toString(), "Recipe File") << "the keys start from the topic shown";
+}
+
 TEST(HelpViewerScreenshot, TheShippedHelpLooksFinished) {
     QtHelp help(fs::path(PANTRIVO_HELP_FILE).parent_path());
     help.ShowHelp({"Pantrivo.hlp", HelpCommand::Topic, 1010});
@@ -230,6 +335,14 @@ TEST(HelpViewerScreenshot, TheShippedHelpLooksFinished) {
     EXPECT_TRUE(shot.save(PANTRIVO_SCREENSHOT_DIR "/help-viewer.png"));
     EXPECT_EQ(viewer.currentTopic(), 1010);
     EXPECT_GT(viewer.findChild<QListWidget*>("HelpContents")->count(), 5);
+
+    // The keyboard on the topic's second link.
+    QTest::mouseClick(viewer.findChild<QListWidget*>("HelpContents"), Qt::LeftButton);
+    viewer.findChild<QListWidget*>("HelpContents")->setCurrentRow(0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(viewer.grab().toImage().save(PANTRIVO_SCREENSHOT_DIR "/help-viewer-link.png"));
 
     help.ShowHelp({"Missing.hlp", HelpCommand::Contents, 0});
     QCoreApplication::processEvents();

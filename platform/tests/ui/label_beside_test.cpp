@@ -41,6 +41,28 @@ TEST_F(LabelBesideTest, ALabelEndingJustLeftOfABoxOnItsLineCaptionsIt) {
     }
 }
 
+// A result line: the words before the box end in "=", and the box shows what they equal.
+TEST_F(LabelBesideTest, WordsEndingInAnEqualsSignCaptionNothing) {
+    auto& box = form.add<Panel>("Panel3D1", -1, form.panel);
+    box.Move(4815, 360, 1400, 338);
+    auto& label = form.add<Label>("Label2", -1, form.panel);
+    label.Move(2805, 430, 1950, 240);  // long words, reaching just left of the box
+    const struct {
+        const char* caption;
+        bool captions;
+    } cases[] = {
+        {"lb(s). Walnuts (In Shells) = ", false},
+        {"Tablespoon(s) Cornstarch =", false},
+        {"Cups = \r\n", false},
+        {"Amount:", true},
+        {"a = b, so", true},
+    };
+    for (const auto& c : cases) {
+        label.setCaption(c.caption);
+        EXPECT_EQ(LabelBeside(box) == &label, c.captions) << c.caption;
+    }
+}
+
 TEST_F(LabelBesideTest, TheNearestShownLabelWithACaptionOfTheSameContainerCaptionsIt) {
     auto& box = form.add<TextBox>("Text2", -1, form.panel);
     box.Move(4320, 360, 1400, 338);
