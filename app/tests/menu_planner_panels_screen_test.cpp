@@ -76,6 +76,8 @@ public:
 // The boxes the Edit Lists panel leaves in sight: left and right of it.
 void ClickBoxAndType(QWidget& window, const char* box) {
     EXPECT_TRUE(app_testing::ClickWhereItShows(window, *window.findChild<QWidget*>(box))) << box << " shows";
+    // The panel keeps the keyboard, and it shows where it is.
+    EXPECT_EQ(app_testing::KeyboardPlaceUnmarked(window).toStdString(), "") << "shows no focus mark";
     app_testing::TypeWhereTheKeyboardIs(window, "Oatmeal");
 }
 

@@ -15,6 +15,7 @@
 
 #include "app/tests/program_on_screen.h"
 #include "app/tests/visible_part.h"
+#include "platform/tests/qt/reported_focus.h"
 #include "platform/testing/test_folder.h"
 #include "shell/settings_files.h"
 #include "shell/startfrm.h"
@@ -39,6 +40,13 @@ void PrintTo(const PanelRow& row, std::ostream* out) { *out << row.name; }
 // The list's preview opened by a click on "&Print", as the user opens it.
 void OpenPreview(ShoppingListPanelsOnScreen&, Shoplist&, QWidget& window) {
     QTest::mouseClick(window.findChild<QWidget*>("Command1(4)"), Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+// The list's preview opened by the side toolbar's printer.
+void OpenPreviewFromSideToolbar(ShoppingListPanelsOnScreen&, Shoplist&, QWidget& window) {
+    for (QToolButton* button : window.findChild<QWidget*>("Toolbar2")->findChildren<QToolButton*>())
+        if (button->toolTip() == "Print") QTest::mouseClick(button, Qt::LeftButton);
     QApplication::processEvents();
 }
 
@@ -73,6 +81,22 @@ const PanelRow Rows[] = {
     {"PreviewRecipeSelectClicked", OpenPreview, [](auto& t, Shoplist& w, QWidget& window) {
          EXPECT_TRUE(app_testing::ClickWhereItShows(window, *t.widget(window, "Command1(8)"))) << "its edge shows";
          EXPECT_FALSE(w.recipeSelect().isOpen());
+     }},
+    // The keyboard on Cancel, as the preview gives it, shows there.
+    {"PreviewFromSideToolbarKeyboardShows", OpenPreviewFromSideToolbar, [](auto&, Shoplist&, QWidget& window) {
+         EXPECT_TRUE(window.findChild<QWidget*>("SSCommand80(2)")->hasFocus());
+         EXPECT_EQ(app_testing::KeyboardPlaceUnmarked(window).toStdString(), "") << "shows no focus mark";
+     }},
+    // A menu opened by its access key and closed: the focus is back where the keyboard is.
+    {"PreviewFromSideToolbarEditMenuClosed", OpenPreviewFromSideToolbar, [](auto&, Shoplist&, QWidget& window) {
+         QWidget* cancel = window.findChild<QWidget*>("SSCommand80(2)");
+         EXPECT_TRUE(cancel->hasFocus()) << "the preview gave Cancel the keyboard";
+         app_testing::PressWhereTheKeyboardIs(window, Qt::Key_E, Qt::AltModifier);
+         ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the Edit menu opened";
+         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+         QApplication::processEvents();
+         EXPECT_TRUE(cancel->hasFocus());
+         EXPECT_EQ(platform::qt::testing::FocusedWithoutTheKeyboard(window).join(", ").toStdString(), "");
      }},
     // The right button beside the worksheet's preview: no Options popup over it.
     {"WorksheetRightButton", [](auto& t, Shoplist& w, QWidget&) { t.runtime.userMenu(*w.mOW); },

@@ -3,6 +3,7 @@
 // click on the strip of a control that shows beside the panel, typing where
 // the keyboard is, and where the keyboard is then.
 #include <QApplication>
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/tests/qt/shown_pixels.h"
 #include "platform/ui/print_document.h"
 
 namespace app_testing {
@@ -73,6 +75,26 @@ inline QString KeyboardOutOfSight(const QWidget& window, const QWidget* owner) {
     if (owner && owner->isVisible() && !owner->isAncestorOf(focus) && !menuBar)
         return QStringLiteral("the keyboard rests on %1, outside the panel").arg(named->objectName());
     return {};
+}
+
+// Whether the user sees where the keyboard is: the widget that holds it
+// plainly shows a mark it lacks once a Tab took the keyboard on (Shift+Tab
+// brings it back). Empty when so; else the widget that shows no mark.
+inline QString KeyboardPlaceUnmarked(QWidget& window) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != &window) return QStringLiteral("no control of the window has the keyboard");
+    // A part of a control (a drop-down's box, a grid's cells): the mark goes round the control.
+    QWidget* control = focus;
+    while (control->objectName().isEmpty() && control->parentWidget()) control = control->parentWidget();
+    const QImage holding = control->grab().toImage();
+    QTest::keyClick(focus, Qt::Key_Tab);
+    QApplication::processEvents();
+    QWidget* next = QApplication::focusWidget();
+    if (!next || next == focus) return control->objectName() + " (Tab left it not)";
+    const QImage left = control->grab().toImage();
+    QTest::keyClick(next, Qt::Key_Tab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    return platform::qt::testing::PlainlyMarked(left, holding) ? QString() : control->objectName();
 }
 
 // The texts a preview's pages show, in order: what will print.

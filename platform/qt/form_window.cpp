@@ -1,8 +1,10 @@
 #include "platform/qt/form_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -98,10 +100,35 @@ void FormWindow::applyCaption() { setWindowTitle(AsWindowTitle(ToQt(form_->Capti
 
 void FormWindow::applyBackColor() { ApplyColors(*client_, form_->BackColor(), ui::colors::WindowText, true); }
 
+namespace {
+
+// A menu closed, and no other opened in its place: the menu bar gives the
+// keyboard back to the control that had it, where the user goes on typing,
+// so a screen reader hears the focus there at once. (Qt keeps the bar in
+// its keyboard mode after Esc, reported focused while the user sees the
+// window's control as the one that has the keyboard.)
+void GiveFocusBackWhenClosed(QMenuBar& bar, QMenu& menu) {
+    QObject::connect(&menu, &QMenu::aboutToHide, &bar, [&bar] {
+        QMetaObject::invokeMethod(
+            &bar,
+            [&bar] {
+                if (!bar.hasFocus() || QApplication::activePopupWidget()) return;
+                // Esc on the bar is its own way out: it gives the focus back to where it came from.
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(&bar, &escape);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+}  // namespace
+
 void FormWindow::buildMenuBar() {
     if (form_->menus().empty()) return;
     QMenuBar* bar = menuBar();
     menus_.fillMenuBar(*bar, form_->menus());
+    for (QAction* title : bar->actions())
+        if (QMenu* menu = title->menu()) GiveFocusBackWhenClosed(*bar, *menu);
     // The model counts the menu bar as one fixed height of the window.
     bar->setFixedHeight(ToPixels(runtime_.frameMetrics().menuBar));
     applyMenuBarVisibility();

@@ -8,6 +8,7 @@
 
 #include "platform/qt/covered_views.h"
 #include "platform/qt/focus_in_sight.h"
+#include "platform/qt/focus_mark.h"
 #include "platform/qt/menu_mirror.h"
 #include "platform/qt/views/control_view.h"
 #include "platform/qt/window_placement.h"
@@ -99,6 +100,7 @@ private:
     MenuMirror* popupMenus_ = nullptr;
     ViewsByControl views_;
     FocusInSight focus_{*this, runtime_, views_};
+    FocusMark focusMark_{*this, views_};
     std::unordered_set<const ui::Control*> roomChangedIn_;
     QPointer<QEventLoop> modalLoop_;
     QPointer<QMenu> openPopup_;

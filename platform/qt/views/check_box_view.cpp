@@ -59,6 +59,7 @@ private:
     void applyAccessKey() override {
         qbox().setShortcut(accessKeyTaken() ? QKeySequence() : QKeySequence::mnemonic(qbox().text()));
     }
+    QRect focusMarkPart() const override { return CaptionFocusPart(qbox()); }
     void applyValue() override { qbox().showValue(box_.Value()); }
     void fitCaption() override {
         fitLine(ToQt(ui::CaptionAsShown(box_.Caption())), MarkWidth(qbox(), givenGeometry().size()), true);

@@ -57,6 +57,10 @@ public:
     // Where what the keyboard does shows, in the widget's pixels: all of
     // it, but for a drop-down, whose text part shows what is typed or chosen.
     virtual QRect textPart() const { return widget_->rect(); }
+    // What the focus mark goes round while the control holds the keyboard,
+    // in the widget's pixels: all of it, but for a kind whose caption shows
+    // beside its mark (a check box), where the caption.
+    virtual QRect focusMarkPart() const { return widget_->rect(); }
 
     // What shown siblings lying above hide of it. Wholly: its widget goes
     // off the screen, out of the keyboard's and a screen reader's reach.

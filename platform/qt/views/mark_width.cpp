@@ -7,15 +7,31 @@
 
 namespace platform::qt {
 
-int MarkWidth(const QAbstractButton& button, QSize size) {
+namespace {
+
+QStyleOptionButton ButtonOption(const QAbstractButton& button, QSize size) {
     QStyleOptionButton option;
     option.initFrom(&button);
     option.rect = QRect(QPoint(0, 0), size);
     option.text = button.text();
-    const bool round = qobject_cast<const QRadioButton*>(&button);
+    return option;
+}
+
+bool IsRound(const QAbstractButton& button) { return qobject_cast<const QRadioButton*>(&button); }
+
+}  // namespace
+
+int MarkWidth(const QAbstractButton& button, QSize size) {
+    const QStyleOptionButton option = ButtonOption(button, size);
     const QRect caption = button.style()->subElementRect(
-        round ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &button);
+        IsRound(button) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &button);
     return size.width() - caption.width();
+}
+
+QRect CaptionFocusPart(const QAbstractButton& button) {
+    const QStyleOptionButton option = ButtonOption(button, button.size());
+    return button.style()->subElementRect(
+        IsRound(button) ? QStyle::SE_RadioButtonFocusRect : QStyle::SE_CheckBoxFocusRect, &option, &button);
 }
 
 }  // namespace platform::qt

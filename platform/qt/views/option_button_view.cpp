@@ -87,6 +87,7 @@ private:
     void fitCaption() override {
         fitLine(ToQt(ui::CaptionAsShown(option_.Caption())), MarkWidth(qoption(), givenGeometry().size()), true);
     }
+    QRect focusMarkPart() const override { return CaptionFocusPart(qoption()); }
     void applyValue() override { qoption().showValue(); }
     // A button left at the desktop's colour shows its container through it,
     // so a group on a coloured frame reads as one piece, not a row of patches.

@@ -8,8 +8,11 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QTableView>
 #include <QTest>
+#include <functional>
+#include <utility>
 
 #include "reported_focus.h"
 #include "sample_window.h"
@@ -139,6 +142,37 @@ TEST_F(FocusReportedTest, AGridWithoutARowEnteredByTabTellsTheCellTheKeysStartFr
     QTest::keyClick(table, Qt::Key_Down);
     EXPECT_EQ(grid->Row(), 1) << "the first key chooses the first row";
     expectOneFocus("the first row chosen");
+}
+
+// A menu opened by its access key or a click on its title and closed by Esc
+// gives the focus back to where the keyboard is, and a screen reader hears
+// it there at once.
+TEST_F(FocusReportedTest, AClosedMenuGivesTheFocusBack) {
+    showWithFocusIn(*form->cancel);
+    QWidget* cancel = widget("cmdCancel");
+    auto* bar = window()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Alt+F", [cancel] { QTest::keyClick(cancel, Qt::Key_F, Qt::AltModifier); }},
+        {"a click on File",
+         [bar] {
+             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                               bar->actionGeometry(bar->actions().front()).center());
+         }},
+    };
+    for (const auto& [way, open] : ways) {
+        ASSERT_TRUE(cancel->hasFocus()) << way;
+        open();
+        QApplication::processEvents();
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr) << way << " opened the File menu";
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << way;
+        expectOneFocus(std::string("the File menu opened by ") + way + " closed");
+        EXPECT_EQ(QApplication::focusWidget(), cancel) << way;
+        cancel->setFocus();
+    }
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <QImage>
 #include <QRect>
 #include <QWidget>
+#include <algorithm>
 #include <string>
+
+#include "platform/qt/qt_style.h"
 
 namespace platform::qt::testing {
 
@@ -25,6 +28,23 @@ inline QRect InkShown(QWidget& widget, QRect inside = {}) {
 inline int TextBelowMiddle(QWidget& widget, QRect inside = {}) {
     const QRect ink = InkShown(widget, inside);
     return (ink.top() + ink.bottom()) - (widget.height() - 1);
+}
+
+// The pixels that differ between two looks of a widget plainly: by a
+// contrast of at least 3 to 1, as a mark needs to be seen on what it lies on.
+inline int PixelsPlainlyChanged(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height();
+    int changed = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            changed += ContrastRatio(a.pixelColor(x, y), b.pixelColor(x, y)) >= 3;
+    return changed;
+}
+
+// Whether a widget's second look plainly shows a mark its first lacks:
+// along its edges, not a caret's few pixels.
+inline bool PlainlyMarked(const QImage& without, const QImage& with) {
+    return PixelsPlainlyChanged(without, with) >= std::min(with.width(), 60) + std::min(with.height(), 10);
 }
 
 // A colour as "#rrggbb", which a failed test prints.
