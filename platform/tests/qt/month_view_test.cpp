@@ -14,6 +14,7 @@
 #include <QTextCharFormat>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <functional>
 
 #include "platform/qt/qt_text.h"
@@ -332,6 +333,45 @@ TEST_F(MonthViewViewTest, EveryPartOfTheTitleBarHasAName) {
             EXPECT_FALSE(spoken->text(QAccessible::Name).trimmed().isEmpty()) << part->objectName().toStdString();
         }
     EXPECT_EQ(parts, 2 * 4) << "previous, month, year and next in each";
+}
+
+// The wheel over the days pages the calendar while the keyboard is in
+// another control. The widget pages from the day the keys move from, kept
+// aside then: without it the page went blank, in no month at all. The page
+// turns, nothing is chosen, no event is raised, and entering the calendar
+// the keyboard's day has paged along.
+TEST_F(MonthViewViewTest, TheWheelOverTheDaysPagesWithTheKeyboardElsewhere) {
+    const struct {
+        const char* way;
+        int delta;  // a notch of the wheel, away from the user or towards
+        QDate first;
+    } cases[] = {{"towards the user", -120, QDate(2004, 5, 1)}, {"away from the user", 120, QDate(2004, 3, 1)}};
+    showWithFocusIn(*form->shelf);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        calendar->setValue({2010, 1, 1});
+        calendar->setValue({2004, 4, 12});
+        form->shelf->SetFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(shown(1), QDate(2004, 4, 1));
+        form->log.clear();
+
+        QWidget* over = days(1)->viewport();
+        const QPoint at = dayAt(1, 20);
+        QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, c.delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &wheel);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown(1), c.first) << "shown: " << shown(1).toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(month(1)->selectedDate(), QDate(2004, 4, 12)) << "nothing chosen on screen";
+        EXPECT_EQ(calendar->Value(), (CalendarDate{2004, 4, 12}));
+        EXPECT_EQ(runtime.focusedControl(), form->shelf);
+        EXPECT_TRUE(form->log.empty()) << "no event";
+
+        calendar->SetFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(keyboardDay(), c.first.addDays(11)) << "the keyboard's day pages along";
+    }
 }
 
 }  // namespace
