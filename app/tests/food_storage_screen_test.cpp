@@ -209,16 +209,18 @@ TEST_F(EmergencyStorageOnScreen, AClickShowsSelectedTheOneCellTheTypingReplaces)
     EXPECT_TRUE(grid->selectionModel()->selectedIndexes().isEmpty());
 }
 
-class EmergencyStorageInEachDisplayMode : public EmergencyStorageOnScreen,
-                                          public ::testing::WithParamInterface<bool> {};
+// The emergency storage window in the full screen and the smaller display.
+class EmergencyStorageInEachDisplayMode : public EmergencyStorageOnScreen, public ::testing::WithParamInterface<bool> {
+protected:
+    EmergencyStorageInEachDisplayMode() {
+        if (GetParam()) EXPECT_TRUE(chooseSmallerDisplay());
+    }
+};
 
 // The input box with no cell chosen, clicked, or reached by Tab with Rice
 // typed and Enter pressed: it asks for a cell, writes nowhere, and the
 // keyboard goes to Exit.
 TEST_P(EmergencyStorageInEachDisplayMode, TheInputBoxWithNoCellChosenAsksForOne) {
-    if (GetParam()) {
-        ASSERT_TRUE(chooseSmallerDisplay());
-    }
     food_storage::Form24* storage = openEmergency();
     ASSERT_NE(storage, nullptr);
     auto* input = window->findChild<QLineEdit*>("Text1");
@@ -252,8 +254,6 @@ TEST_P(EmergencyStorageInEachDisplayMode, TheInputBoxWithNoCellChosenAsksForOne)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DisplayModes, EmergencyStorageInEachDisplayMode, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Smaller" : "FullScreen"; });
 
 // The defaults that come with the program, by their buttons, in the grid
 // and in the printout; the four-line headings show whole.
@@ -753,13 +753,6 @@ TEST_F(FoodStorageOnScreen, TheArrowKeysMoveAboutTheGridWithoutOpeningTheInputBo
 // display mode: a click arms the cell under the pointer, the typing goes
 // there and nowhere else, and the file saved holds it there. The first Tab
 // into the grid tells a screen reader the cell the keys start from.
-class EmergencyStorageInEachDisplayMode : public EmergencyStorageOnScreen, public ::testing::WithParamInterface<bool> {
-protected:
-    EmergencyStorageInEachDisplayMode() {
-        if (GetParam()) EXPECT_TRUE(chooseSmallerDisplay());
-    }
-};
-
 TEST_P(EmergencyStorageInEachDisplayMode, AClickAfterTheWheelArmsTheCellUnderThePointer) {
     food_storage::Form24* storage = openEmergency();
     ASSERT_NE(storage, nullptr);
