@@ -598,6 +598,74 @@ TEST_P(RecipeWindowInEachDisplayMode, AResultClickedAfterTheWheelIsTheOneOpened)
     EXPECT_EQ(recipe->state().CurrentRecordNumber, name.mid(12).toInt()) << name.toStdString();
 }
 
+// A bread modified, then the type after Breads chosen in the type box with
+// Down or with a click: Yes and No to the save question go on to that type,
+// in the box and in the window alike; Cancel keeps Breads.
+TEST_P(RecipeWindowInEachDisplayMode, TheTypeChosenOverAnEditStaysAfterYesOrNo) {
+    const bool smaller = GetParam();
+    const QString cakes = "Cakes, frostings, and fillings";
+    const struct {
+        bool byKey;
+        QMessageBox::StandardButton answer;
+        const char* what;
+    } rows[] = {{true, QMessageBox::Yes, "key, Yes"},     {true, QMessageBox::No, "key, No"},
+                {true, QMessageBox::Cancel, "key, Cancel"}, {false, QMessageBox::Yes, "mouse, Yes"},
+                {false, QMessageBox::No, "mouse, No"},    {false, QMessageBox::Cancel, "mouse, Cancel"}};
+    recipes::Form5* recipe = openOnBreads(smaller);
+    ASSERT_NE(recipe, nullptr);
+    QWidget* window = windows.windowOf(*recipe);
+    auto* types = qobject_cast<QComboBox*>(widget(*recipe, "Combo1"));
+    ASSERT_NE(types, nullptr);
+    const int breads = types->findText("Breads");
+    ASSERT_EQ(types->itemText(breads + 1), cakes);
+    const std::string& windowType = app.state<recipes::RecipeFileState>().CurrentRecipeType;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        {
+            // Breads by a click, so that its entry is chosen and Down steps on
+            // from it; an edit a Cancel kept is dropped on the way.
+            const app_testing::MessageBoxAnswers leaving(std::vector<app_testing::MessageBoxAnswers::Answer>(
+                4, app_testing::MessageBoxAnswers::Answer(QMessageBox::No)));
+            QTest::mouseClick(widget(*recipe, "Command2"), Qt::LeftButton);  // View
+            ASSERT_TRUE(platform::qt::testing::PickByMouse(*types, "Breads"));
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(recipe->Combo1->ListIndex(), breads);
+        ASSERT_GE(recipe->Combo2->ListCount(), 1);
+        recipe->Combo2->userChose(0);
+        QApplication::processEvents();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::mouseClick(widget(*recipe, "Command5"), Qt::LeftButton);  // Modify
+        QWidget* ingredient = widget(*recipe, "Text5(0)");
+        QTest::mouseClick(ingredient, Qt::LeftButton);
+        QTest::keyClicks(ingredient, "s");
+        QApplication::processEvents();
+
+        // The question, then Return on the news that Cakes has no recipes yet.
+        const app_testing::MessageBoxAnswers answers({row.answer});
+        if (row.byKey) {
+            // Into the box by a click: Shift+Tab passes the recipe list, whose
+            // own question settles the edit before the type box is reached.
+            QTest::mouseClick(types->lineEdit(), Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), types);
+            QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+        } else {
+            ASSERT_TRUE(platform::qt::testing::PickByMouse(*types, cakes));
+        }
+        QApplication::processEvents();
+        ASSERT_GE(answers.texts().size(), 1);
+        EXPECT_EQ(answers.texts()[0], "Save Current Recipe before next action or exiting?");
+        const QString kept = row.answer == QMessageBox::Cancel ? "Breads" : cakes;
+        EXPECT_EQ(types->currentText(), kept);
+        EXPECT_EQ(types->lineEdit()->text(), kept);
+        EXPECT_EQ(QString::fromStdString(recipe->Combo1->Text()), kept);
+        EXPECT_EQ(QString::fromStdString(windowType), kept);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(DisplayModes, RecipeWindowInEachDisplayMode, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Smaller" : "FullScreen"; });
 
