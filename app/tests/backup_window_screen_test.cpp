@@ -31,7 +31,9 @@ using app_testing::CutOffCaptions;
 class BackupWindowOnScreen : public app_testing::ProgramOnScreen {
 protected:
     explicit BackupWindowOnScreen(bool smaller = false) {
-        if (smaller) EXPECT_TRUE(chooseSmallerDisplay());
+        if (smaller) {
+            EXPECT_TRUE(chooseSmallerDisplay());
+        }
         backup::RegisterBackup(app);
         app.Start();
     }

@@ -213,7 +213,9 @@ TEST_F(EmergencyStorageOnScreen, AClickShowsSelectedTheOneCellTheTypingReplaces)
 class EmergencyStorageInEachDisplayMode : public EmergencyStorageOnScreen, public ::testing::WithParamInterface<bool> {
 protected:
     EmergencyStorageInEachDisplayMode() {
-        if (GetParam()) EXPECT_TRUE(chooseSmallerDisplay());
+        if (GetParam()) {
+            EXPECT_TRUE(chooseSmallerDisplay());
+        }
     }
 };
 
