@@ -27,7 +27,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Files = std::map<std::string, std::string>;
+using fuzz::Files;
+using fuzz::Snapshot;
 
 constexpr int kCookbook = 1;
 
@@ -41,19 +42,6 @@ struct NoFurtherDisk final : backup::BackupUser {
 void WriteFile(const fs::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Every entry of the folder; a folder shows as "<folder>".
-Files Snapshot(const fs::path& dir) {
-    Files files;
-    for (const auto& entry : fs::directory_iterator(dir))
-        files[entry.path().filename().string()] = entry.is_directory() ? "<folder>" : ReadFile(entry.path());
-    return files;
 }
 
 // The program's cookbook before the restore: two records, one index entry

@@ -109,4 +109,14 @@ void Expect(bool condition, const char* what) {
     std::abort();
 }
 
+Files Snapshot(const std::filesystem::path& dir) {
+    Files files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] =
+            entry.is_directory() ? "<folder>" : std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
 }  // namespace fuzz

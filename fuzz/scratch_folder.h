@@ -2,7 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,5 +60,9 @@ std::optional<std::size_t> QuotedLinesAsWritten(std::string_view bytes);
 // Stops the target with a crash the fuzzer reports, when a promise is broken.
 void Expect(bool condition, const char* what);
 inline void Expect(basic::WriteResult written, const char* what) { Expect(static_cast<bool>(written), what); }
+
+// A folder's files by name, each with its bytes; a folder shows as "<folder>".
+using Files = std::map<std::string, std::string>;
+Files Snapshot(const std::filesystem::path& dir);
 
 }  // namespace fuzz

@@ -21,7 +21,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Files = std::map<std::string, std::string>;
+using fuzz::Files;
+using fuzz::Snapshot;
 using food_storage::FileState;
 using food_storage::StorageKind;
 
@@ -34,19 +35,6 @@ struct AgreesOnce final : backup::BackupUser {
         return backup::Answer::Yes;
     }
 };
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Every entry of the folder; a folder shows as "<folder>".
-Files Snapshot(const fs::path& dir) {
-    Files files;
-    for (const auto& entry : fs::directory_iterator(dir))
-        files[entry.path().filename().string()] = entry.is_directory() ? "<folder>" : ReadFile(entry.path());
-    return files;
-}
 
 }  // namespace
 

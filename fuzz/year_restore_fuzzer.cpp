@@ -20,7 +20,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Files = std::map<std::string, std::string>;
+using fuzz::Files;
+using fuzz::Snapshot;
 
 constexpr int kYear = 2004;
 
@@ -34,19 +35,6 @@ struct NoFurtherDisk final : backup::BackupUser {
 void WriteFile(const fs::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Every entry of the folder; a folder shows as "<folder>".
-Files Snapshot(const fs::path& dir) {
-    Files files;
-    for (const auto& entry : fs::directory_iterator(dir))
-        files[entry.path().filename().string()] = entry.is_directory() ? "<folder>" : ReadFile(entry.path());
-    return files;
 }
 
 // The program's year before the restore, planned to the third day, and a
