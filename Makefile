@@ -14,9 +14,11 @@
 
 # CI builds in a folder of its own, with warnings as errors: the everyday build/ keeps its
 # flags, so neither a CI run after make nor make after a CI run recompiles everything.
+# CI reads no debugger's variables, and debug information takes gigabytes of its disk.
 ifeq ($(CI),true)
 BUILD_DIR := build-ci
 WARNINGS_AS_ERRORS := ON
+CI_CONFIGURE_FLAGS := '-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG'
 else
 BUILD_DIR := build
 endif
@@ -36,14 +38,15 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 # Without WARNINGS_AS_ERRORS=ON or OFF the build folder keeps the setting it was configured
 # with (warnings shown, at first): a change of compile flags recompiles every source.
-CONFIGURE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CONFIGURE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CI_CONFIGURE_FLAGS)
 ifneq ($(WARNINGS_AS_ERRORS),)
 CONFIGURE_FLAGS += -DPANTRIVO_WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS)
 endif
 
-# The sanitized build lives apart from the plain one. -O1 keeps it quick while its stack
-# traces still name the right lines; warnings fail it, as they fail CI.
-ASAN_CONFIGURE_FLAGS := -DCMAKE_BUILD_TYPE=Debug '-DCMAKE_CXX_FLAGS_DEBUG=-g -O1' \
+# The sanitized build lives apart from the plain one. -O1 keeps it quick, and -g1 keeps only
+# the line tables its stack traces need to name the right lines (full debug information
+# would take a third more disk); warnings fail it, as they fail CI.
+ASAN_CONFIGURE_FLAGS := -DCMAKE_BUILD_TYPE=Debug '-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1' \
 	-DPANTRIVO_WARNINGS_AS_ERRORS=ON -DPANTRIVO_SANITIZE=ON -DPANTRIVO_BUILD_BENCH=OFF
 # Any report ends the process with an error, so the test fails; leaks are reported at exit.
 # The build needs them too: it runs the sanitized picture painter.
