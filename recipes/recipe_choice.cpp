@@ -21,10 +21,14 @@ void Form5::Combo1_Click() {
         state_.PendingTypeChange = true;
         state_.PendingType = Combo1->Text();
         AskSaveRecipe();
-        // A Yes whose save went through has switched to the type already; a
-        // Cancel, a No or a save that did not happen leaves nothing to switch to later.
+        // A Yes whose save went through has switched to the type already (the
+        // save took the pending change): switching again would say twice that
+        // the type has no recipes. A Cancel, a No or a save that did not happen
+        // leaves nothing to switch to later.
+        const bool switchedBySave = !state_.PendingTypeChange;
         state_.PendingTypeChange = false;
         state_.PendingType.clear();
+        if (switchedBySave) return;
     }
     if (state_.SaveAnswer == platform::answer::Yes && state_.SaveRefused) return;
     if (state_.SaveAnswer == platform::answer::Yes || state_.SaveAnswer == platform::answer::No) ResetRecipeEditor();

@@ -600,7 +600,7 @@ TEST_P(RecipeWindowInEachDisplayMode, AResultClickedAfterTheWheelIsTheOneOpened)
 
 // A bread modified, then the type after Breads chosen in the type box with
 // Down or with a click: Yes and No to the save question go on to that type,
-// in the box and in the window alike; Cancel keeps Breads.
+// in the box and in the window alike, once; Cancel keeps Breads.
 TEST_P(RecipeWindowInEachDisplayMode, TheTypeChosenOverAnEditStaysAfterYesOrNo) {
     const bool smaller = GetParam();
     const QString cakes = "Cakes, frostings, and fillings";
@@ -663,6 +663,10 @@ TEST_P(RecipeWindowInEachDisplayMode, TheTypeChosenOverAnEditStaysAfterYesOrNo) 
         EXPECT_EQ(types->lineEdit()->text(), kept);
         EXPECT_EQ(QString::fromStdString(recipe->Combo1->Text()), kept);
         EXPECT_EQ(QString::fromStdString(windowType), kept);
+        // Cakes has no recipes yet: said once on the way there, never after a Cancel.
+        EXPECT_EQ(answers.texts().count("No Recipes for " + cakes + " were found!"),
+                  row.answer == QMessageBox::Cancel ? 0 : 1)
+            << answers.texts().join(" | ").toStdString();
     }
 }
 
