@@ -99,6 +99,10 @@ void HelpViewer::buildWindow() {
     findNextAction_->setToolTip("Find the words again in this topic (F3)");
 
     tabs_ = new QTabWidget;
+    // The tabs take the keyboard themselves: a page holder that handed its
+    // focus on to them would be heard focused beside them.
+    tabs_->setFocusProxy(nullptr);
+    tabs_->setFocusPolicy(Qt::NoFocus);
     tabs_->tabBar()->setObjectName("HelpPageTabs");
     ReportTabFocusWithKeyboard(*tabs_->tabBar());
     contentsList_ = new QListWidget;

@@ -250,7 +250,7 @@ TEST_F(HelpViewerTest, TabGoesRoundTheWindowsPartsThroughTheTopicsLinksAndOutOfT
         "HelpContentsButton",
         "HelpFind",
         "HelpFindNext",
-        "HelpTabs, HelpPageTabs, 'Contents' in HelpPageTabs",  // the page holder hands its focus to its tabs
+        "HelpPageTabs, 'Contents' in HelpPageTabs",
         "HelpContents, 'Program Overview' in HelpContents",
     };
     const int stops = static_cast<int>(round.size());
