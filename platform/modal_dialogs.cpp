@@ -4,9 +4,9 @@ namespace platform {
 
 ModalDialogs::ModalDialogs(const Services& desktop)
     : desktop_(desktop),
-      dialogs_(desktop.dialogs, open_),
-      spellDialog_(desktop.spellDialog, open_),
-      printer_(desktop.printer, open_) {}
+      dialogs_(desktop.dialogs, count_),
+      spellDialog_(desktop.spellDialog, count_),
+      printer_(desktop.printer, count_) {}
 
 Services ModalDialogs::services() {
     Services counted = {dialogs_,         desktop_.clock,    desktop_.shell,    desktop_.display,

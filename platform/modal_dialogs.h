@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/services.h"
 
 namespace platform {
@@ -16,24 +18,35 @@ public:
 
     // The desktop's services, with these in place of its dialogs.
     Services services();
-    bool anyOpen() const { return open_ > 0; }
+    bool anyOpen() const { return count_.open > 0; }
+    // How many have opened so far: input taken before one opened was the
+    // user's answer to nothing it asked.
+    std::uint64_t opened() const { return count_.opened; }
 
 private:
+    struct Count {
+        int open = 0;
+        std::uint64_t opened = 0;
+    };
+
     // One dialog open for as long as it lives.
     class Opened {
     public:
-        explicit Opened(int& open) : open_(open) { ++open_; }
-        ~Opened() { --open_; }
+        explicit Opened(Count& count) : count_(count) {
+            ++count_.open;
+            ++count_.opened;
+        }
+        ~Opened() { --count_.open; }
         Opened(const Opened&) = delete;
         Opened& operator=(const Opened&) = delete;
 
     private:
-        int& open_;
+        Count& count_;
     };
 
     class CountedDialogs final : public Dialogs {
     public:
-        CountedDialogs(Dialogs& desktop, int& open) : desktop_(desktop), open_(open) {}
+        CountedDialogs(Dialogs& desktop, Count& open) : desktop_(desktop), open_(open) {}
         int MessageBox(const MessageBoxRequest& request) override;
         std::string InputBox(const InputBoxRequest& request) override;
         std::optional<ui::OleColor> ChooseColor(ui::OleColor initial) override;
@@ -41,23 +54,23 @@ private:
 
     private:
         Dialogs& desktop_;
-        int& open_;
+        Count& open_;
     };
 
     class CountedSpellDialog final : public SpellDialog {
     public:
-        CountedSpellDialog(SpellDialog& desktop, int& open) : desktop_(desktop), open_(open) {}
+        CountedSpellDialog(SpellDialog& desktop, Count& open) : desktop_(desktop), open_(open) {}
         SpellAnswer Ask(const SpellQuestion& question, const std::function<void()>& help) override;
 
     private:
         SpellDialog& desktop_;
-        int& open_;
+        Count& open_;
     };
 
     // Its page setup, print and font dialogs count; its measures pass through.
     class CountedPrinter final : public Printer {
     public:
-        CountedPrinter(Printer& desktop, int& open) : desktop_(desktop), open_(open) {}
+        CountedPrinter(Printer& desktop, Count& open) : desktop_(desktop), open_(open) {}
         double TextWidth(const ui::Font& font, std::string_view text) const override;
         double LineHeight(const ui::Font& font) const override;
         bool Available() const override;
@@ -69,11 +82,11 @@ private:
 
     private:
         Printer& desktop_;
-        int& open_;
+        Count& open_;
     };
 
     Services desktop_;
-    int open_ = 0;
+    Count count_;
     CountedDialogs dialogs_;
     CountedSpellDialog spellDialog_;
     CountedPrinter printer_;

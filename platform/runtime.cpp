@@ -106,6 +106,7 @@ void Runtime::showModal(Form& form) {
     // screen would otherwise pick one on its own.
     if (form.isLoaded() && (!focus_ || &focus_->form() != &form)) setFocus(form);
     modal_.push_back(&form);
+    ++modalWindowsShown_;
     windows_.runModal(form);
     modal_.erase(std::remove(modal_.begin(), modal_.end(), &form), modal_.end());
     form.setModalFlag(false);

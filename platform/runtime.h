@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -70,6 +71,9 @@ public:
 
     ui::Form* activeForm() const { return active_; }
     const std::vector<ui::Form*>& loadedForms() const { return loaded_; }
+    // How many questions (message boxes, dialogs, modal windows) the program
+    // has asked so far: a key the user typed before one came up answers nothing.
+    std::uint64_t questionsAsked() const { return modalDialogs_.opened() + modalWindowsShown_; }
 
     // --- what the user does (front end or test driver)
     // A window of the program became the active one.
@@ -115,6 +119,7 @@ private:
     std::vector<ui::Form*> loaded_;
     // The modal windows open, the last over the others.
     std::vector<ui::Form*> modal_;
+    std::uint64_t modalWindowsShown_ = 0;
     ui::Form* active_ = nullptr;
     ui::Control* focus_ = nullptr;
     bool ended_ = false;

@@ -138,6 +138,10 @@ public:
     // current one. It is the current cell already; the program's own moves and
     // the arrow keys don't raise it.
     std::function<void(int row, int col)> onSelectCell;
+    // A grid whose program hears of each cell picked takes its entries
+    // through boxes beside it, where the program puts the keyboard: a
+    // character typed on a cell picks it, as Space does, and goes on there.
+    bool TakesEntriesThroughBoxes() const { return static_cast<bool>(onSelectCell); }
     // The user clicked a column header: before the rows move, and after.
     std::function<void(int col)> onBeforeSort;
     std::function<void(int col)> onAfterSort;

@@ -26,6 +26,7 @@
 #include "platform/qt/views/control_view.h"
 #include "platform/qt/views/keyboard_cell.h"
 #include "platform/qt/views/shown_entries.h"
+#include "platform/qt/views/wheel_held_combo_box.h"
 #include "platform/runtime.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_items.h"
@@ -35,9 +36,9 @@ namespace platform::qt {
 namespace {
 
 // A combo box whose list opens only when the program lets it.
-class DropDownBox final : public QComboBox {
+class DropDownBox final : public WheelHeldComboBox {
 public:
-    explicit DropDownBox(QWidget* parent) : QComboBox(parent) {
+    explicit DropDownBox(QWidget* parent) : WheelHeldComboBox(parent) {
         // Entries come from the program alone: Enter never adds the typed text.
         setInsertPolicy(QComboBox::NoInsert);
         KeepNameOfDropDown(*this);

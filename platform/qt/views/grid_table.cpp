@@ -4,7 +4,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyleHints>
+#include <QTimer>
 
 #include "platform/qt/views/keyboard_cell.h"
 
@@ -50,23 +52,49 @@ void GridTable::setBodyRowHeight(int pixels) {
     fitRowHeight();
 }
 
+bool GridTable::secondPressAt(QPoint at) const {
+    const QModelIndex cell = indexAt(at);
+    return cell.isValid() && cell == lastPressed_ && sinceLastPress_.isValid() &&
+           sinceLastPress_.elapsed() < QApplication::styleHints()->mouseDoubleClickInterval();
+}
+
 void GridTable::mousePressEvent(QMouseEvent* event) {
     forgetKeysStart();
-    QTableView::mousePressEvent(event);
-    const QModelIndex at = indexAt(event->position().toPoint());
-    if (event->button() != Qt::LeftButton || !at.isValid()) return;
+    const QPoint point = event->position().toPoint();
     // The second press of a double click is no press of its own: the
     // double click follows it.
-    const bool second = at == lastPressed_ && sinceLastPress_.isValid() &&
-                        sinceLastPress_.elapsed() < QApplication::styleHints()->mouseDoubleClickInterval();
+    const bool second = event->button() == Qt::LeftButton && secondPressAt(point);
+    // Whether this press gave the table the focus was settled before it
+    // arrived; a double click would still take it.
+    if (!second) restoreClickFocus();
+    QTableView::mousePressEvent(event);
+    const QModelIndex at = indexAt(point);
+    if (event->button() != Qt::LeftButton || !at.isValid()) return;
     lastPressed_ = at;
     sinceLastPress_.start();
-    if (!second && onPressed) onPressed(at);
+    if (second || !onPressed) return;
+    const QPointer<GridTable> alive(this);
+    onPressed(at);
+    if (alive && QApplication::focusWidget() != this) holdBackClickFocus();
+}
+
+void GridTable::holdBackClickFocus() {
+    if (!(focusPolicy() & Qt::ClickFocus)) return;
+    setFocusPolicy(static_cast<Qt::FocusPolicy>(focusPolicy() & ~Qt::ClickFocus));
+    clickFocusHeldBack_ = true;
+    QTimer::singleShot(QApplication::styleHints()->mouseDoubleClickInterval(), this, [this] { restoreClickFocus(); });
+}
+
+void GridTable::restoreClickFocus() {
+    if (!clickFocusHeldBack_) return;
+    clickFocusHeldBack_ = false;
+    setFocusPolicy(static_cast<Qt::FocusPolicy>(focusPolicy() | Qt::ClickFocus));
 }
 
 void GridTable::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
     sinceLastPress_.invalidate();
+    restoreClickFocus();
 }
 
 void GridTable::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QElapsedTimer>
 #include <QPersistentModelIndex>
+#include <QPoint>
 #include <QTableView>
 #include <functional>
 
@@ -30,6 +31,10 @@ public:
     // Pixels; 0 fits one line of the font.
     void setBodyRowHeight(int pixels);
 
+    // Whether a press at the viewport's point now would be the second press
+    // of a double click: on the cell pressed last, within the desktop's time.
+    bool secondPressAt(QPoint at) const;
+
     // The current cell is only where the keys start, chosen by nobody.
     bool atKeysStart() const { return keysStart_.isValid() && currentIndex() == keysStart_; }
     // The program chose a current cell: where the keys start is a choice now.
@@ -48,12 +53,19 @@ protected:
 
 private:
     void fitRowHeight();
+    // A press that handed the keyboard on (to the box its cell is typed in)
+    // may be the first of a double click, whose second press must not take
+    // it back: until then, or the double click's time passes, a click gives
+    // the table no focus.
+    void holdBackClickFocus();
+    void restoreClickFocus();
 
     int bodyRowHeight_ = 0;  // pixels; 0 fits one line of the font
 
     QPersistentModelIndex keysStart_;
     QPersistentModelIndex lastPressed_;
     QElapsedTimer sinceLastPress_;
+    bool clickFocusHeldBack_ = false;
 };
 
 }  // namespace platform::qt

@@ -6,8 +6,10 @@
 // header clicks go to the grid, a tip beside the scroll bar tells where a
 // drag of its box has got to, and an editable grid's cells are edited in
 // place (grid_cell_editor.h).
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QScrollBar>
@@ -96,22 +98,61 @@ public:
 private:
     GridTable& table() const { return static_cast<GridTable&>(widget()); }
 
+    bool pressTakesFocus(const QWidget& part, const QMouseEvent& press) const override {
+        return &part != table().viewport() || !table().secondPressAt(press.position().toPoint());
+    }
+
+    // A character typed, as it starts an entry: no Space, which is the keyboard's press.
+    static bool TypesCharacter(const QKeyEvent& key) {
+        const QString text = key.text();
+        return ((key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier) && text.size() == 1 &&
+               text[0].isPrint() && !text[0].isSpace();
+    }
+
     // F2 or Enter on an editable cell opens its editor; so does a typed
-    // character, which the editor starts with. Space stays the keyboard's press.
+    // character, which the editor starts with. On a grid that takes its
+    // entries through boxes, a typed character picks the cell and goes on to
+    // its box. Space stays the keyboard's press.
     bool editKey(const QModelIndex& at, const QKeyEvent& key) {
-        if (!grid_.CellEditable(at.row() + 1, at.column())) return false;
+        if (!grid_.CellEditable(at.row() + 1, at.column())) {
+            if (!grid_.TakesEntriesThroughBoxes() || !TypesCharacter(key)) return false;
+            chooseAndTypeOn(at, key);
+            return true;
+        }
         const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
         const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
         if (modifiers == Qt::NoModifier && (enter || key.key() == Qt::Key_F2)) {
             editor_->begin(at);
             return true;
         }
-        const QString text = key.text();
-        if ((modifiers & ~Qt::ShiftModifier) != Qt::NoModifier || text.size() != 1 || !text[0].isPrint() ||
-            text[0].isSpace())
-            return false;
-        editor_->begin(at, text);
+        if (!TypesCharacter(key)) return false;
+        editor_->begin(at, key.text());
         return true;
+    }
+
+    // The cell picked as Space picks it; the character goes on to the
+    // control the program gave the keyboard to, as its first. Where the
+    // program asked something first (the cell wants an item before an
+    // amount), the character was typed before the question: it answers
+    // nothing and goes nowhere.
+    void chooseAndTypeOn(const QModelIndex& at, const QKeyEvent& key) {
+        Runtime* host = runtime();
+        if (!host) return;
+        const auto asked = host->questionsAsked();
+        bool alive = false;
+        report([&] { grid_.userChoseCellByKey(at.row() + 1, at.column()); },
+               [&] {
+                   alive = true;
+                   show();
+               });
+        QWidget* now = QApplication::focusWidget();
+        if (!alive || !runtime() || host->questionsAsked() != asked || !now || now == &widget() ||
+            now->window() != widget().window())
+            return;
+        QKeyEvent again(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                        key.nativeModifiers(), key.text(), key.isAutoRepeat(), static_cast<quint16>(key.count()),
+                        key.device());
+        QCoreApplication::sendEvent(now, &again);
     }
 
     void applyItems() override { showSoon(); }

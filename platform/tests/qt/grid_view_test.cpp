@@ -144,6 +144,11 @@ TEST_F(GridViewTest, TheKeyboardChoosesAndOpensARowAndTabLeavesTheGrid) {
     ASSERT_EQ(runtime.focusedControl(), grid);
     EXPECT_EQ(grid->Row(), 0) << "entering the grid chooses no row";
     EXPECT_TRUE(table()->selectionModel()->selectedIndexes().isEmpty());
+    // Where the keys start is no row anybody chose: Enter and Space open and choose none.
+    QTest::keyClick(table(), Qt::Key_Return);
+    QTest::keyClick(table(), Qt::Key_Space);
+    EXPECT_EQ(form->log, Log{"GotFocus @0,0"});
+    EXPECT_EQ(grid->Row(), 0);
     QTest::keyClick(table(), Qt::Key_Down);  // the first row
     QTest::keyClick(table(), Qt::Key_Down);
     QTest::keyClick(table(), Qt::Key_Return);
@@ -239,6 +244,48 @@ TEST_F(GridViewTest, APressOrSpaceSelectsACellButTheArrowKeysOnlyMoveThere) {
     QCoreApplication::processEvents();
     EXPECT_EQ(table()->selectionModel()->selectedIndexes().size(), 1) << "the cell alone shows selected";
     EXPECT_EQ(table()->selectionModel()->selectedIndexes()[0], table()->model()->index(1, 0));
+}
+
+// A grid that takes its entries through a box beside it: a character typed
+// on a cell picks it, and goes on to the box the program gave the keyboard
+// to, through the box's own key handling. Typed on a cell whose pick asks a
+// question first, it was typed before the question and goes nowhere.
+TEST_F(GridViewTest, ACharacterTypedOnACellGoesOnToTheBoxItsPickArms) {
+    fill(5);
+    grid->setSelectionMode(ui::GridSelection::Cell);
+    grid->onSelectCell = [this](int row, int col) {
+        form->log.push_back("SelectCell " + std::to_string(row) + "," + std::to_string(col));
+        if (row == 3) {
+            WhenTheDialogOpens([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
+            runtime.services().dialogs.MessageBox(
+                {"Pick", "Row 3 takes no entry.", MsgIcon::Information, MsgButtons::OK, 1});
+            // The desktop makes the window active again before the box is armed.
+            window()->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window()));
+        }
+        form->shelf->SetFocus();
+    };
+    form->shelf->setText("");
+    form->shelf->onKeyPress = [this](int& key) { form->log.push_back("txtShelf.KeyPress " + std::to_string(key)); };
+    showWithFocusIn(*grid);
+    QCoreApplication::processEvents();
+    QTest::keyClick(table(), Qt::Key_Down);
+    form->log.clear();
+    QTest::keyClicks(table(), "a");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->log, (Log{"SelectCell 1,0", "Click @1,0", "txtShelf.KeyPress 97", "txtShelf.Change a"}));
+    EXPECT_EQ(form->shelf->Text(), "a");
+
+    grid->SetFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(table(), Qt::Key_Down);
+    QTest::keyClick(table(), Qt::Key_Down);
+    form->log.clear();
+    QTest::keyClicks(table(), "b");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->log, (Log{"SelectCell 3,0", "Click @3,0"}));
+    EXPECT_EQ(runtime.focusedControl(), form->shelf);
+    EXPECT_EQ(form->shelf->Text(), "a") << "the key typed before the question went nowhere";
 }
 
 TEST_F(GridViewTest, CellColoursAndAHeaderOfSeveralLinesShow) {

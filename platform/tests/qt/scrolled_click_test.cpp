@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "sample_window.h"
 
@@ -114,6 +116,87 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfView, ScrolledClickTest, ::testing::Values(
             return box->view()->isVisible() ? box->view() : nullptr;
         },
         [](T& t) { return t.kind->ListIndex(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// One notch of the wheel towards the user over the middle of a widget;
+// true when the widget took it, false when it left it to what lies round it.
+bool WheelTaken(QWidget& widget) {
+    const QPoint at = widget.rect().center();
+    QWheelEvent wheel(QPointF(at), QPointF(widget.mapToGlobal(at)), QPoint(),
+                      QPoint(0, -QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(&widget, &wheel);
+    QApplication::processEvents();
+    return wheel.isAccepted();
+}
+
+class ClosedDropDownWheelTest;
+
+// A kind of drop-down, closed, its third entry chosen where it has one.
+struct ClosedDropDown {
+    const char* name;
+    const char* widget;
+    std::function<int(ClosedDropDownWheelTest&)> chosen;
+    // Has more than one entry: the test machine may list one drive only.
+    bool hasNext;
+};
+
+void PrintTo(const ClosedDropDown& box, std::ostream* out) { *out << box.name; }
+
+// A closed drop-down turns with the wheel only while it holds the keyboard:
+// the wheel passing over it on the way down a window chooses nothing and
+// goes on to what lies round it.
+class ClosedDropDownWheelTest : public QtFormTest, public ::testing::WithParamInterface<ClosedDropDown> {
+public:
+    ClosedDropDownWheelTest() {
+        form->panel->setVisible(false);
+        form->kinds->setVisible(false);
+        list = &form->add<ui::ComboBox>("cboList");
+        list->setStyle(ui::ComboStyle::DropDownList);
+        list->Move(240, 600, 2160, 330);
+        typed = &form->add<ui::ComboBox>("cboTyped");
+        typed->setStyle(ui::ComboStyle::DropDownCombo);
+        typed->Move(240, 1080, 2160, 330);
+        for (ui::ComboBox* box : {list, typed}) {
+            for (const char* entry : {"Breads", "Cakes", "Desserts", "Dips", "Drinks"}) box->AddItem(entry);
+            box->setListIndex(2);
+            box->onClick = [this, box] { form->log.push_back(box->name() + ".Click"); };
+        }
+        drive = &form->add<ui::DriveListBox>("Drive1");
+        drive->Move(240, 1560, 2160, 330);
+        drive->onChange = [this] { form->log.push_back("Drive1.Change"); };
+    }
+
+    ui::ComboBox* list;
+    ui::ComboBox* typed;
+    ui::DriveListBox* drive;
+};
+
+TEST_P(ClosedDropDownWheelTest, TurnsOnlyWhileItHoldsTheKeyboard) {
+    showWithFocusIn(*form->shelf);
+    QWidget* box = widget(GetParam().widget);
+    ASSERT_NE(box, nullptr);
+    const int before = GetParam().chosen(*this);
+    EXPECT_FALSE(WheelTaken(*box)) << "the wheel goes on to what lies round the box";
+    EXPECT_EQ(GetParam().chosen(*this), before);
+    EXPECT_EQ(form->log, std::vector<std::string>{});
+
+    // Holding the keyboard, it turns as a drop-down does.
+    if (!GetParam().hasNext) return;
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(WheelTaken(*box));
+    EXPECT_EQ(GetParam().chosen(*this), before + 1);
+}
+
+using W = ClosedDropDownWheelTest;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(EachKindOfDropDown, ClosedDropDownWheelTest, ::testing::Values(
+    ClosedDropDown{"DropDownList", "cboList", [](W& t) { return t.list->ListIndex(); }, true},
+    ClosedDropDown{"DropDownCombo", "cboTyped", [](W& t) { return t.typed->ListIndex(); }, true},
+    ClosedDropDown{"DriveList", "Drive1", [](W& t) { return t.drive->ListIndex(); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

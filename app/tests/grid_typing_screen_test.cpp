@@ -1,0 +1,193 @@
+// A cell of a grid that takes its entries through a box beside it, opened
+// by a double click or reached by the arrow keys, takes every key typed
+// after it, the first included: the typing lands in that cell alone, in both
+// display modes, and the file saved holds it there.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/tests/message_boxes.h"
+#include "app/tests/program_on_screen.h"
+#include "app/tests/visible_part.h"
+#include "food_storage/storage_window.h"
+#include "food_storage/store/storage_files.h"
+#include "platform/basic/text.h"
+#include "platform/testing/test_folder.h"
+#include "platform/tests/qt/real_input.h"
+#include "shell/startfrm.h"
+#include "shopping/shoplist.h"
+#include "shopping/store/list_file_name.h"
+
+namespace {
+
+using app_testing::PressWhereTheKeyboardIs;
+using app_testing::TypeWhereTheKeyboardIs;
+
+enum class Window { ShoppingList, EmergencyStorage };
+enum class Way { DoubleClick, Keys };
+
+struct TypedCell {
+    const char* name;
+    Window window;
+    int row;  // the grid's row, 1 the first under the headings
+    int col;
+    const char* typed;
+    const char* shown;  // the cell's text after Enter
+};
+
+void PrintTo(const TypedCell& cell, std::ostream* out) { *out << cell.name; }
+
+// The shopping list holds Eggs, Milk and Bread; the emergency table three
+// titled rows under its first heading.
+const char* const ShoppingItems[] = {"Eggs", "Milk", "Bread"};
+const char* const StorageTitles[] = {"Wheat", "Rice", "Salt"};
+
+// clang-format off
+const TypedCell Cells[] = {
+    {"ShoppingAmount", Window::ShoppingList, 2, 1, "2 gals", "2 gals"},
+    {"ShoppingItem", Window::ShoppingList, 1, 0, "Brown eggs", "  Brown eggs"},
+    {"StorageTitleOfTwoWords", Window::EmergencyStorage, 3, 0, "Canned beans", "Canned beans"},
+    {"StorageTitleOfOneWord", Window::EmergencyStorage, 5, 0, "Flour", "Flour"},
+    {"StorageAmountPerPerson", Window::EmergencyStorage, 2, 2, "3 cases", "3 cases"},
+    {"StorageAmountAdded", Window::EmergencyStorage, 4, 6, "12", "12"},
+};
+// clang-format on
+
+class GridTypingOnScreen : public app_testing::ProgramOnScreen {
+protected:
+    GridTypingOnScreen() {
+        basic::testing::WriteBytes(folder / "LISTNAME.Fil", "\"Milk\"\r\n\"Eggs\"\r\n");
+        food_storage::StorageTable table;
+        for (int row = 2; row <= 4; ++row) table.Cell(row, 0) = StorageTitles[row - 2];
+        basic::testing::WriteBytes(folder / std::string(food_storage::FileNamesOf(kind).table),
+                                   food_storage::EncodeStorageTable(kind, table));
+        shopping::RegisterShoppingList(app);
+        food_storage::RegisterFoodStorage(app);
+    }
+
+    // The cell opened as the row says: by a double click where it shows, or
+    // by Tab into the grid and the arrows to it.
+    void openCell(QWidget& window, QTableView& grid, const TypedCell& cell, Way way) {
+        const QModelIndex at = grid.model()->index(cell.row - 1, cell.col);
+        if (way == Way::DoubleClick) {
+            grid.scrollTo(at);
+            platform::qt::testing::DoubleClick(grid.viewport(), grid.visualRect(at).center());
+            QApplication::processEvents();
+            EXPECT_NE(QApplication::focusWidget(), &grid) << "the keyboard stays in the box the first click gave it to";
+            QApplication::processEvents();
+            return;
+        }
+        for (int press = 0; press < 80 && QApplication::focusWidget() != &grid; ++press)
+            PressWhereTheKeyboardIs(window, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), &grid);
+        PressWhereTheKeyboardIs(window, Qt::Key_Home, Qt::ControlModifier);
+        for (int r = 1; r < cell.row; ++r) PressWhereTheKeyboardIs(window, Qt::Key_Down);
+        for (int c = 0; c < cell.col; ++c) PressWhereTheKeyboardIs(window, Qt::Key_Right);
+        ASSERT_EQ(grid.currentIndex(), at) << "the arrows reached the cell";
+    }
+
+    static constexpr auto kind = food_storage::StorageKind::Emergency;
+};
+
+class TypingOnAGridCell : public GridTypingOnScreen,
+                          public ::testing::WithParamInterface<std::tuple<TypedCell, Way, bool>> {};
+
+TEST_P(TypingOnAGridCell, TakesEveryKeyTypedIntoThatCellAlone) {
+    const auto& [cell, way, smaller] = GetParam();
+    if (smaller) {
+        ASSERT_TRUE(chooseSmallerDisplay());
+    }
+    ui::Form* form = nullptr;
+    ui::Grid* model = nullptr;
+    std::function<std::string(int, int)> saved;
+    if (cell.window == Window::ShoppingList) {
+        auto* list = openFromStartMenu<shopping::Shoplist>(&shell::Startfrm::mRS);
+        ASSERT_NE(list, nullptr);
+        list->AddSelections({{"Eggs", ""}, {"Milk", ""}, {"Bread", ""}}, false);
+        form = list;
+        model = list->Grid1;
+        saved = [this, list](int row, int col) {
+            const auto date = shopping::ParseDateBoxText(list->Text1[shopping::Shoplist::DateBox]->Text());
+            const std::string bytes =
+                basic::testing::ReadBytes(folder / shopping::ListFileName(date.value()).value_or(""));
+            // Item and amount on lines of their own, quoted, row after row.
+            std::vector<std::string> lines;
+            for (std::size_t at = 0; at < bytes.size();) {
+                const std::size_t end = bytes.find("\r\n", at);
+                lines.push_back(bytes.substr(at + 1, end - at - 2));
+                at = end + 2;
+            }
+            const std::size_t line = static_cast<std::size_t>((row - 1) * 2 + col);
+            return line < lines.size() ? lines[line] : std::string("(not saved)");
+        };
+    } else {
+        auto* storage = openFromStartMenu<food_storage::Form24>(&shell::Startfrm::mREmerg);
+        ASSERT_NE(storage, nullptr);
+        form = storage;
+        model = storage->Grid1;
+        saved = [this](int row, int col) {
+            return food_storage::LoadStorage(basic::ProgramFolder(folder.path()), kind).table.Cell(row, col);
+        };
+    }
+    QWidget& window = *windows.windowOf(*form);
+    auto* grid = window.findChild<QTableView*>(QString::fromStdString(model->name()));
+    ASSERT_NE(grid, nullptr);
+    std::vector<std::vector<std::string>> before;
+    for (int row = 1; row <= 6; ++row) {
+        before.emplace_back();
+        for (int col = 0; col < model->Cols(); ++col) before.back().push_back(model->TextMatrix(row, col));
+    }
+
+    openCell(window, *grid, cell, way);
+    TypeWhereTheKeyboardIs(window, cell.typed);
+    PressWhereTheKeyboardIs(window, Qt::Key_Return);
+
+    EXPECT_EQ(model->TextMatrix(cell.row, cell.col), cell.shown);
+    for (int row = 1; row <= 6; ++row) {
+        if (row == cell.row) continue;
+        for (int col = 0; col < model->Cols(); ++col)
+            EXPECT_EQ(model->TextMatrix(row, col),
+                      before[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)])
+                << "row " << row << " column " << col << " stays as it was";
+    }
+    const char* save = cell.window == Window::ShoppingList ? "Command1(5)" : "Command6";
+    ASSERT_TRUE(app_testing::ClickWhereItShows(window, *window.findChild<QWidget*>(save)));
+    EXPECT_EQ(saved(cell.row, cell.col), cell.window == Window::ShoppingList ? cell.shown : cell.typed)
+        << "the file saved holds the cell as it shows";
+}
+
+// A key typed on a cell whose choice asks something first (an amount for a
+// row without an item) was typed before the question: it answers nothing
+// and lands in no box.
+TEST_F(GridTypingOnScreen, AKeyTypedBeforeAQuestionLandsNowhere) {
+    auto* list = openFromStartMenu<shopping::Shoplist>(&shell::Startfrm::mRS);
+    ASSERT_NE(list, nullptr);
+    list->AddSelections({{"Eggs", ""}}, false);
+    QWidget& window = *windows.windowOf(*list);
+    auto* grid = window.findChild<QTableView*>("Grid1");
+    openCell(window, *grid, {"EmptyRowAmount", Window::ShoppingList, 3, 1, "2", ""}, Way::Keys);
+    const app_testing::MessageBoxAnswers answers;
+    TypeWhereTheKeyboardIs(window, "2");
+    EXPECT_EQ(answers.texts(), QStringList{"Please, enter an Item before any Amounts."});
+    EXPECT_EQ(runtime.focusedControl(), list->Text1[shopping::Shoplist::ItemBox]);
+    EXPECT_EQ(list->Text1[shopping::Shoplist::ItemBox]->Text(), "");
+    EXPECT_EQ(list->Text1[shopping::Shoplist::AmountBox]->Text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachGridCell, TypingOnAGridCell,
+                         ::testing::Combine(::testing::ValuesIn(Cells), ::testing::Values(Way::DoubleClick, Way::Keys),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Way::DoubleClick ? "DoubleClicked" : "ByKeys") +
+                                    (std::get<2>(info.param) ? "Smaller" : "FullScreen");
+                         });
+
+}  // namespace
