@@ -538,6 +538,10 @@ TEST_F(DamagedBackupRestoreTest, ACookbookCopyTheRecordOrIndexReaderWouldCallDam
              "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: it is longer than the records a backup "
              "writes in it!",
              false},
+            {"its next disk impossible", [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(62, 1, "7")); },
+             "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: its third record holds what a backup "
+             "never writes there!",
+             false},
             {"whole on two disks", {}, "", true, 2},
             {"random bytes in disk 2's copy",
              [&] { spoil("Recipe2.bk2", RandomBytes(onDisk("Recipe2.bk2", 2).size(), 7), 2); },
@@ -559,8 +563,7 @@ TEST_F(DamagedBackupRestoreTest, ACookbookCopyTheRecordOrIndexReaderWouldCallDam
              "never writes there!",
              true, 2},
             // Not one disk's fault: the records end on the last.
-            {"its lists naming a record past the last disk's",
-             [&] { spoil("Appenfil.db2", testing::IndexBytes(13)); },
+            {"its lists naming a record past the last disk's", [&] { spoil("Appenfil.db2", testing::IndexBytes(13)); },
              "Recipe2.bk2 on Backup Disk #2 cannot be restored: it ends before the last record that its lists name, "
              "so it is damaged!",
              true, 2},
