@@ -66,11 +66,9 @@ Prompt InsertRestoreDiskPrompt(int disk) {
             Buttons::OkCancel, Answer::Ok};
 }
 
-Prompt OtherBackupDiskPrompt(int disk) {
-    const std::string number = std::to_string(disk);
+Prompt OtherBackupDiskPrompt(int disk, std::string_view why) {
     return {"Restore Function",
-            Lines({"This Backup Disk #" + number + " was made by another backup than Backup Disk #1!",
-                   "Please insert Backup Disk #" + number + " of the same backup."}),
+            Lines({why, "Please insert Backup Disk #" + std::to_string(disk) + " of the same backup."}),
             Icon::Information, Buttons::Ok, Answer::Ok};
 }
 

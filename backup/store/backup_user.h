@@ -48,9 +48,9 @@ Prompt BackupConfirmation(std::string_view familyWord, std::string_view path);
 Prompt DeleteFilesQuestion(std::string_view what);
 // "Please insert Backup Disk #" and the disk, titled "Restore Function".
 Prompt InsertRestoreDiskPrompt(int disk);
-// The disk in the drive has the number asked for, but is of another backup
-// than the first disk.
-Prompt OtherBackupDiskPrompt(int disk);
+// The disk in the drive has the number asked for, but cannot be told to be
+// of the first disk's backup: why, then the request for the right one.
+Prompt OtherBackupDiskPrompt(int disk, std::string_view why);
 // A failure that ended a step, named: title "Disk Error", critical icon.
 Prompt FailurePrompt(std::string_view text);
 

@@ -4,6 +4,7 @@
 
 #include "backup/store/cookbook_backup.h"
 #include "backup/store/disk_info.h"
+#include "backup/store/next_disk.h"
 #include "backup/store/restore_commit.h"
 #include "backup/store/set_mark.h"
 #include "backup/store/target_folder.h"
@@ -25,13 +26,12 @@ namespace {
 // cookbook, the older one (cookbook 1 only) names each disk's copy after
 // the disk and wrote 15-byte information records.
 struct SetFormat {
-    int recordLength = DiskInfoRecordLength;
+    DiskInfoLayout layout;
     std::string infoName;
     std::string markName;    // "" for the older format, which has none
     std::string copyPrefix;  // followed by the cookbook or the disk number
     bool copyNamedByDisk = false;
-    bool hasTotal = true;    // record 5 of disk 1 holds the number of records
-    int infoRecords = DiskInfoRecords;  // the records each disk's information file holds at least
+    bool hasTotal = true;  // record 5 of disk 1 holds the number of records
 
     std::string CopyName(int cookbook, long disk) const {
         return copyPrefix + std::to_string(copyNamedByDisk ? disk : cookbook);
@@ -43,20 +43,26 @@ struct SetFormat {
 
 struct DiskRead {
     std::string tag;
+    std::string numberRecord;
     long number = 0;
     long next = 0;
     long count = 0;
     long total = 0;
-    bool cut = false;
+    std::optional<std::string> lengthProblem;  // named as the disk asked for
 };
 
-std::optional<DiskRead> ReadDisk(const std::filesystem::path& source, const SetFormat& format) {
+// The information file of the disk in the drive, taken for disk asked.
+std::optional<DiskRead> ReadDisk(const std::filesystem::path& source, const SetFormat& format, long asked) {
     const auto file = basic::ProgramFolder(source).Resolve(format.infoName);
-    const auto info = ReadDiskInfo(file, format.recordLength);
+    const auto info = ReadDiskInfo(file, format.layout.recordLength);
     if (!info) return std::nullopt;
-    return DiskRead{basic::LTrim((*info)[0]), DiskInfoNumber((*info)[1]), DiskInfoNumber((*info)[2]),
-                    DiskInfoNumber((*info)[3]), DiskInfoNumber((*info)[4]),
-                    DiskInfoCut(file, format.infoRecords, format.recordLength)};
+    return DiskRead{basic::LTrim((*info)[0]),
+                    (*info)[1],
+                    DiskInfoNumber((*info)[1]),
+                    DiskInfoNumber((*info)[2]),
+                    DiskInfoNumber((*info)[3]),
+                    DiskInfoNumber((*info)[4]),
+                    DiskInfoLengthProblem(file, format.layout, format.infoName, asked)};
 }
 
 Outcome NothingChanged(BackupUser& user, const std::string& text) {
@@ -100,10 +106,10 @@ basic::CopyOutcome StageRecords(const std::filesystem::path& copyFile, long coun
 
 Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::filesystem::path& source,
                    BackupUser& user, const SetFormat& format, DiskFiles& files) {
-    auto disk = ReadDisk(source, format);
+    auto disk = ReadDisk(source, format, 1);
     const SetMark firstMark = format.Mark(source);
-    // A cut information file is named as cut, not taken for no backup.
-    if (disk && disk->cut) return NothingChanged(user, DiskInfoCutText(format.infoName, 1));
+    // A cut or over-long information file is named as such, not taken for no backup.
+    if (disk && disk->lengthProblem) return NothingChanged(user, *disk->lengthProblem);
     if (!disk || disk->tag != "Recipe" || disk->number != 1) {
         user.Ask({"Disk Error",
                   Lines({"Unable to find Backup Disk #1 or Backup files!",
@@ -111,6 +117,7 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
                   Icon::Critical, Buttons::Ok, Answer::Ok});
         return {Result::NotFound, ""};
     }
+    if (!IsNextDisk(1, disk->next)) return NothingChanged(user, DiskInfoRecordDamagedText(format.infoName, 1, 3));
     if (user.Ask(DeleteFilesQuestion("Recipe")) != Answer::Yes) return {Result::Declined, NothingRestored};
     user.Status("Restoring Recipe Files");
 
@@ -149,6 +156,14 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
     const long total = format.hasTotal ? disk->total : -1;
     long expected = disk->next;
     long restored = 0;
+    std::vector<DiskPart> dataFrom;  // the disks' copies the data file is made of
+    const auto offered = [&]() -> std::optional<OfferedDisk> {
+        disk = ReadDisk(source, format, expected);
+        if (!disk) return std::nullopt;
+        return OfferedDisk{OfferedDiskDamage(disk->lengthProblem, disk->tag == "Recipe", disk->numberRecord, disk->next,
+                                             format.infoName, expected),
+                           disk->number};
+    };
     for (;;) {
         const std::string copyName = format.CopyName(cookbook, disk->number);
         const auto copyFile = basic::ProgramFolder(source).Resolve(copyName);
@@ -163,19 +178,13 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
                                             copyName + " on Backup Disk #" + std::to_string(disk->number) + "!");
         }
         restored += disk->count;
+        dataFrom.push_back(
+            {copyName, disk->number, static_cast<std::uintmax_t>(restored) * recipes::RecipeRecordLength});
         if (disk->number == disk->next) break;
-        // The next disk of the set, asked for until it is in the drive.
-        for (;;) {
-            if (user.Ask(InsertRestoreDiskPrompt(static_cast<int>(expected))) != Answer::Ok) {
-                user.Progress(0, 0);
-                return {Result::Cancelled, NothingRestored};
-            }
-            disk = ReadDisk(source, format);
-            if (!disk || disk->tag != "Recipe" || disk->number != expected) continue;
-            if (disk->cut) return NothingChanged(user, DiskInfoCutText(format.infoName, expected));
-            if (SameSet(firstMark, format.Mark(source))) break;
-            user.Ask(OtherBackupDiskPrompt(static_cast<int>(expected)));
-        }
+        if (auto ended = AskForNextDisk(
+                user, expected, firstMark, format.markName, offered, [&] { return format.Mark(source); },
+                [&](const std::string& why) { return NothingChanged(user, why); }))
+            return *ended;
         expected = disk->next;
     }
     if (!staged->Finish()) return NothingChanged(user, UnableToWriteInProgram(dataName, staged->error()));
@@ -186,13 +195,10 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
     // A journal of an unfinished change belongs to the old data file: it
     // goes with it, and comes back with it when the old set does.
     const auto journal = recipes::JournalPathFor(folder.Resolve(dataName)).filename();
-    // The copies the data file was made of: one name on every disk, or one a disk.
-    std::string dataCopies = format.CopyName(cookbook, 1);
-    if (format.copyNamedByDisk && disk->number != 1) dataCopies += " to " + format.CopyName(cookbook, disk->number);
     std::vector<StagedFile> moves;
-    for (const auto& name : names) moves.push_back({name, name, name, IndexFileReader()});
+    for (const auto& name : names) moves.push_back({name, name, {{name, 1}}, IndexFileReader()});
     // Read after the index files, whose entries it is read with.
-    moves.push_back({dataName, dataName, dataCopies, CookbookDataReader(cookbook)});
+    moves.push_back({dataName, dataName, dataFrom, CookbookDataReader(cookbook)});
     user.Progress(0, 0);
     const Committed committed = staging.Commit(moves, {basic::TextFromPath(journal)});
     if (committed.refused) return NothingChanged(user, *committed.refused);
@@ -217,16 +223,19 @@ Outcome RestoreCookbook(const basic::ProgramFolder& folder, int cookbook, const 
     current.markName = CookbookSetMarkName(cookbook);
     current.copyPrefix = "Recipe2.bk";
     if (cookbook == 1) {
-        // A set without the format mark is of the older format.
-        const auto info = ReadDiskInfo(basic::ProgramFolder(source).Resolve(current.infoName));
-        if (!info || basic::Trim((*info)[5]) != FormatMark) {
+        // A set without the format mark is of the older format; but a file
+        // longer than an older one can be is a current one that lost its
+        // mark, and is named as the current format's.
+        const auto file = basic::ProgramFolder(source).Resolve(current.infoName);
+        const auto info = ReadDiskInfo(file);
+        const auto olderMost = static_cast<std::uintmax_t>(OldDiskInfoLayout.most * OldDiskInfoLayout.recordLength);
+        if (!info || (basic::Trim((*info)[5]) != FormatMark && basic::FileLen(file) <= olderMost)) {
             SetFormat older;
-            older.recordLength = OldDiskInfoRecordLength;
+            older.layout = OldDiskInfoLayout;
             older.infoName = current.infoName;
             older.copyPrefix = "Recipe2.bk";
             older.copyNamedByDisk = true;
             older.hasTotal = false;
-            older.infoRecords = 4;  // the records the restore reads
             return RestoreSet(folder, cookbook, source, user, older, disk);
         }
     }

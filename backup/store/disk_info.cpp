@@ -1,8 +1,11 @@
 #include "backup/store/disk_info.h"
 
+#include <algorithm>
+
 #include "platform/basic/file_commands.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/records.h"
+#include "platform/basic/text.h"
 
 namespace backup {
 
@@ -33,16 +36,34 @@ std::optional<DiskInfo> ReadDiskInfo(const std::filesystem::path& file, int reco
     return info;
 }
 
-bool DiskInfoCut(const std::filesystem::path& file, int records, int recordLength) {
+std::optional<std::string> DiskInfoLengthProblem(const std::filesystem::path& file, const DiskInfoLayout& layout,
+                                                 const std::string& name, long disk) {
     const auto length = basic::FileLen(file);
-    const auto record = static_cast<std::uintmax_t>(recordLength);
-    return length && (*length < static_cast<std::uintmax_t>(records) * record || *length % record != 0);
+    if (!length) return std::nullopt;
+    const auto record = static_cast<std::uintmax_t>(layout.recordLength);
+    const std::string named = "The information file " + name + " on Backup Disk #" + std::to_string(disk);
+    if (*length > static_cast<std::uintmax_t>(layout.most) * record)
+        return named + " is damaged: it is longer than the records a backup writes in it!";
+    if (*length < static_cast<std::uintmax_t>(layout.least) * record || *length % record != 0)
+        return named + " is cut short: it ends part way through the records a backup writes in it, so it is damaged!";
+    return std::nullopt;
 }
 
-std::string DiskInfoCutText(const std::string& name, long disk) {
-    return "The information file " + name + " on Backup Disk #" + std::to_string(disk) +
-           " is cut short: it ends part way through the records a backup writes in it, so it is damaged!";
+std::string DiskInfoRecordDamagedText(const std::string& name, long disk, int record) {
+    static const char* const ordinals[DiskInfoRecords] = {"first", "second", "third", "fourth", "fifth", "sixth"};
+    return "The information file " + name + " on Backup Disk #" + std::to_string(disk) + " is damaged: its " +
+           ordinals[std::clamp(record, 1, DiskInfoRecords) - 1] + " record holds what a backup never writes there!";
 }
+
+bool IsDiskNumber(const std::string& record) {
+    const std::string digits = basic::Trim(record);
+    if (digits.empty() || digits.size() > 9) return false;
+    for (const char c : digits)
+        if (c < '0' || c > '9') return false;
+    return std::stol(digits) >= 1;
+}
+
+bool IsNextDisk(long disk, long next) { return next == disk || next == disk + 1; }
 
 std::optional<std::string> CopyLengthProblem(const std::filesystem::path& copyFile, long count, int recordLength,
                                              const std::string& name, long disk) {

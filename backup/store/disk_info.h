@@ -26,13 +26,34 @@ std::string EncodeDiskInfo(const DiskInfo& info, int recordLength = DiskInfoReco
 // are "". Nothing is ever created.
 std::optional<DiskInfo> ReadDiskInfo(const std::filesystem::path& file, int recordLength = DiskInfoRecordLength);
 
-// Whether the file at the backup path ends before the first records of
-// recordLength that a backup writes in it, or part way through a record: it
-// was cut short. A missing file is not cut.
-bool DiskInfoCut(const std::filesystem::path& file, int records, int recordLength = DiskInfoRecordLength);
+// The records a backup writes in a family's information file.
+struct DiskInfoLayout {
+    int recordLength = DiskInfoRecordLength;
+    int least = DiskInfoRecords;  // a file ending before them was cut short
+    int most = DiskInfoRecords;   // one running past them is no file a backup wrote
+};
+// The older cookbook backups wrote 15-byte records, no more of them than the
+// current ones write; the restore reads four.
+inline constexpr DiskInfoLayout OldDiskInfoLayout{OldDiskInfoRecordLength, 4, DiskInfoRecords};
 
-// The refusal of a cut information file, naming it and its disk.
-std::string DiskInfoCutText(const std::string& name, long disk);
+// Why the file at the backup path is not as long as a backup writes it,
+// naming it and its disk: it ends before the least records or part way
+// through one (cut short), or runs past the most (damaged). Nothing when it
+// is, or when there is no such file.
+std::optional<std::string> DiskInfoLengthProblem(const std::filesystem::path& file, const DiskInfoLayout& layout,
+                                                 const std::string& name, long disk);
+
+// The refusal of an information file holding what a backup never writes
+// there, naming it, its disk and the record (1 to 6).
+std::string DiskInfoRecordDamagedText(const std::string& name, long disk, int record);
+
+// Whether a record holds a disk's number as a backup writes it: digits,
+// blanks around them allowed, from 1 on.
+bool IsDiskNumber(const std::string& record);
+
+// Whether record 3 of disk's information file can follow it: the disk
+// itself (the last) or the one after.
+bool IsNextDisk(long disk, long next);
 
 // Why a disk's copy file does not hold the count records of recordLength its
 // information file names, naming it and its disk: it ends before them (cut

@@ -67,6 +67,25 @@ bool SameSet(const SetMark& first, const SetMark& later) {
     return first.kind != SetMark::Kind::Unreadable && first == later;
 }
 
+std::optional<std::string> WhyNotSameSet(const SetMark& first, const SetMark& later, const std::string& markName,
+                                         long disk) {
+    if (SameSet(first, later)) return std::nullopt;
+    const std::string number = "Backup Disk #" + std::to_string(disk);
+    const std::string notTold = ", so it cannot be told to be of the same backup as Backup Disk #1!";
+    if (later.kind == SetMark::Kind::Unreadable)
+        return "The set mark " + markName + " on this " + number + " is damaged" + notTold;
+    if (first.kind == SetMark::Kind::None)
+        return "This " + number + " carries a set mark, " + markName + ", which Backup Disk #1 lacks" + notTold;
+    if (later.kind == SetMark::Kind::None)
+        return "The set mark " + markName + " is missing from this " + number + notTold;
+    return "This " + number + " was made by another backup than Backup Disk #1!";
+}
+
+std::string FirstSetMarkDamagedText(const std::string& markName, long disk) {
+    return "The set mark " + markName + " on Backup Disk #1 is damaged, so no Backup Disk #" + std::to_string(disk) +
+           " can be told to be of the same backup!";
+}
+
 bool WriteSetMark(DiskFiles& disk, const std::filesystem::path& folder, const std::string& name, const SetMark& mark) {
     // A mark of another spelling would stand beside the new one.
     disk.Remove(basic::ProgramFolder(folder).Resolve(name));

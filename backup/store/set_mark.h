@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,18 @@ SetMark ReadSetMark(const std::filesystem::path& folder, const std::string& name
 // Whether a later disk continues the set whose first disk carries first:
 // both without a mark, or the same mark. An unreadable mark continues nothing.
 bool SameSet(const SetMark& first, const SetMark& later);
+
+// Why a later disk, the disk-th, does not continue the set whose first disk
+// carries first, in the words of the request that asks for it again: its
+// mark (markName) is missing or damaged, or of another backup, or the first
+// disk has none. Nothing when it continues it. first is never Unreadable:
+// such a set is refused whole (FirstSetMarkDamagedText).
+std::optional<std::string> WhyNotSameSet(const SetMark& first, const SetMark& later, const std::string& markName,
+                                         long disk);
+
+// The refusal of a set whose first disk's mark is damaged once a later disk
+// is needed: no disk can be told to be of its backup.
+std::string FirstSetMarkDamagedText(const std::string& markName, long disk);
 
 // Replaces the mark at the backup path (in any letter case) with this one,
 // and reads it back.

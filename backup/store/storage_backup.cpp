@@ -121,7 +121,7 @@ Outcome RestoreStorage(const basic::ProgramFolder& folder, StorageKind kind, con
         std::vector<StagedFile> staged;
         for (const auto& file : set)
             staged.push_back(
-                {file.copyName, file.programName, file.copyName, StorageFileReader(kind, file.programName)});
+                {file.copyName, file.programName, {{file.copyName}}, StorageFileReader(kind, file.programName)});
         const Committed committed = staging.Commit(staged);
         if (committed.refused) {
             user.Ask(FailurePrompt(

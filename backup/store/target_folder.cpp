@@ -24,6 +24,35 @@ std::string Comparable(const std::filesystem::path& folder) {
     return text;
 }
 
+// "Recipe2.bk1 on Backup Disk #2", or "FdsB1.Fds on the Backup Disk".
+std::string Where(const DiskPart& part) {
+    return part.name + (part.disk ? " on Backup Disk #" + std::to_string(part.disk) : " on the Backup Disk");
+}
+
+bool CutTo(const std::filesystem::path& file, std::uintmax_t size) {
+    if (!basic::write_claim::MayWrite(file)) return false;
+    std::error_code error;
+    std::filesystem::resize_file(file, size, error);
+    return !error;
+}
+
+// The part of a staged file made of several disks' that holds what its
+// reader refused: the first whose bytes, read with those before it, are
+// refused alike. A refusal the file draws without any of them (its lists
+// name records past its end) is the last disk's, where the file ends. Cuts
+// the file from its end in finding it.
+const DiskPart& PartRefused(const std::filesystem::path& staged, const StagedFile& file, const std::string& why) {
+    const auto& from = file.from;
+    std::size_t holder = from.size() - 1;  // the file holds parts up to holder, and is refused
+    for (; holder > 0; --holder) {
+        // A cut that fails leaves the search where it stands.
+        if (!CutTo(staged, from[holder - 1].end)) return from[holder];
+        if (file.read(staged) != why) return from[holder];
+    }
+    if (CutTo(staged, 0) && file.read(staged) == why) return from.back();
+    return from.front();
+}
+
 }  // namespace
 
 bool IsProgramFolder(const std::filesystem::path& chosen, const std::filesystem::path& programFolder) {
@@ -67,8 +96,13 @@ basic::CopyOutcome RestoreStaging::CopyIn(const std::filesystem::path& backupFol
 Committed RestoreStaging::Commit(const std::vector<StagedFile>& files, const std::vector<std::string>& removals) {
     for (const auto& file : files) {
         if (!file.read) continue;
-        if (const auto why = file.read(folder_ / basic::PathFromText(file.staged)))
-            return {Settled::Discarded, file.diskName + " on the Backup Disk cannot be restored: " + *why + "!"};
+        const auto staged = folder_ / basic::PathFromText(file.staged);
+        const auto why = file.read(staged);
+        if (!why) continue;
+        const std::string where = file.from.empty()       ? file.staged + " on the Backup Disk"
+                                  : file.from.size() == 1 ? Where(file.from.front())
+                                                          : Where(PartRefused(staged, file, *why));
+        return {Settled::Discarded, where + " cannot be restored: " + *why + "!"};
     }
     const basic::ProgramFolder folder(programFolder_);
     auto spelt = [&](const std::string& name) { return basic::TextFromPath(folder.Resolve(name).filename()); };

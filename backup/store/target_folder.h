@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -21,18 +22,28 @@ bool IsProgramFolder(const std::filesystem::path& chosen, const std::filesystem:
 // reader's words ("it ends part way through a record, so it is damaged").
 using StagedReader = std::function<std::optional<std::string>(const std::filesystem::path& staged)>;
 
+// A file of the backup a staged file's bytes came from, and its disk (0 for
+// the one disk of a set whose disks have no numbers), holding the staged
+// bytes up to end.
+struct DiskPart {
+    std::string name;
+    long disk = 0;
+    std::uintmax_t end = 0;
+};
+
 // A file of a restore in the staging folder, the program's file it
-// replaces, the backup's file it was made of, and its window's reader.
+// replaces, the backup's files it was made of in their order, and its
+// window's reader.
 struct StagedFile {
     std::string staged;
     std::string programName;
-    std::string diskName;
+    std::vector<DiskPart> from;
     StagedReader read;
 };
 
 // How a commit ended: refused, when a staged file is not one its window
 // reads whole (nothing was replaced, settled is Discarded), naming the
-// backup's file and why.
+// backup's file that holds what the reader refused, its disk, and why.
 struct Committed {
     Settled settled = Settled::Discarded;
     std::optional<std::string> refused;
@@ -63,7 +74,8 @@ public:
     [[nodiscard]] basic::CopyOutcome CopyIn(const std::filesystem::path& backupFolder, const std::string& name);
 
     // Reads each staged file with its reader, in order, and refuses the set
-    // at the first that is not whole. Otherwise moves each over the program
+    // at the first that is not whole (which may then be cut short in
+    // finding the disk that holds what was refused). Otherwise moves each over the program
     // folder's file of its name (found without regard to letter case) and
     // removes the program's files named in removals, all of them or none:
     // Finished, RolledBack, or Unsettled until FinishInterruptedRestore next runs.

@@ -5,6 +5,7 @@
 
 #include "backup/store/cookbook_backup.h"
 #include "backup/store/disk_info.h"
+#include "backup/store/next_disk.h"
 #include "backup/store/restore_commit.h"
 #include "backup/store/set_mark.h"
 #include "backup/store/spanning_copy.h"
@@ -64,7 +65,7 @@ struct YearDisk {
     std::string number;  // as text, as the first disk is tested
     long next = 0;
     long firstNotHere = 0;
-    bool cut = false;
+    std::optional<std::string> lengthProblem;  // named as the disk asked for
 };
 
 // Appends a disk's first count records to the year, each counted on the bar
@@ -80,12 +81,13 @@ bool GatherRecords(const std::filesystem::path& copyFile, long count, std::strin
     return true;
 }
 
-std::optional<YearDisk> ReadYearDisk(const std::filesystem::path& source, int year) {
+// The information file of the disk in the drive, taken for disk asked.
+std::optional<YearDisk> ReadYearDisk(const std::filesystem::path& source, int year, long asked) {
     const auto file = basic::ProgramFolder(source).Resolve(YearDiskInfoName(year));
     const auto info = ReadDiskInfo(file);
     if (!info) return std::nullopt;
     return YearDisk{basic::Trim((*info)[0]), basic::Trim((*info)[1]), DiskInfoNumber((*info)[2]),
-                    DiskInfoNumber((*info)[3]), DiskInfoCut(file, DiskInfoRecords)};
+                    DiskInfoNumber((*info)[3]), DiskInfoLengthProblem(file, {}, YearDiskInfoName(year), asked)};
 }
 
 }  // namespace
@@ -148,15 +150,17 @@ Outcome RestoreYear(const basic::ProgramFolder& folder, int year, const std::fil
                     BackupUser& user) {
     if (IsProgramFolder(source, folder.dir())) return RefuseProgramFolder(user, true);
     if (auto ended = SettleBeforeStep(folder, user, true)) return *ended;
-    auto disk = ReadYearDisk(source, year);
+    const std::string infoName = YearDiskInfoName(year);
+    auto disk = ReadYearDisk(source, year, 1);
     const SetMark firstMark = ReadSetMark(source, YearSetMarkName(year));
-    // A cut information file is named as cut, not taken for no backup.
-    if (disk && disk->cut) return NothingChanged(user, DiskInfoCutText(YearDiskInfoName(year), 1));
+    // A cut or over-long information file is named as such, not taken for no backup.
+    if (disk && disk->lengthProblem) return NothingChanged(user, *disk->lengthProblem);
     if (!disk || disk->tag != kTag || disk->number != "1") {
         user.Ask(RestoreDiskErrorPrompt());
         user.Status("");
         return {Result::NotFound, ""};
     }
+    if (!IsNextDisk(1, disk->next)) return NothingChanged(user, DiskInfoRecordDamagedText(infoName, 1, 3));
     if (user.Ask(DeleteFilesQuestion("Menu Planner")) != Answer::Yes) return {Result::Declined, NothingRestored};
     user.Status("Restoring Menu Planner Files");
 
@@ -166,6 +170,14 @@ Outcome RestoreYear(const basic::ProgramFolder& folder, int year, const std::fil
     yearBytes.reserve(static_cast<std::size_t>(LastDayKey) * DayRecordLength);
     long expected = disk->next;
     long record = 1;
+    std::vector<DiskPart> yearFrom;  // the disks' copies the year is made of
+    const auto offered = [&]() -> std::optional<OfferedDisk> {
+        disk = ReadYearDisk(source, year, expected);
+        if (!disk) return std::nullopt;
+        return OfferedDisk{
+            OfferedDiskDamage(disk->lengthProblem, disk->tag == kTag, disk->number, disk->next, infoName, expected),
+            DiskInfoNumber(disk->number)};
+    };
     for (;;) {
         const long last = std::min(disk->firstNotHere, kPastLastRecord) - 1;
         const long count = last - record + 1;
@@ -179,22 +191,17 @@ Outcome RestoreYear(const basic::ProgramFolder& folder, int year, const std::fil
                 return NothingChanged(user, "Unable to read all " + std::to_string(count) + " records of" + copyName +
                                                 " on Backup Disk #" + disk->number + "!");
             record = last + 1;
+            yearFrom.push_back(
+                {copyName, diskNumber, std::min<std::uintmax_t>(yearBytes.size(), menu_planner::FullYearFileBytes)});
         }
         if (record > LastDayKey) break;
         if (disk->number == std::to_string(disk->next))
             return NothingChanged(user, "The last Backup Disk ends before December 31!");
-        // The next disk of the set, asked for until it is in the drive.
-        for (;;) {
-            if (user.Ask(InsertRestoreDiskPrompt(static_cast<int>(expected))) != Answer::Ok) {
-                user.Progress(0, 0);
-                return {Result::Cancelled, NothingRestored};
-            }
-            disk = ReadYearDisk(source, year);
-            if (!disk || disk->tag != kTag || disk->number != std::to_string(expected)) continue;
-            if (disk->cut) return NothingChanged(user, DiskInfoCutText(YearDiskInfoName(year), expected));
-            if (SameSet(firstMark, ReadSetMark(source, YearSetMarkName(year)))) break;
-            user.Ask(OtherBackupDiskPrompt(static_cast<int>(expected)));
-        }
+        if (auto ended = AskForNextDisk(
+                user, expected, firstMark, YearSetMarkName(year), offered,
+                [&] { return ReadSetMark(source, YearSetMarkName(year)); },
+                [&](const std::string& why) { return NothingChanged(user, why); }))
+            return *ended;
         expected = disk->next;
     }
     yearBytes.resize(static_cast<std::size_t>(menu_planner::FullYearFileBytes));
@@ -207,7 +214,7 @@ Outcome RestoreYear(const basic::ProgramFolder& folder, int year, const std::fil
     if (!staging.ok()) return NothingChanged(user, UnableToWriteInProgram(what, staging.error()));
     if (int error = 0; !WriteWhole(RealDisk(), staging / name, yearBytes, &error))
         return NothingChanged(user, UnableToWriteInProgram(what, error));
-    const Committed committed = staging.Commit({{name, name, YearCopyName(year), YearFileReader(year)}});
+    const Committed committed = staging.Commit({{name, name, yearFrom, YearFileReader(year)}});
     if (committed.refused) return NothingChanged(user, *committed.refused);
     switch (committed.settled) {
         case Settled::Finished: return {Result::Completed, RestorationCompleted};

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 
 #include "backup/store/disk_info.h"
@@ -18,6 +19,7 @@
 #include "platform/testing/scripted_dialogs.h"
 #include "platform/ui/keys.h"
 #include "recipes/store/recipe_file_state.h"
+#include "recipes/store/recipe_record.h"
 #include "shell/backup_handover.h"
 #include "shell/tests/program_fixture.h"
 
@@ -376,7 +378,9 @@ TEST_F(BackupWindowTest, ARestoreWithoutABackupAtThePathNamesItAndChangesNothing
 
 // A backup on the stick spoilt one way, restored through the window: a whole
 // copy restores byte for byte; any other is refused with its cause, naming
-// the file on the disk, and every file of the program folder stays as it was.
+// the file on the disk and the disk, and every file of the program folder
+// stays as it was. A backup may span two disks: the one in the drive stands
+// at the stick's backups folder, the other beside it.
 class DamagedBackupRestoreTest : public BackupWindowTest {
 protected:
     struct Spoilt {
@@ -384,11 +388,26 @@ protected:
         std::function<void()> spoil;  // what happened to the backup; nothing: it is whole
         std::string said;             // the refusal's first line
         bool asked = true;            // refused only once the question was answered
+        int disks = 1;                // the backup restored: of one disk, or of two (disk 2 given when asked for)
+        bool askedAgain = false;      // disk 2 refused with a word of why and asked for again, then Cancel
     };
 
     fs::path backups = stick / "backups";
-    void spoil(const std::string& name, const std::string& bytes) { basic::testing::WriteBytes(backups / name, bytes); }
-    std::string onDisk(const std::string& name) const { return basic::testing::ReadBytes(backups / name); }
+    int inserted = 1;
+    fs::path diskFolder(int disk) const { return disk == inserted ? backups : stick / ("disk" + std::to_string(disk)); }
+    void insert(int disk) {
+        if (disk == inserted) return;
+        fs::rename(backups, stick / ("disk" + std::to_string(inserted)));
+        fs::create_directories(diskFolder(disk));
+        fs::rename(diskFolder(disk), backups);
+        inserted = disk;
+    }
+    void spoil(const std::string& name, const std::string& bytes, int disk = 1) {
+        basic::testing::WriteBytes(diskFolder(disk) / name, bytes);
+    }
+    std::string onDisk(const std::string& name, int disk = 1) const {
+        return basic::testing::ReadBytes(diskFolder(disk) / name);
+    }
     // Bytes of the seed's own, as a disk that rotted or was written by something else holds them.
     static std::string RandomBytes(std::size_t size, unsigned seed) {
         std::mt19937 random(seed);
@@ -403,31 +422,53 @@ protected:
                 entry.is_directory() ? "<folder>" : bytesOf(entry.path().filename());
         return files;
     }
+    // The stick's disks as a backup of one disk or of two left them, kept
+    // aside, and put back with disk 1 in the drive.
+    fs::path keptSet(int disks) const { return drives.path() / ("set of " + std::to_string(disks)); }
+    void keep(int disks) { fs::copy(stick, keptSet(disks), fs::copy_options::recursive); }
+    void putDisksBack(int disks) {
+        for (const auto& entry : fs::directory_iterator(stick)) fs::remove_all(entry.path());
+        fs::copy(keptSet(disks), stick, fs::copy_options::recursive);
+        inserted = 1;
+    }
 
-    void backUp(int code, int year) {
+    // Backs up onto empty disks and keeps them; firstDisk, when given, is
+    // the most a file on disk 1 takes, so the backup goes on to disk 2.
+    void backUp(int code, int year, std::optional<std::uintmax_t> firstDisk = std::nullopt) {
+        for (const auto& entry : fs::directory_iterator(stick)) fs::remove_all(entry.path());
+        fs::create_directories(backups);
+        inserted = 1;
         open(
             code, 0,
             [&](Backup1& w) {
                 chooseBackupFolder(w);
                 desktop.dialogs.expectMessage("Delete Files", Yes);
-                runtime().userClick(*w.SSCommand2);
+                if (firstDisk) desktop.dialogs.expectMessage("Backup Disk", OK, [&] { insert(2); });
+                {
+                    std::optional<basic::testing::FileSizeLimit> full;
+                    if (firstDisk) full.emplace(*firstDisk);
+                    runtime().userClick(*w.SSCommand2);
+                }
                 ASSERT_EQ(w.SSPanel2->Caption(), "Backup Complete");
                 runtime().userClick(*w.SSCommand1);
             },
             year);
+        insert(1);
+        if (firstDisk) {
+            ASSERT_TRUE(fs::exists(diskFolder(2)) && !fs::is_empty(diskFolder(2))) << "the backup spans two disks";
+        }
+        keep(firstDisk ? 2 : 1);
     }
 
-    // With the backup of the program folder's files on the stick, runs each
-    // case on a fresh copy of it into the program folder as changed since:
+    // With the backups of the program folder's files kept, runs each case on
+    // a fresh copy of its backup into the program folder as changed since:
     // what the restore leaves is the backed-up files (whole) or the changed ones.
     void restoreEach(int code, int year, const std::function<void()>& changeSince, const std::string& unchanged,
                      const std::vector<Spoilt>& cases) {
         const auto backedUp = programFiles();
-        fs::copy(backups, drives.path() / "whole");
         for (const auto& c : cases) {
             SCOPED_TRACE(c.what);
-            fs::remove_all(backups);
-            fs::copy(drives.path() / "whole", backups);
+            putDisksBack(c.disks);
             changeSince();
             const auto before = programFiles();
             ASSERT_NE(before, backedUp);
@@ -437,13 +478,24 @@ protected:
                 [&](Backup1& w) {
                     chooseBackupFolder(w);
                     if (c.asked) desktop.dialogs.expectMessage("Delete Files", Yes);
-                    if (c.spoil) desktop.dialogs.expectMessage("Disk Error");
+                    if (c.disks == 2) desktop.dialogs.expectMessage("Restore Function", OK, [&] { insert(2); });
+                    if (c.askedAgain) {
+                        desktop.dialogs.expectMessage("Restore Function");
+                        desktop.dialogs.expectMessage("Restore Function", Cancel);
+                    } else if (c.spoil) {
+                        desktop.dialogs.expectMessage("Disk Error");
+                    }
                     runtime().userClick(*w.SSCommand2);
                     EXPECT_EQ(w.SSPanel2->Caption(), c.spoil ? "Nothing Restored" : "Restoration Completed");
                     runtime().userClick(*w.SSCommand1);
                 },
                 year);
-            if (c.spoil) {
+            if (c.askedAgain) {
+                const auto& shown = desktop.dialogs.messages();
+                ASSERT_GE(shown.size(), 2u);
+                EXPECT_EQ(shown[shown.size() - 2].text, c.said + "\rPlease insert Backup Disk #2 of the same backup.");
+                EXPECT_EQ(programFiles(), before);
+            } else if (c.spoil) {
                 EXPECT_EQ(lastMessage().text, c.said + "\rNothing was restored: " + unchanged);
                 EXPECT_EQ(lastMessage().icon, platform::MsgIcon::Critical);
                 EXPECT_EQ(programFiles(), before);
@@ -459,18 +511,20 @@ TEST_F(DamagedBackupRestoreTest, ACookbookCopyTheRecordOrIndexReaderWouldCallDam
     testing::MakeCookbook(folder.path(), 2, 12, 12);
     writeFile("Breanfil.db2", testing::IndexBytes(3));
     const std::string records = " the 12 records its information file names";
+    const std::string damagedRecord =
+        " cannot be restored: a record of it holds what Pantrivo never writes there, so it is damaged!";
     backUp(0, 0);
+    // Disk 1 takes 6 records and part of the 7th, disk 2 the other 6.
+    backUp(0, 0, 6 * recipes::RecipeRecordLength + 50);
     restoreEach(
         1, 0, [&] { testing::MakeCookbook(folder.path(), 2, 3, 3); },
         "the Recipe files in Pantrivo Program are unchanged.",
         {
             {"whole", {}, ""},
             {"random bytes of its length", [&] { spoil("Recipe2.bk2", RandomBytes(onDisk("Recipe2.bk2").size(), 1)); },
-             "Recipe2.bk2 on the Backup Disk cannot be restored: a record of it holds what Pantrivo never writes "
-             "there, so it is damaged!"},
+             "Recipe2.bk2 on Backup Disk #1" + damagedRecord},
             {"a random index file", [&] { spoil("Breanfil.db2", RandomBytes(onDisk("Breanfil.db2").size(), 2)); },
-             "Breanfil.db2 on the Backup Disk cannot be restored: a record of it holds what Pantrivo never writes "
-             "there, so it is damaged!"},
+             "Breanfil.db2 on Backup Disk #1" + damagedRecord},
             {"longer", [&] { spoil("Recipe2.bk2", onDisk("Recipe2.bk2") + testing::RecipeBytes(13)); },
              "Recipe2.bk2 on Backup Disk #1 holds more than" + records + ", so it is damaged!"},
             {"cut", [&] { spoil("Recipe2.bk2", onDisk("Recipe2.bk2").substr(0, 5000)); },
@@ -479,6 +533,40 @@ TEST_F(DamagedBackupRestoreTest, ACookbookCopyTheRecordOrIndexReaderWouldCallDam
              "The information file DiskInfo.bk2 on Backup Disk #1 is cut short: it ends part way through the "
              "records a backup writes in it, so it is damaged!",
              false},
+            {"its information file longer, its first record impossible",
+             [&] { spoil("DiskInfo.bk2", "\xff\xff" + RandomBytes(198, 6)); },
+             "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: it is longer than the records a backup "
+             "writes in it!",
+             false},
+            {"its next disk impossible", [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(62, 1, "7")); },
+             "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: its third record holds what a backup "
+             "never writes there!",
+             false},
+            {"whole on two disks", {}, "", true, 2},
+            {"random bytes in disk 2's copy",
+             [&] { spoil("Recipe2.bk2", RandomBytes(onDisk("Recipe2.bk2", 2).size(), 7), 2); },
+             "Recipe2.bk2 on Backup Disk #2" + damagedRecord, true, 2},
+            {"a byte of disk 2's information file changed",
+             [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).replace(2, 1, "X"), 2); },
+             "The information file DiskInfo.bk2 on Backup Disk #2 is damaged: its first record holds what a backup "
+             "never writes there!",
+             true, 2},
+            {"the last byte of disk 2's information file missing",
+             [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).substr(0, 179), 2); },
+             "The information file DiskInfo.bk2 on Backup Disk #2 is cut short: it ends part way through the "
+             "records a backup writes in it, so it is damaged!",
+             true, 2},
+            // Record 3, the next disk, at byte 62.
+            {"disk 2 saying a disk 9 follows",
+             [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).replace(62, 1, "9"), 2); },
+             "The information file DiskInfo.bk2 on Backup Disk #2 is damaged: its third record holds what a backup "
+             "never writes there!",
+             true, 2},
+            // Not one disk's fault: the records end on the last.
+            {"its lists naming a record past the last disk's", [&] { spoil("Appenfil.db2", testing::IndexBytes(13)); },
+             "Recipe2.bk2 on Backup Disk #2 cannot be restored: it ends before the last record that its lists name, "
+             "so it is damaged!",
+             true, 2},
         });
 }
 
@@ -492,18 +580,27 @@ TEST_F(DamagedBackupRestoreTest, AnOlderFormatCookbookCopyTheReaderWouldCallDama
     spoil("DiskInfo.bk1", EncodeDiskInfo({"Recipe", "1", "1", "8", "", ""}, OldDiskInfoRecordLength)
                               .substr(0, 5 * OldDiskInfoRecordLength));
     const std::string records = " the 8 records its information file names";
+    keep(1);
     restoreEach(
         1, 0, [&] { testing::MakeCookbook(folder.path(), 1, 3, 3); },
         "the Recipe files in Pantrivo Program are unchanged.",
         {
             {"whole", {}, ""},
             {"random bytes of its length", [&] { spoil("Recipe2.bk1", RandomBytes(onDisk("Recipe2.bk1").size(), 3)); },
-             "Recipe2.bk1 on the Backup Disk cannot be restored: a record of it holds what Pantrivo never writes "
+             "Recipe2.bk1 on Backup Disk #1 cannot be restored: a record of it holds what Pantrivo never writes "
              "there, so it is damaged!"},
             {"longer", [&] { spoil("Recipe2.bk1", onDisk("Recipe2.bk1") + testing::RecipeBytes(9)); },
              "Recipe2.bk1 on Backup Disk #1 holds more than" + records + ", so it is damaged!"},
             {"cut", [&] { spoil("Recipe2.bk1", onDisk("Recipe2.bk1").substr(0, 3 * 2045 + 7)); },
              "Recipe2.bk1 on Backup Disk #1 ends before" + records + ": it was cut short, so it is damaged!"},
+            // Longer than an older one can be: a current one, cut before its format mark.
+            {"a current information file cut",
+             [&] {
+                 spoil("DiskInfo.bk1", EncodeDiskInfo({"Recipe", "1", "1", "8", "8", "T1"}).substr(0, 91));
+             },
+             "The information file DiskInfo.bk1 on Backup Disk #1 is cut short: it ends part way through the "
+             "records a backup writes in it, so it is damaged!",
+             false},
         });
 }
 
@@ -513,15 +610,18 @@ TEST_F(DamagedBackupRestoreTest, AYearCopyTheYearReaderWouldCallDamagedIsRefused
     year.resize(menu_planner::FullYearFileBytes);
     writeFile(" 2004.Mnu", year);
     const std::string records = " the 431 records its information file names";
+    const std::string damagedRecord =
+        " cannot be restored: a record of it holds what Pantrivo never writes there, so it is damaged!";
     backUp(34, 2004);
+    // Disk 1 takes 216 days and part of the 217th, disk 2 the other 215.
+    backUp(34, 2004, 216 * menu_planner::DayRecordLength + 50);
     restoreEach(
         35, 2004, [&] { writeFile(" 2004.Mnu", year.substr(0, 40 * menu_planner::DayRecordLength)); },
         "the Menu Planner file is unchanged.",
         {
             {"whole", {}, ""},
             {"random bytes of its length", [&] { spoil(" 2004.Mb1", RandomBytes(onDisk(" 2004.Mb1").size(), 4)); },
-             " 2004.Mb1 on the Backup Disk cannot be restored: a record of it holds what Pantrivo never writes "
-             "there, so it is damaged!"},
+             " 2004.Mb1 on Backup Disk #1" + damagedRecord},
             {"a long line in front",
              [&] { spoil(" 2004.Mb1", std::string(300000, 'x') + "\r\n" + onDisk(" 2004.Mb1")); },
              " 2004.Mb1 on Backup Disk #1 holds more than" + records + ", so it is damaged!"},
@@ -531,6 +631,29 @@ TEST_F(DamagedBackupRestoreTest, AYearCopyTheYearReaderWouldCallDamagedIsRefused
              "The information file Disk2004.Mbk on Backup Disk #1 is cut short: it ends part way through the "
              "records a backup writes in it, so it is damaged!",
              false},
+            {"its next disk impossible", [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk").replace(62, 1, "7")); },
+             "The information file Disk2004.Mbk on Backup Disk #1 is damaged: its third record holds what a backup "
+             "never writes there!",
+             false},
+            {"whole on two disks", {}, "", true, 2},
+            {"random bytes in disk 2's copy",
+             [&] { spoil(" 2004.Mb1", RandomBytes(onDisk(" 2004.Mb1", 2).size(), 8), 2); },
+             " 2004.Mb1 on Backup Disk #2" + damagedRecord, true, 2},
+            // Record 2, "2", at byte 32.
+            {"disk 2's number changed",
+             [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk", 2).replace(32, 1, "x"), 2); },
+             "The information file Disk2004.Mbk on Backup Disk #2 is damaged: its second record holds what a backup "
+             "never writes there!",
+             true, 2},
+            {"disk 2's information file cut",
+             [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk", 2).substr(0, 179), 2); },
+             "The information file Disk2004.Mbk on Backup Disk #2 is cut short: it ends part way through the "
+             "records a backup writes in it, so it is damaged!",
+             true, 2},
+            {"disk 2 without its set mark", [&] { fs::remove(diskFolder(2) / "DiskSet2004.Mbk"); },
+             "The set mark DiskSet2004.Mbk is missing from this Backup Disk #2, so it cannot be told to be of the "
+             "same backup as Backup Disk #1!",
+             true, 2, true},
         });
 }
 
@@ -551,6 +674,15 @@ TEST_F(DamagedBackupRestoreTest, AStorageCopyTheTableReaderWouldCallDamagedIsRef
              table + "it is larger than any such file can be, so it is damaged!"},
             {"cut", [&] { spoil("FdsB1.Fds", onDisk("FdsB1.Fds").substr(0, 1000)); },
              table + "its last line is cut off, so it is damaged!"},
+            {"its last line gone, 479 left",
+             [&] {
+                 const std::string all = onDisk("FdsB1.Fds");
+                 spoil("FdsB1.Fds", all.substr(0, all.rfind('"', all.size() - 4)));
+             },
+             table + "it has fewer lines than such a file holds, so it is damaged!"},
+            {"the number in family of two lines", [&] { spoil("FdsB2.Fds", onDisk("FdsB2.Fds") + "\"3\"\r\n"); },
+             "FdsB2.Fds on the Backup Disk cannot be restored: it is larger than any such file can be, so it is "
+             "damaged!"},
             {"an over-long item",
              [&] { spoil("FdsB3.Fds", "\"" + std::string(300, 'w') + "\"\r\n" + onDisk("FdsB3.Fds")); },
              "FdsB3.Fds on the Backup Disk cannot be restored: an item of it is longer than any Pantrivo writes, so it "

@@ -75,6 +75,7 @@ std::string WhyNotRead(FileState state) {
         case FileState::Empty: return "it is empty";
         case FileState::Missing: return basic::ReadProblemText(basic::FileRead::Missing);
         case FileState::CutShort: return basic::ReadProblemText(basic::FileRead::CutShort);
+        case FileState::FewItems: return "it has fewer lines than such a file holds, so it is damaged";
         case FileState::BadLine: return basic::ReadProblemText(basic::FileRead::BadLine);
         case FileState::LongItem: return basic::ReadProblemText(basic::FileRead::LongItem);
         case FileState::NullBytes: return basic::ReadProblemText(basic::FileRead::Damaged);
@@ -92,7 +93,7 @@ ItemsRead ReadStorageItems(const fs::path& file, ItemCount count) {
     auto lines = basic::ParseQuotedLines(read.bytes, MaxStorageCellLength);
     if (lines.result != basic::FileRead::Read) return {StateOf(lines.result, file), MadeOut(read.bytes)};
     // Whole lines, but not as many as such a file holds: it lost its end, or has more than it can.
-    if (lines.items.size() < count.least) return {FileState::CutShort, MadeOut(read.bytes)};
+    if (lines.items.size() < count.least) return {FileState::FewItems, MadeOut(read.bytes)};
     if (lines.items.size() > count.most) return {FileState::TooLarge, MadeOut(read.bytes)};
     return {FileState::Whole, std::move(lines.items)};
 }

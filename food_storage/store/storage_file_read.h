@@ -15,7 +15,8 @@ enum class FileState {
     Whole,         // every line a quoted item, as many as the file holds
     Missing,       // no such file: nothing to keep
     Empty,         // no bytes at all
-    CutShort,      // ends inside its last line, or has fewer items than such a file holds
+    CutShort,      // ends inside its last line
+    FewItems,      // whole lines, but fewer items than such a file holds: it lost its end
     BadLine,       // a line that is no item in quotes
     LongItem,      // quoted items only, but one longer than any cell: read to the end, cut
     NullBytes,     // holds zero bytes, which no storage file holds

@@ -15,6 +15,12 @@
 #include "recipes/store/recipe_lists.h"
 #include "recipes/store/recipe_record.h"
 
+namespace backup {
+
+void PrintTo(const Prompt& prompt, std::ostream* out) { *out << prompt.title << ": " << prompt.text; }
+
+}  // namespace backup
+
 namespace backup::testing {
 
 namespace fs = std::filesystem;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,11 @@
 #include "food_storage/store/storage_table.h"
 #include "platform/basic/program_folder.h"
 #include "platform/testing/test_folder.h"
+
+namespace backup {
+// A prompt as a failing test shows it: its title and its text.
+void PrintTo(const Prompt& prompt, std::ostream* out);
+}  // namespace backup
 
 namespace backup::testing {
 

@@ -325,9 +325,11 @@ TEST_F(CookbookBackupTest, ARestoreThatCannotReadEveryDiskLeavesTheCookbookWhole
     EXPECT_FALSE(fs::exists(program / ".pantrivo-restore"));
 }
 
-// A second disk of the number asked for, but of another backup than the
-// first disk, is refused with a word of why and asked for again; only sets
-// that carry no mark at all (made before the mark) go on without one.
+// A second disk of the number asked for that cannot be told to be of the
+// first disk's backup, by the set marks, is refused with a word of why and
+// asked for again; only sets that carry no mark at all (made before the
+// mark) go on without one. A first disk whose mark is damaged continues no
+// set: the restore ends, naming it.
 TEST_F(CookbookBackupTest, ADiskOfAnotherBackupIsRefusedAndTheRightOneAskedFor) {
     // 30 records over two disks; an earlier backup's records of other bytes.
     auto backUp = [&](bool earlier) {
@@ -344,38 +346,68 @@ TEST_F(CookbookBackupTest, ADiskOfAnotherBackupIsRefusedAndTheRightOneAskedFor) 
     fs::copy(drive.path(), drive.DiskFolder(4));
     fs::remove(drive.DiskFolder(4) / "DiskSet.bk2");
     backUp(false);
+    // This backup's second disk without its mark (7), with a damaged one (8);
+    // its first disk with a damaged mark (9).
+    fs::copy(drive.path(), drive.DiskFolder(7));
+    fs::copy(drive.path(), drive.DiskFolder(8));
+    fs::remove(drive.DiskFolder(7) / "DiskSet.bk2");
+    WriteBytes(drive.DiskFolder(8) / "DiskSet.bk2", "Pantrivo backup set, damaged");
     // A set made before the mark: disks 5 and 6, neither with a mark.
     fs::copy(drive.path(), drive.DiskFolder(6));
     drive.Insert(1);
     fs::copy(drive.path(), drive.DiskFolder(5));
+    fs::copy(drive.path(), drive.DiskFolder(9));
     for (const int bare : {5, 6}) fs::remove(drive.DiskFolder(bare) / "DiskSet.bk2");
+    WriteBytes(drive.DiskFolder(9) / "DiskSet.bk2", "Pantrivo backup set, damaged");
     const std::string backedUp = ProgramFiles(2);
+    const std::string notTold = ", so it cannot be told to be of the same backup as Backup Disk #1!";
 
     const struct {
         const char* what;
         int first;
         int offered;  // put in at the request for disk 2
-        bool refused;
+        std::string why;  // "": taken
+        int then = 2;     // put in when asked again
+        bool ended = false;
     } cases[] = {
-        {"another backup's disk 2", 1, 3, true},
-        {"a disk 2 without a mark", 1, 4, true},
-        {"a disk 2 of this backup", 1, 2, false},
-        {"a set without marks", 5, 6, false},
+        {"another backup's disk 2", 1, 3, "This Backup Disk #2 was made by another backup than Backup Disk #1!"},
+        {"another backup's disk 2 without its mark", 1, 4,
+         "The set mark DiskSet.bk2 is missing from this Backup Disk #2" + notTold},
+        {"this backup's disk 2 without its mark", 1, 7,
+         "The set mark DiskSet.bk2 is missing from this Backup Disk #2" + notTold},
+        {"this backup's disk 2 with a damaged mark", 1, 8,
+         "The set mark DiskSet.bk2 on this Backup Disk #2 is damaged" + notTold},
+        {"a disk 2 with a mark after a disk 1 without", 5, 2,
+         "This Backup Disk #2 carries a set mark, DiskSet.bk2, which Backup Disk #1 lacks" + notTold, 6},
+        {"a disk 1 with a damaged mark", 9, 2,
+         "The set mark DiskSet.bk2 on Backup Disk #1 is damaged, so no Backup Disk #2 can be told to be of the "
+         "same backup!",
+         2, true},
+        {"a disk 2 of this backup", 1, 2, ""},
+        {"a set without marks", 5, 6, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         MakeCookbook(program, 2, 3, 3);
+        const std::string before = ProgramFiles(2);
         drive.Insert(c.first);
         std::vector<Step> steps{{Answer::Yes}, {Answer::Ok, c.offered}};
-        if (c.refused) steps.insert(steps.end(), {{Answer::Ok}, {Answer::Ok, 2}});
-        ScriptedUser restorer(&drive, steps);
-        EXPECT_EQ(RestoreCookbook(folder, 2, drive.path(), restorer).result, Result::Completed);
         std::vector<Prompt> asked{DeleteFilesQuestion("Recipe"), InsertRestoreDiskPrompt(2)};
-        if (c.refused) asked.insert(asked.end(), {OtherBackupDiskPrompt(2), InsertRestoreDiskPrompt(2)});
+        if (c.ended) {
+            steps.push_back({Answer::Ok});
+            asked.push_back(FailurePrompt(
+                Lines({c.why, "Nothing was restored: the Recipe files in Pantrivo Program are unchanged."})));
+        } else if (!c.why.empty()) {
+            steps.insert(steps.end(), {{Answer::Ok}, {Answer::Ok, c.then}});
+            asked.insert(asked.end(), {OtherBackupDiskPrompt(2, c.why), InsertRestoreDiskPrompt(2)});
+        }
+        ScriptedUser restorer(&drive, steps);
+        EXPECT_EQ(RestoreCookbook(folder, 2, drive.path(), restorer).result,
+                  c.ended ? Result::Failed : Result::Completed);
         EXPECT_EQ(restorer.prompts, asked);
-        EXPECT_EQ(ProgramFiles(2), backedUp);
+        EXPECT_EQ(ProgramFiles(2), c.ended ? before : backedUp);
     }
-    EXPECT_EQ(OtherBackupDiskPrompt(2).text,
+    EXPECT_EQ(OtherBackupDiskPrompt(2, "This Backup Disk #2 was made by another backup than Backup Disk #1!").text,
               "This Backup Disk #2 was made by another backup than Backup Disk #1!\r"
               "Please insert Backup Disk #2 of the same backup.");
 }
@@ -561,7 +593,7 @@ TEST_F(OldFormatRestoreTest, AnOlderRecordLayoutIsReadAsItsConversionLeavesIt) {
             EXPECT_EQ(ReadBytes(program / "Recipe2.db1"), oldRecords);
         } else {
             EXPECT_EQ(user.prompts.back().text,
-                      "Recipe2.bk1 on the Backup Disk cannot be restored: it ends before the last record that its "
+                      "Recipe2.bk1 on Backup Disk #1 cannot be restored: it ends before the last record that its "
                       "lists name, so it is damaged!\rNothing was restored: the Recipe files in Pantrivo Program "
                       "are unchanged.");
             EXPECT_EQ(ProgramFiles(1), before);

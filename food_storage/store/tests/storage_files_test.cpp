@@ -259,7 +259,7 @@ TEST(StorageFilesTest, ATableFileIsWholeOnlyWithAllItsItems) {
     const struct {
         std::size_t items;
         FileState state;
-    } cases[] = {{479, FileState::CutShort}, {480, FileState::Whole}, {481, FileState::TooLarge}};
+    } cases[] = {{479, FileState::FewItems}, {480, FileState::Whole}, {481, FileState::TooLarge}};
     for (const auto& c : cases) {
         TestFolder dir;
         std::string bytes;
