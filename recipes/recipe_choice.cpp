@@ -122,6 +122,9 @@ void Form5::Combo2_GotFocus() {
                 focusAmountLine0();
             } else if (state_.SaveAnswer == platform::answer::No) {
                 state_.RecipeChanged = state_.AmountsRecalculated = false;
+                // The edit is dropped: no pick list stays beside its emptied box.
+                HideFractionList();
+                HideUnitLists();
                 ResetRecipeEditor();
                 Combo1_Click();
                 return;

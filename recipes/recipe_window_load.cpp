@@ -97,12 +97,15 @@ void Form5::placeControls() {
         // Its caption stays over the name box.
         Label1[rows::NameCaption]->setLeft(listLeft);
     }
-    // The result grids' two columns share their width as each display mode needs.
+    // The result grids' two columns share the room their vertical scroll bar
+    // leaves as each display mode needs: a long list of results never
+    // scrolls sideways, and no bar below hides part of its last row.
     const bool smaller = vars.smallerScreen();
     for (ui::Grid* grid : {Grid1, Grid2}) {
         grid->setCols(2);
-        grid->setColWidth(0, Twips(grid->Width() * (smaller ? 0.54 : 0.6)));
-        grid->setColWidth(1, Twips(grid->Width() * (smaller ? 0.45 : 0.36)));
+        const double room = grid->RoomBesideScrollBar();
+        grid->setColWidth(0, Twips(room * (smaller ? 0.54 : 0.6)));
+        grid->setColWidth(1, Twips(room * (smaller ? 0.45 : 0.36)));
     }
 }
 

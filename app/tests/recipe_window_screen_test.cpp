@@ -21,6 +21,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QTest>
@@ -30,6 +31,7 @@
 #include "app/tests/message_boxes.h"
 #include "app/tests/program_on_screen.h"
 #include "app/tests/recipe_window_on_screen.h"
+#include "app/tests/visible_part.h"
 #include "platform/basic/text.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
@@ -608,9 +610,9 @@ TEST_P(RecipeWindowInEachDisplayMode, TheTypeChosenOverAnEditStaysAfterYesOrNo) 
         bool byKey;
         QMessageBox::StandardButton answer;
         const char* what;
-    } rows[] = {{true, QMessageBox::Yes, "key, Yes"},     {true, QMessageBox::No, "key, No"},
+    } rows[] = {{true, QMessageBox::Yes, "key, Yes"},       {true, QMessageBox::No, "key, No"},
                 {true, QMessageBox::Cancel, "key, Cancel"}, {false, QMessageBox::Yes, "mouse, Yes"},
-                {false, QMessageBox::No, "mouse, No"},    {false, QMessageBox::Cancel, "mouse, Cancel"}};
+                {false, QMessageBox::No, "mouse, No"},      {false, QMessageBox::Cancel, "mouse, Cancel"}};
     recipes::Form5* recipe = openOnBreads(smaller);
     ASSERT_NE(recipe, nullptr);
     QWidget* window = windows.windowOf(*recipe);
@@ -668,6 +670,65 @@ TEST_P(RecipeWindowInEachDisplayMode, TheTypeChosenOverAnEditStaysAfterYesOrNo) 
                   row.answer == QMessageBox::Cancel ? 0 : 1)
             << answers.texts().join(" | ").toStdString();
     }
+}
+
+// A name search with more hits than the grid shows: the grid scrolls up and
+// down only, with no bar below hiding part of its lowest row.
+TEST_P(RecipeWindowInEachDisplayMode, ManySearchResultsNeverScrollSideways) {
+    std::string records;
+    std::vector<std::string> breads;
+    for (int number = 1; number <= 38; ++number) {
+        records += std::string(RecordBytes().line(1, "1", "cup", "walnuts, chopped").put(2004, 5, "1"));
+        breads.push_back(EntryText("Walnut Loaf " + std::to_string(number), number));
+    }
+    basic::testing::WriteBytes(folder / "Recipe2.db1", records);
+    basic::testing::WriteBytes(folder / "Breanfil.db1", IndexFileBytes(breads));
+    recipes::Form5* recipe = openOnBreads(GetParam());
+    ASSERT_NE(recipe, nullptr);
+    runtime.userMenu(*recipe->mOV);
+    QTest::mouseClick(widget(*recipe, "Command16"), Qt::LeftButton);  // Search
+    QTest::mouseClick(widget(*recipe, "Command11"), Qt::LeftButton);  // by name
+    QWidget* word = widget(*recipe, "Text10");
+    QTest::mouseClick(word, Qt::LeftButton);
+    QTest::keyClicks(word, "walnut");
+    QTest::mouseClick(widget(*recipe, "Command14"), Qt::LeftButton);  // Search
+    QApplication::processEvents();
+    ASSERT_EQ(recipe->Grid1->Rows(), 39);
+    auto* results = qobject_cast<QTableView*>(widget(*recipe, "Grid1"));
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(results->horizontalScrollBar()->isVisible());
+}
+
+// A bread modified, its line 4 edited with the unit last, whose pick list
+// shows beside it; the recipe list clicked and No to the save question: the
+// editor empties in View, and no pick list is left on the screen.
+TEST_P(RecipeWindowInEachDisplayMode, NoToTheSaveQuestionLeavesNoPickListBehind) {
+    recipes::Form5* recipe = openOnBreads(GetParam());
+    ASSERT_NE(recipe, nullptr);
+    QWidget& window = *windows.windowOf(*recipe);
+    const auto click = [&](const char* name) {
+        EXPECT_TRUE(app_testing::ClickWhereItShows(window, *widget(*recipe, name)));
+    };
+    click("Command2");  // View
+    recipe->Combo2->userChose(0);
+    QApplication::processEvents();
+    click("Command5");  // Modify
+    const struct {
+        const char* box;
+        const char* typed;
+    } edits[] = {{"Text1(3)", "2"}, {"Text5(3)", "milk"}, {"Text4(3)", "cups"}};
+    for (const auto& edit : edits) {
+        click(edit.box);
+        app_testing::TypeWhereTheKeyboardIs(window, edit.typed);
+    }
+    ASSERT_TRUE(widget(*recipe, "Combo6")->isVisible()) << "the plural units' button shows beside the unit box";
+
+    const app_testing::MessageBoxAnswers answers({QMessageBox::No});
+    click("Combo2");
+    EXPECT_EQ(answers.texts(), QStringList{"Save Current Recipe before next action or exiting?"});
+    EXPECT_EQ(recipe->Text5[3]->Text(), "");
+    for (const char* list : {"Combo3", "Combo5", "Combo6"}) EXPECT_FALSE(widget(*recipe, list)->isVisible()) << list;
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayModes, RecipeWindowInEachDisplayMode, ::testing::Values(false, true),

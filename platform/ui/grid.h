@@ -149,6 +149,11 @@ public:
     std::function<std::string(int row)> onScrollTip;
 
     static constexpr int DefaultColWidth = 960;
+    // The width a vertical scroll bar and the grid's borders take, in twips.
+    static constexpr int ScrollBarRoom = 330;
+    // The width the columns share so that a long grid never scrolls sideways:
+    // what its vertical scroll bar leaves.
+    int RoomBesideScrollBar() const { return Width() - ScrollBarRoom; }
 
     // --- editing in place
     bool Editable() const { return editable_; }

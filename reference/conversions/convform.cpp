@@ -17,8 +17,6 @@ namespace conversions {
 
 namespace {
 int Twips(double value) { return static_cast<int>(std::lround(value)); }
-// A vertical scroll bar and the grid's borders, in twips.
-constexpr int GridScrollBarRoom = 330;
 }  // namespace
 
 Convform::Convform(shell::Application& app) : shell::ActivityWindow(app, "Convform") {
@@ -107,7 +105,7 @@ void Convform::placeControls() {
     placeMainPanel();
     sizeBackground();
     // The columns share the room a vertical scroll bar leaves, so a long table never scrolls sideways.
-    const double room = Grid1->Width() - GridScrollBarRoom;
+    const double room = Grid1->RoomBesideScrollBar();
     Grid1->setColWidth(0, Twips(room * 0.492));
     Grid1->setColWidth(1, Twips(room * 0.508));
 }
