@@ -224,15 +224,6 @@ TEST_F(HelpViewerTest, FindMarksTheWordsInTheTopicAndListsEveryTopicThatHoldsThe
     EXPECT_TRUE(part<QStatusBar>("HelpStatus")->currentMessage().contains("is not in the help"));
 }
 
-// What a screen reader hears has the focus in a window, each part as a failure names it.
-std::string HeardFocused(QWidget& window) {
-    QStringList focused;
-    WalkAccessible(QAccessible::queryAccessibleInterface(&window), [&](QAccessibleInterface& part) {
-        if (part.state().focused) focused << DescribeAccessible(part);
-    });
-    return focused.join(", ").toStdString();
-}
-
 TEST_F(HelpViewerTest, TabGoesRoundTheWindowsPartsThroughTheTopicsLinksAndOutOfTheTopic) {
     HelpViewer& viewer = ask(HelpCommand::Topic, 1000);
     auto* list = part<QListWidget>("HelpContents");
