@@ -7,6 +7,9 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <utility>
+
+#include "platform/qt/views/accessible_roles.h"
 
 namespace platform::qt::testing {
 
@@ -73,5 +76,32 @@ inline bool CurrentCellReportedFocused(QAbstractItemView& view) {
     });
     return found;
 }
+
+// The focus the program announces to a screen reader while this lives, in
+// order: the part each announcement names, as a failure names it, marked
+// where the part does not then report itself focused. (Qt passes no event
+// on with no screen reader listening, as in the tests: an update handler
+// would hear nothing.)
+class FocusEventsHeard {
+public:
+    FocusEventsHeard() : previous_(ListenToAnnouncedFocus([this](QAccessibleEvent& event) { heard(event); })) {}
+    ~FocusEventsHeard() { ListenToAnnouncedFocus(std::move(previous_)); }
+    FocusEventsHeard(const FocusEventsHeard&) = delete;
+    FocusEventsHeard& operator=(const FocusEventsHeard&) = delete;
+
+    // The announcements since the last look.
+    std::string take() { return std::exchange(events_, {}).join(", ").toStdString(); }
+
+private:
+    void heard(QAccessibleEvent& event) {
+        if (event.type() != QAccessible::Focus) return;
+        QAccessibleInterface* part = event.accessibleInterface();
+        events_ << (!part ? QStringLiteral("nothing")
+                          : DescribeAccessible(*part) + (part->state().focused ? "" : " (not focused)"));
+    }
+
+    FocusListener previous_;
+    QStringList events_;
+};
 
 }  // namespace platform::qt::testing
