@@ -13,8 +13,9 @@ namespace platform::qt {
 
 namespace {
 
-// Read and edited as Qt reads and edits a line of text: what a screen
-// reader writes into it replaces the line's text, as typing would.
+// Read and edited as Qt reads and edits a line of text, except that what a
+// screen reader writes into it reaches the box as typing does (Qt would set
+// the line's text behind the box's back).
 class DropDownTextLine final : public QAccessibleWidget,
                                public QAccessibleTextInterface,
                                public QAccessibleEditableTextInterface {
@@ -93,10 +94,17 @@ public:
     void deleteText(int start, int end) override { replaceText(start, end, {}); }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int start, int end, const QString& text) override {
-        QString all = line()->text();
-        start = std::clamp(start, 0, static_cast<int>(all.size()));
-        end = std::clamp(end, start, static_cast<int>(all.size()));
-        line()->setText(all.replace(start, end - start, text));
+        if (line()->isReadOnly()) return;
+        const int count = characterCount();
+        start = std::clamp(start, 0, count);
+        end = std::clamp(end, start, count);
+        line()->setSelection(start, end - start);
+        // As typed: the box takes it, up to its length limit.
+        line()->insert(text);
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Value) replaceText(0, characterCount(), text);
+        else QAccessibleWidget::setText(t, text);
     }
 
 private:

@@ -259,6 +259,13 @@ const PlaceRow Places[] = {
          EXPECT_EQ(line->text(QAccessible::Name), "Your grocery items");
          EXPECT_EQ(line->text(QAccessible::Value), "Egg");
          EXPECT_TRUE(line->state().editable);
+         // What a screen reader writes there is typed, and the box holds it.
+         line->setText(QAccessible::Value, "Milk");
+         ASSERT_NE(line->editableTextInterface(), nullptr);
+         line->editableTextInterface()->insertText(4, "s");
+         QApplication::processEvents();
+         EXPECT_EQ(box->lineEdit()->text(), "Milks");
+         EXPECT_EQ(t.items->Text(), "Milks");
      }},
     // The button with the keyboard, not the row of buttons round it (which hands the keyboard to its first).
     {"MessageBox", [](OneFocusHeard& t) {
