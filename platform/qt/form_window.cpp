@@ -18,6 +18,7 @@
 #include "platform/qt/key_codes.h"
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/views/one_focus.h"
 #include "platform/qt/views/view_table.h"
 #include "platform/runtime.h"
 #include "platform/ui/caption.h"
@@ -29,6 +30,8 @@ FormWindow::FormWindow(Runtime& runtime, ui::Form& form, WindowPlacement::FrameR
       form_(&form),
       placement_(*this, form, runtime, std::move(reportFrame)),
       menus_([this](ui::Menu& menu) { menuOpened(menu); }, [this](ui::Menu& item) { menuChosen(item); }) {
+    // Before any of the window's widgets is asked how it reads.
+    ReportOneFocus();
     setObjectName(ToQt(form.name()));
     setContextMenuPolicy(Qt::NoContextMenu);
     applyFlags();

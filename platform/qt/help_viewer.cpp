@@ -18,7 +18,6 @@
 #include "platform/qt/topic_browser.h"
 #include "platform/qt/views/accessible_roles.h"
 #include "platform/qt/views/keyboard_cell.h"
-#include "platform/qt/views/page_tabs_access.h"
 
 namespace platform::qt {
 
@@ -104,7 +103,6 @@ void HelpViewer::buildWindow() {
     tabs_->setFocusProxy(nullptr);
     tabs_->setFocusPolicy(Qt::NoFocus);
     tabs_->tabBar()->setObjectName("HelpPageTabs");
-    ReportTabFocusWithKeyboard(*tabs_->tabBar());
     contentsList_ = new QListWidget;
     searchList_ = new QListWidget;
     for (QListWidget* list : {contentsList_, searchList_}) {

@@ -8,11 +8,14 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/qt/views/one_focus.h"
+
 namespace platform::qt {
 
 InputDialog::InputDialog(QWidget* parent, const QString& title, const QString& prompt, const QString& initial,
                          int maxLength)
     : QDialog(parent) {
+    ReportOneFocus();
     // A dialog's frame: a close box only, and a size of its own.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

@@ -14,6 +14,7 @@
 #include "platform/qt/input_dialog.h"
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/views/one_focus.h"
 
 namespace platform::qt {
 
@@ -80,6 +81,8 @@ protected:
 }  // namespace
 
 int QtDialogs::MessageBox(const MessageBoxRequest& request) {
+    // A screen reader hears the button with the keyboard, not the row of buttons too.
+    ReportOneFocus();
     const std::optional<int> closedAnswer = AnswerWhenClosed(request.buttons);
     std::unique_ptr<QMessageBox> box = closedAnswer ? std::make_unique<QMessageBox>(QApplication::activeWindow())
                                                     : std::make_unique<AnswerRequiredBox>(QApplication::activeWindow());
@@ -112,12 +115,14 @@ std::string QtDialogs::InputBox(const InputBoxRequest& request) {
 }
 
 std::optional<ui::OleColor> QtDialogs::ChooseColor(ui::OleColor initial) {
+    ReportOneFocus();
     const QColor chosen = QColorDialog::getColor(ToQColor(initial), QApplication::activeWindow());
     if (!chosen.isValid()) return std::nullopt;
     return FromQColor(chosen);
 }
 
 void QtDialogs::ReportFailure(const HandlerFailure& failure) {
+    ReportOneFocus();
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QStringLiteral("Pantrivo"));
     box.setIcon(QMessageBox::Critical);

@@ -22,6 +22,7 @@
 #include "platform/qt/page_painter.h"
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/views/one_focus.h"
 #include "platform/ui/units.h"
 
 namespace platform::qt {
@@ -105,6 +106,7 @@ std::string QtPrinter::FontName() const {
 bool QtPrinter::PageSetupDialog(ui::PaperSize& paper, ui::Orientation& orientation) {
     QPrinter& device = printer();
     UsePage(device, paper, orientation);
+    ReportOneFocus();
     QPageSetupDialog dialog(&device, QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted) return false;
     const QPageLayout layout = device.pageLayout();
@@ -128,6 +130,10 @@ bool QtPrinter::Print(const ui::PrintDocument& document) {
     const QString folder = printFolder_.isEmpty() ? DocumentsFolder() : printFolder_;
     const QString proposed = QDir(folder).filePath(FileNameFor(title) + QStringLiteral(".pdf"));
     if (device.outputFormat() == QPrinter::PdfFormat) device.setOutputFileName(proposed);
+    // The desktop's dialog hides its page of copies and options behind a
+    // button; a screen reader hears its tabs and its rows of buttons only
+    // where the keyboard is.
+    ReportOneFocus();
     QPrintDialog dialog(&device, QApplication::activeWindow());
     // With a printer at hand, its file box is the dialog's own to fill.
     if (device.outputFormat() != QPrinter::PdfFormat) {
@@ -170,6 +176,7 @@ void AddColorButton(QFontDialog& dialog, QColor& color) {
 bool QtPrinter::FontDialog(FontChoice& choice) {
     QFont start = PrintFont(choice.font);
     start.setFamily(QFontInfo(start).family());  // the face the name stands for, so the list shows it chosen
+    ReportOneFocus();
     QFontDialog dialog(QApplication::activeWindow());
     // Qt's own dialog, so that the colour button finds its place.
     dialog.setOption(QFontDialog::DontUseNativeDialog);

@@ -9,11 +9,13 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/views/one_focus.h"
 
 namespace platform::qt {
 
 SpellWordDialog::SpellWordDialog(QWidget* parent, const SpellQuestion& question, std::function<void()> help)
     : QDialog(parent) {
+    ReportOneFocus();
     // A dialog's frame: a close box only, and a size of its own.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

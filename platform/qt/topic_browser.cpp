@@ -1,11 +1,11 @@
 #include "platform/qt/topic_browser.h"
 
-#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTextBlock>
 
 #include "platform/qt/topic_access.h"
+#include "platform/qt/views/accessible_roles.h"
 
 namespace platform::qt {
 
@@ -88,10 +88,7 @@ void TopicBrowser::reach(int link) {
         setTextCursor(links()[link]);
         ensureCursorVisible();
     }
-    if (!hasFocus()) return;
-    QAccessibleEvent reached(this, QAccessible::Focus);
-    if (link >= 0) reached.setChild(link);
-    QAccessible::updateAccessibility(&reached);
+    if (hasFocus()) AnnounceFocus(*this, link);
 }
 
 void TopicBrowser::dropLink() {

@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QVariant>
 #include <algorithm>
+#include <utility>
+
+#include "platform/qt/views/one_focus.h"
 
 namespace platform::qt {
 
@@ -80,7 +83,7 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
+        QAccessible::State s = WithOwnFocusOnly(QAccessibleWidget::state(), *box());
         s.expandable = true;
         s.expanded = box()->view()->isVisible();
         s.collapsed = !s.expanded;
@@ -112,6 +115,7 @@ public:
     QAccessible::Role role() const override {
         return shownText().isEmpty() ? QAccessibleWidget::role() : QAccessible::StaticText;
     }
+    QAccessible::State state() const override { return WithOwnFocusOnly(QAccessibleWidget::state(), *widget()); }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return shownText();
         return QAccessibleWidget::text(t);
@@ -135,13 +139,15 @@ QAccessibleInterface* MarkedWidgets(const QString&, QObject* object) {
     const QVariant role = object->property(RoleProperty);
     const auto plainRole = role.isValid() ? static_cast<QAccessible::Role>(role.toInt()) : QAccessible::Client;
     if (object->property(ValueProperty).isValid()) return new ValueDisplay(widget, plainRole);
-    if (role.isValid()) return new QAccessibleWidget(widget, plainRole);
+    if (role.isValid()) return DescribePlainWidget(*widget, plainRole);
     return nullptr;
 }
 
 // Before the first widget is marked: Qt asks for a widget's description
-// only once, and keeps it.
+// only once, and keeps it. After the descriptions of Qt's own kinds, so that
+// a widget marked here reads as marked whatever its kind.
 void InstallOnce() {
+    ReportOneFocus();
     static const bool installed = [] {
         QAccessible::installFactory(&MarkedWidgets);
         return true;
@@ -170,6 +176,24 @@ void ShowAccessibleValue(QWidget& widget, const QString& value) {
 QVariant EntryHeardAs(const QString& shown) {
     const QString words = shown.trimmed();
     return words.size() == shown.size() ? QVariant() : QVariant(words);
+}
+
+namespace {
+FocusListener& AnnouncedFocusListener() {
+    static FocusListener listener;
+    return listener;
+}
+}  // namespace
+
+void AnnounceFocus(QWidget& widget, int part) {
+    QAccessibleEvent moved(&widget, QAccessible::Focus);
+    if (part >= 0) moved.setChild(part);
+    if (const FocusListener& listener = AnnouncedFocusListener()) listener(moved);
+    QAccessible::updateAccessibility(&moved);
+}
+
+FocusListener ListenToAnnouncedFocus(FocusListener listener) {
+    return std::exchange(AnnouncedFocusListener(), std::move(listener));
 }
 
 }  // namespace platform::qt

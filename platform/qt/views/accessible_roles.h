@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class QComboBox;
 class QWidget;
@@ -29,5 +30,16 @@ void ShowAccessibleValue(QWidget& widget, const QString& value);
 // (an invalid value) where it has no such blanks and is heard as shown.
 // For an item's Qt::AccessibleTextRole; the entry shows as it is.
 QVariant EntryHeardAs(const QString& shown);
+
+// Tells a screen reader that the focus is on a part of a widget that is no
+// widget of its own (a link in a text), or on the widget itself (-1), as it
+// moves there: Qt tells of widgets alone. Qt passes it on only while a
+// screen reader listens.
+void AnnounceFocus(QWidget& widget, int part);
+
+// Who else hears each focus announced: the tests, which run with no screen
+// reader listening, where Qt passes nothing on. Returns the one before.
+using FocusListener = std::function<void(QAccessibleEvent&)>;
+FocusListener ListenToAnnouncedFocus(FocusListener listener);
 
 }  // namespace platform::qt

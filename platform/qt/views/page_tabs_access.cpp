@@ -10,8 +10,6 @@ namespace platform::qt {
 
 namespace {
 
-constexpr char MarkProperty[] = "pantrivoTabFocusWithKeyboard";
-
 QString Shown(const QString& caption) {
     QString text = caption;
     return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
@@ -89,21 +87,8 @@ private:
     mutable KeptParts tabs_;
 };
 
-QAccessibleInterface* MarkedBars(const QString&, QObject* object) {
-    if (!object || !object->property(MarkProperty).toBool()) return nullptr;
-    auto* bar = qobject_cast<QTabBar*>(object);
-    return bar ? new PageTabList(bar) : nullptr;
-}
-
 }  // namespace
 
-void ReportTabFocusWithKeyboard(QTabBar& bar) {
-    static const bool installed = [] {
-        QAccessible::installFactory(&MarkedBars);
-        return true;
-    }();
-    static_cast<void>(installed);
-    bar.setProperty(MarkProperty, true);
-}
+QAccessibleInterface* DescribePageTabs(QTabBar& bar) { return new PageTabList(&bar); }
 
 }  // namespace platform::qt

@@ -1,14 +1,14 @@
 #pragma once
 
+class QAccessibleInterface;
 class QTabBar;
 
 namespace platform::qt {
 
-// Qt tells a screen reader that a tab bar's current tab has the focus
-// whether the bar holds the keyboard or not, even in a window long closed.
-// A bar marked here reads as Qt reads it (its tabs, the current one
-// selected, pressing one chooses it) but reports its current tab focused
-// only while the bar itself holds the keyboard. Before the bar is first asked.
-void ReportTabFocusWithKeyboard(QTabBar& bar);
+// A tab bar as a screen reader finds it, read as Qt reads one (its tabs, the
+// current one selected, pressing one chooses it), except that its current
+// tab reports the focus only while the bar itself holds the keyboard: Qt
+// reports it focused wherever the keyboard is, even in a window long closed.
+QAccessibleInterface* DescribePageTabs(QTabBar& bar);
 
 }  // namespace platform::qt

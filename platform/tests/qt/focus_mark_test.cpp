@@ -2,14 +2,18 @@
 // hold it paints differently while it does, whichever way the focus came
 // (here from the program, as a window gives a panel's button the focus, no
 // key moving it), on the desktop's colours and on a window's own dark ones,
-// and shows as before once the focus has gone on.
+// and shows as before once the focus has gone on; while the keyboard is off
+// the window's controls (in its menus, in another window) no ring shows.
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <functional>
 #include <ostream>
 #include <tuple>
 
+#include "reported_focus.h"
 #include "sample_window.h"
 #include "shown_pixels.h"
 
@@ -147,6 +151,105 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, FocusMarkTest, ::testing::Combine(::testing:
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "OnOwnColours" : "OnDesktopColours");
                          });
+
+// The widget the ring shows round in the window; null while it shows round none.
+QWidget* RingShownOn(QWidget& window) {
+    auto* ring = window.findChild<QWidget*>(QStringLiteral("focusMark"));
+    return ring && ring->isVisible() ? ring->parentWidget() : nullptr;
+}
+
+class FocusMarkAwayTest : public QtFormTest {
+protected:
+    FocusMarkAwayTest() {
+        form->panel->setVisible(false);
+        form->kinds->setVisible(false);
+    }
+};
+
+// Where the keyboard goes off the window's controls, whose ring then goes.
+struct AwayRow {
+    const char* name;
+    std::function<void(QWidget& window)> leave;
+    std::function<void(QWidget& window)> comeBack;
+};
+void PrintTo(const AwayRow& row, std::ostream* out) { *out << row.name; }
+
+// clang-format off
+const AwayRow Aways[] = {
+    {"ToTheMenuBarByItsAccessKey",
+     [](QWidget&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier); },
+     [](QWidget&) { QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape); }},
+    {"ToAnotherWindow",
+     [](QWidget&) {
+         auto* other = new QWidget;
+         other->setObjectName("otherWindow");
+         other->setAttribute(Qt::WA_DeleteOnClose);
+         auto* box = new QLineEdit(other);
+         other->show();
+         other->activateWindow();
+         box->setFocus();
+     },
+     [](QWidget& window) {
+         for (QWidget* top : QApplication::topLevelWidgets())
+             if (top->objectName() == "otherWindow") top->close();
+         window.activateWindow();
+     }},
+};
+// clang-format on
+
+class FocusMarkAway : public FocusMarkAwayTest, public ::testing::WithParamInterface<AwayRow> {};
+
+// No ring stays on a control that no longer holds the keyboard, and it comes back with the keyboard.
+TEST_P(FocusMarkAway, TheRingGoesWhileNoControlOfTheWindowHoldsTheKeyboard) {
+    showWithFocusIn(*form->shelf);
+    QWidget* cancel = widget("cmdCancel");
+    QApplication::processEvents();
+    const QImage unmarked = cancel->grab().toImage();
+    form->cancel->SetFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(RingShownOn(*window()), cancel);
+
+    GetParam().leave(*window());
+    QApplication::processEvents();
+    ASSERT_TRUE(QApplication::focusWidget() && !cancel->hasFocus()) << "the keyboard left Cancel";
+    EXPECT_EQ(RingShownOn(*window()), nullptr);
+    EXPECT_TRUE(cancel->grab().toImage() == unmarked) << "Cancel still shows a ring";
+
+    GetParam().comeBack(*window());
+    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([cancel] { return cancel->hasFocus(); })) << "the keyboard came back to Cancel";
+    EXPECT_EQ(RingShownOn(*window()), cancel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FocusMarkAway, ::testing::ValuesIn(Aways),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Right in an open menu opens the next one: the keyboard stays in the menus,
+// where no control's ring shows, until Esc gives it back to the control
+// that had it, which shows its ring again and alone holds the focus.
+TEST_F(FocusMarkAwayTest, RightFromOneOpenMenuToTheNextKeepsTheKeyboardInTheMenus) {
+    showWithFocusIn(*form->cancel);
+    QWidget* cancel = widget("cmdCancel");
+    QApplication::processEvents();
+    QTest::keyClick(cancel, Qt::Key_F, Qt::AltModifier);
+    QApplication::processEvents();
+    auto* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(file && file->title() == "&File");
+
+    QTest::keyClick(file, Qt::Key_Right);
+    QApplication::processEvents();
+    auto* view = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(view && view->title() == "&View") << "the View menu is open";
+    EXPECT_EQ(RingShownOn(*window()), nullptr);
+    EXPECT_EQ(FocusedWithoutTheKeyboard(*window()).join(", ").toStdString(), "");
+
+    QTest::keyClick(view, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), cancel);
+    EXPECT_EQ(RingShownOn(*window()), cancel);
+    EXPECT_EQ(HeardFocused(*window()), "cmdCancel");
+}
 
 }  // namespace
 }  // namespace platform::qt::testing

@@ -224,15 +224,6 @@ TEST_F(HelpViewerTest, FindMarksTheWordsInTheTopicAndListsEveryTopicThatHoldsThe
     EXPECT_TRUE(part<QStatusBar>("HelpStatus")->currentMessage().contains("is not in the help"));
 }
 
-// What a screen reader hears has the focus in a window, each part as a failure names it.
-std::string HeardFocused(QWidget& window) {
-    QStringList focused;
-    WalkAccessible(QAccessible::queryAccessibleInterface(&window), [&](QAccessibleInterface& part) {
-        if (part.state().focused) focused << DescribeAccessible(part);
-    });
-    return focused.join(", ").toStdString();
-}
-
 TEST_F(HelpViewerTest, TabGoesRoundTheWindowsPartsThroughTheTopicsLinksAndOutOfTheTopic) {
     HelpViewer& viewer = ask(HelpCommand::Topic, 1000);
     auto* list = part<QListWidget>("HelpContents");
@@ -285,6 +276,40 @@ TEST_F(HelpViewerTest, TabGoesRoundTheWindowsPartsThroughTheTopicsLinksAndOutOfT
     ask(HelpCommand::Topic, 1000);
     topic->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(viewer.currentTopic(), 3030);
+}
+
+// A screen reader follows the keyboard by the focus events it is sent, not
+// only by asking what has the focus: each link Tab or Shift+Tab reaches in
+// the topic is one, and so is the topic itself once Shift+Tab leaves its
+// first link; each part so named says it has the focus.
+TEST_F(HelpViewerTest, EachLinkTheKeysReachIsSentToAScreenReaderAsTheFocus) {
+    HelpViewer& viewer = ask(HelpCommand::Topic, 1000);
+    auto* list = part<QListWidget>("HelpContents");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    FocusEventsHeard heard;
+    const auto press = [](Qt::KeyboardModifiers keys = {}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, keys);
+        QApplication::processEvents();
+    };
+    press();
+    ASSERT_EQ(HeardFocused(viewer), "HelpText");
+    heard.take();
+    struct Step {
+        Qt::KeyboardModifiers keys;
+        const char* sent;
+    };
+    const Step steps[] = {
+        {Qt::NoModifier, "'Recipe File' in HelpText"},
+        {Qt::NoModifier, "'a lost page' in HelpText"},
+        {Qt::NoModifier, ""},  // out of the topic, to Contents: Qt's own focus
+        {Qt::ShiftModifier, "'a lost page' in HelpText"},
+        {Qt::ShiftModifier, "'Recipe File' in HelpText"},
+        {Qt::ShiftModifier, "HelpText"},
+    };
+    for (const Step& step : steps) {
+        press(step.keys);
+        EXPECT_EQ(heard.take(), step.sent) << "then heard focused: " << HeardFocused(viewer);
+    }
 }
 
 // A screen reader hears of one focus, where the keyboard is: no entry of a

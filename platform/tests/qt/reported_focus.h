@@ -2,9 +2,14 @@
 // What a window tells a screen reader has the focus.
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <utility>
+
+#include "platform/qt/views/accessible_roles.h"
 
 namespace platform::qt::testing {
 
@@ -16,24 +21,48 @@ inline void WalkAccessible(QAccessibleInterface* at, const std::function<void(QA
     for (int i = 0; i < at->childCount(); ++i) WalkAccessible(at->child(i), visit, depth + 1);
 }
 
-// A part as a failure message names it: its widget's name, or a cell's name in its view.
+// A part as a failure message names it: its widget's name (or, unnamed, its
+// class and what a screen reader calls it), or a cell's name in its view.
 inline QString DescribeAccessible(QAccessibleInterface& part) {
-    if (const QObject* object = part.object())
-        return object->objectName().isEmpty() ? object->metaObject()->className() : object->objectName();
+    if (const QObject* object = part.object()) {
+        if (!object->objectName().isEmpty()) return object->objectName();
+        const QString heard = part.text(QAccessible::Name);
+        return QString::fromLatin1(object->metaObject()->className()) + (heard.isEmpty() ? "" : " '" + heard + "'");
+    }
     return "'" + part.text(QAccessible::Name) + "' in " +
            (part.parent() ? DescribeAccessible(*part.parent()) : QStringLiteral("nothing"));
 }
 
-// What the window's accessibility tree reports focused but for the widget
-// that holds the keyboard (itself, or through the widget it hands the focus
-// to) and a cell or entry of a view that does.
+// What a screen reader hears has the focus in a window (and the menus open
+// from it), each part as a failure names it.
+inline std::string HeardFocused(QWidget& window) {
+    QStringList focused;
+    WalkAccessible(QAccessible::queryAccessibleInterface(&window), [&](QAccessibleInterface& part) {
+        if (part.state().focused) focused << DescribeAccessible(part);
+    });
+    return focused.join(", ").toStdString();
+}
+
+// Where the keys go: the widget with the focus, or an open menu or list
+// (a popup) where its own focus is, else the popup itself.
+inline QWidget* KeyboardHolder() {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
+    return QApplication::focusWidget();
+}
+
+// What the window's accessibility tree reports focused but the widget that
+// holds the keyboard and the one part of it the keys work on (a cell, an
+// entry, a menu item, a link). A widget that hands the keyboard on to
+// another (its part, its focus proxy) does not hold it.
 inline QStringList FocusedWithoutTheKeyboard(QWidget& window) {
     QStringList wrong;
+    const QWidget* holder = KeyboardHolder();
     WalkAccessible(QAccessible::queryAccessibleInterface(&window), [&](QAccessibleInterface& part) {
         if (!part.state().focused) return;
-        const QObject* holder = part.object() ? part.object() : part.parent() ? part.parent()->object() : nullptr;
-        if (!holder || !holder->isWidgetType() || !static_cast<const QWidget*>(holder)->hasFocus())
-            wrong << DescribeAccessible(part);
+        const QObject* object = part.object();
+        QAccessibleInterface* whole = part.parent();
+        const QObject* owner = object && object->isWidgetType() ? object : whole ? whole->object() : nullptr;
+        if (!holder || owner != holder) wrong << DescribeAccessible(part);
     });
     return wrong;
 }
@@ -47,5 +76,32 @@ inline bool CurrentCellReportedFocused(QAbstractItemView& view) {
     });
     return found;
 }
+
+// The focus the program announces to a screen reader while this lives, in
+// order: the part each announcement names, as a failure names it, marked
+// where the part does not then report itself focused. (Qt passes no event
+// on with no screen reader listening, as in the tests: an update handler
+// would hear nothing.)
+class FocusEventsHeard {
+public:
+    FocusEventsHeard() : previous_(ListenToAnnouncedFocus([this](QAccessibleEvent& event) { heard(event); })) {}
+    ~FocusEventsHeard() { ListenToAnnouncedFocus(std::move(previous_)); }
+    FocusEventsHeard(const FocusEventsHeard&) = delete;
+    FocusEventsHeard& operator=(const FocusEventsHeard&) = delete;
+
+    // The announcements since the last look.
+    std::string take() { return std::exchange(events_, {}).join(", ").toStdString(); }
+
+private:
+    void heard(QAccessibleEvent& event) {
+        if (event.type() != QAccessible::Focus) return;
+        QAccessibleInterface* part = event.accessibleInterface();
+        events_ << (!part ? QStringLiteral("nothing")
+                          : DescribeAccessible(*part) + (part->state().focused ? "" : " (not focused)"));
+    }
+
+    FocusListener previous_;
+    QStringList events_;
+};
 
 }  // namespace platform::qt::testing
