@@ -32,6 +32,11 @@ ControlView::ControlView(Runtime& runtime, ui::Control& control, QWidget& widget
     : runtime_(&runtime), control_(control), widget_(&widget) {
     widget.setObjectName(ObjectNameOf(control));
     widget.installEventFilter(this);
+    // The wheel turns what holds the keyboard, or scrolls what lies under the
+    // pointer; it never moves the keyboard (a drop-down would take it, and
+    // then the turn, as the wheel passed over it).
+    constexpr int byWheel = Qt::WheelFocus & ~Qt::StrongFocus;
+    widget.setFocusPolicy(static_cast<Qt::FocusPolicy>(widget.focusPolicy() & ~byWheel));
 }
 
 ControlView::~ControlView() = default;

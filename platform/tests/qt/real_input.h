@@ -1,4 +1,5 @@
 #pragma once
+#include <QtTest/qtestspontaneevent.h>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -25,14 +26,17 @@ inline void DoubleClick(QWidget* widget, QPoint at) {
 inline void DoubleClick(QWidget* widget) { DoubleClick(widget, widget->rect().center()); }
 
 // Notches of the mouse wheel with the pointer over a widget: negative turns
-// it towards the user, which scrolls down. What the widget leaves goes on to
-// its parents, as the desktop's wheel does.
+// it towards the user, which scrolls down. As the desktop delivers them: a
+// widget that takes the focus by the wheel takes it, and what the widget
+// leaves goes on to its parents.
 inline void TurnWheel(QWidget* widget, QPoint at, int notches) {
     const QPoint step(0, notches < 0 ? -QWheelEvent::DefaultDeltasPerStep : QWheelEvent::DefaultDeltasPerStep);
     for (int i = 0; i < std::abs(notches); ++i) {
         QWheelEvent wheel(QPointF(at), QPointF(widget->mapToGlobal(at)), QPoint(), step, Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        QApplication::sendEvent(widget, &wheel);
+        // Sent as the desktop's own: sendEvent would mark it the program's.
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(widget, &wheel);
     }
 }
 

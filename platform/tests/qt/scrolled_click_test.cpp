@@ -119,18 +119,6 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfView, ScrolledClickTest, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
-// One notch of the wheel towards the user over the middle of a widget;
-// true when the widget took it, false when it left it to what lies round it.
-bool WheelTaken(QWidget& widget) {
-    const QPoint at = widget.rect().center();
-    QWheelEvent wheel(QPointF(at), QPointF(widget.mapToGlobal(at)), QPoint(),
-                      QPoint(0, -QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                      false);
-    QApplication::sendEvent(&widget, &wheel);
-    QApplication::processEvents();
-    return wheel.isAccepted();
-}
-
 class ClosedDropDownWheelTest;
 
 // A kind of drop-down, closed, its third entry chosen where it has one.
@@ -178,15 +166,17 @@ TEST_P(ClosedDropDownWheelTest, TurnsOnlyWhileItHoldsTheKeyboard) {
     QWidget* box = widget(GetParam().widget);
     ASSERT_NE(box, nullptr);
     const int before = GetParam().chosen(*this);
-    EXPECT_FALSE(WheelTaken(*box)) << "the wheel goes on to what lies round the box";
+    TurnWheel(box, box->rect().center(), -1);
+    QApplication::processEvents();
+    EXPECT_EQ(runtime.focusedControl(), form->shelf) << "the wheel moves no keyboard";
     EXPECT_EQ(GetParam().chosen(*this), before);
     EXPECT_EQ(form->log, std::vector<std::string>{});
 
     // Holding the keyboard, it turns as a drop-down does.
     if (!GetParam().hasNext) return;
     box->setFocus(Qt::TabFocusReason);
+    TurnWheel(box, box->rect().center(), -1);
     QApplication::processEvents();
-    EXPECT_TRUE(WheelTaken(*box));
     EXPECT_EQ(GetParam().chosen(*this), before + 1);
 }
 
