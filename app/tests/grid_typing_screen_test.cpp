@@ -181,6 +181,26 @@ TEST_F(GridTypingOnScreen, AKeyTypedBeforeAQuestionLandsNowhere) {
     EXPECT_EQ(list->Text1[shopping::Shoplist::AmountBox]->Text(), "");
 }
 
+// With the amount keypad showing (an amount entered before), the keys typed
+// on another amount cell go into its box, not to the keypad's buttons.
+TEST_F(GridTypingOnScreen, KeysTypedOnAnAmountCellBesideTheKeypadGoIntoItsBox) {
+    ASSERT_TRUE(chooseSmallerDisplay());
+    auto* list = openFromStartMenu<shopping::Shoplist>(&shell::Startfrm::mRS);
+    ASSERT_NE(list, nullptr);
+    list->AddSelections({{"Eggs", ""}, {"Milk", ""}, {"Bread", ""}}, false);
+    QWidget& window = *windows.windowOf(*list);
+    auto* grid = window.findChild<QTableView*>("Grid1");
+    openCell(window, *grid, {"EggsAmount", Window::ShoppingList, 1, 1, "", ""}, Way::DoubleClick);
+    TypeWhereTheKeyboardIs(window, "1 dozen");
+    PressWhereTheKeyboardIs(window, Qt::Key_Return);
+    openCell(window, *grid, {"BreadAmount", Window::ShoppingList, 3, 1, "", ""}, Way::Keys);
+    TypeWhereTheKeyboardIs(window, "3 bags");
+    PressWhereTheKeyboardIs(window, Qt::Key_Return);
+    EXPECT_EQ(list->Grid1->TextMatrix(1, 1), "1 dozen");
+    EXPECT_EQ(list->Grid1->TextMatrix(2, 1), "");
+    EXPECT_EQ(list->Grid1->TextMatrix(3, 1), "3 bags");
+}
+
 INSTANTIATE_TEST_SUITE_P(EachGridCell, TypingOnAGridCell,
                          ::testing::Combine(::testing::ValuesIn(Cells), ::testing::Values(Way::DoubleClick, Way::Keys),
                                             ::testing::Bool()),
