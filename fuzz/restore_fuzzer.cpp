@@ -1,7 +1,10 @@
-// A restore of cookbook 1 from a damaged backup disk: the input's parts,
-// apart by the file separator, are the disk's "DiskInfo.bk1", "Recipe2.bk1"
-// and the 22 index files in type order (those it does not give are empty).
-// The user agrees to the restore and has no further disk. The restore never
+// A restore of cookbook 1 from damaged backup disks: the input's parts,
+// apart by the file separator, are the first disk's "DiskInfo.bk1",
+// "Recipe2.bk1" and the 22 index files in type order (those it does not give
+// are empty), then, where it goes on, a second disk's "DiskInfo.bk1" and its
+// copy of the records (named for the cookbook, and for the disk as the older
+// format names it). The user agrees to the restore, and puts the second disk
+// in at the first request for another, where there is one. The restore never
 // crashes; unless it completes, every file of the program folder is as it
 // was and no staging folder stays; when it completes, the index files are
 // the disk's, the data file holds whole records, the old journal is gone,
@@ -11,12 +14,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
 
 #include "backup/store/cookbook_backup.h"
 #include "fuzz/scratch_folder.h"
+#include "fuzz/second_disk_user.h"
 #include "recipes/store/cookbook_check.h"
 #include "recipes/store/cookbook_reader.h"
 #include "recipes/store/old_cookbook_format.h"
@@ -32,12 +37,7 @@ using fuzz::Snapshot;
 
 constexpr int kCookbook = 1;
 
-struct NoFurtherDisk final : backup::BackupUser {
-    backup::Answer Ask(const backup::Prompt& prompt) override {
-        if (prompt.buttons == backup::Buttons::YesNoCancel) return backup::Answer::Yes;
-        return prompt.buttons == backup::Buttons::OkCancel ? backup::Answer::Cancel : backup::Answer::Ok;
-    }
-};
+constexpr std::size_t kFirstDiskParts = 2 + recipes::RecipeTypeCount;
 
 void WriteFile(const fs::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -63,15 +63,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path disk = folder.dir() / "disk";
     MakeProgramFolder(program);
     fs::create_directory(disk);
-    const auto parts = fuzz::SplitInput(fuzz::AsText(data, size), fuzz::FileSeparator, 2 + recipes::RecipeTypeCount);
+    const auto parts = fuzz::SplitInput(fuzz::AsText(data, size), fuzz::FileSeparator, kFirstDiskParts + 2);
     auto part = [&](std::size_t k) { return k < parts.size() ? parts[k] : std::string_view(); };
     WriteFile(disk / backup::CookbookDiskInfoName(kCookbook), part(0));
     WriteFile(disk / backup::CookbookCopyName(kCookbook), part(1));
     for (int type = 1; type <= recipes::RecipeTypeCount; ++type)
         WriteFile(disk / recipes::RecipeIndexFileName(type, kCookbook), part(1 + static_cast<std::size_t>(type)));
+    std::function<void()> insertSecond;
+    if (parts.size() > kFirstDiskParts)
+        insertSecond = [&] {
+            fs::remove_all(disk);
+            fs::create_directory(disk);
+            WriteFile(disk / backup::CookbookDiskInfoName(kCookbook), part(kFirstDiskParts));
+            WriteFile(disk / backup::CookbookCopyName(kCookbook), part(kFirstDiskParts + 1));
+            WriteFile(disk / "Recipe2.bk2", part(kFirstDiskParts + 1));
+        };
 
     const Files before = Snapshot(program);
-    NoFurtherDisk user;
+    fuzz::SecondDiskUser user(insertSecond);
     const auto outcome = backup::RestoreCookbook(basic::ProgramFolder(program), kCookbook, disk, user);
     const Files after = Snapshot(program);
     if (outcome.result != backup::Result::Completed) {

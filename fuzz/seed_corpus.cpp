@@ -25,6 +25,7 @@
 #include "recipes/store/index_file.h"
 #include "recipes/store/old_cookbook_format.h"
 #include "recipes/store/recipe_index_entry.h"
+#include "recipes/store/recipe_lists.h"
 #include "recipes/store/recipe_record.h"
 #include "recipes/store/record_journal.h"
 #include "shopping/store/item_master_list.h"
@@ -132,18 +133,34 @@ void Cookbooks() {
 
 // Cookbook restores: disk 1's information file, its copy of the records and
 // the index files (the others empty), as a backup writes them: a sound set of the current
-// format and one of the older, whose information records are 15 bytes.
+// format and one of the older, whose information records are 15 bytes; and
+// each spread over two disks, the second's information file and copy after
+// the 22 index files.
 void CookbookRestores() {
     const auto apple = recipes::EncodeRecipeRecord(AppleCrisp());
     const auto deleted = recipes::EncodeRecipeRecord(recipes::DeletedRecipeRecord());
     const auto data = Records(recipes::RecipeRecordLength, {{1, apple}, {2, deleted}, {3, apple}});
     const auto index = Entry("Apple Crisp", 1) + Entry("Apple Crisp Again", 3);
-    Seed("restore_fuzzer", "sound_set",
-         Joined({backup::EncodeDiskInfo({"Recipe", "1", "1", "3", "3", backup::FormatMark}), data, index}));
-    Seed("restore_fuzzer", "sound_older_set",
-         Joined({backup::EncodeDiskInfo({"Recipe", "1", "1", "3", "", ""}, backup::OldDiskInfoRecordLength)
-                     .substr(0, 5 * backup::OldDiskInfoRecordLength),
-                 data, index}));
+    const auto info = [](const char* disk, const char* next, const char* count) {
+        return backup::EncodeDiskInfo({"Recipe", disk, next, count, "3", backup::FormatMark});
+    };
+    const auto olderInfo = [](const char* disk, const char* next, const char* count) {
+        return backup::EncodeDiskInfo({"Recipe", disk, next, count, "", ""}, backup::OldDiskInfoRecordLength)
+            .substr(0, 5 * backup::OldDiskInfoRecordLength);
+    };
+    Seed("restore_fuzzer", "sound_set", Joined({info("1", "1", "3"), data, index}));
+    Seed("restore_fuzzer", "sound_older_set", Joined({olderInfo("1", "1", "3"), data, index}));
+    // Two records on the first disk, the third on the second.
+    const auto firstTwo = data.substr(0, 2 * recipes::RecipeRecordLength);
+    const auto third = data.substr(2 * recipes::RecipeRecordLength);
+    const std::vector<std::string> otherIndexes(recipes::RecipeTypeCount - 1);
+    const auto twoDisks = [&](const std::string& first, const std::string& second) {
+        std::string joined = Joined({first, firstTwo, index});
+        for (const auto& empty : otherIndexes) joined += std::string(fuzz::FileSeparator) + empty;
+        return joined + std::string(fuzz::FileSeparator) + Joined({second, third});
+    };
+    Seed("restore_fuzzer", "sound_two_disks", twoDisks(info("1", "2", "2"), info("2", "2", "1")));
+    Seed("restore_fuzzer", "sound_older_two_disks", twoDisks(olderInfo("1", "2", "2"), olderInfo("2", "2", "1")));
 }
 
 // Cookbooks to search. Control bytes: the mode and the threads, then the
@@ -369,7 +386,7 @@ void StorageRestores() {
 
 // Year restores: the disk's information file and its copy of the year's
 // records, as a backup writes them. A sound one-disk year, its copy cut
-// short, and the first disk of two.
+// short, the first disk of two, and a planned year on two disks.
 void YearRestores() {
     const long length = menu_planner::DayRecordLength;
     std::string days;
@@ -391,6 +408,10 @@ void YearRestores() {
         planned.replace(static_cast<std::size_t>(key - 1) * length, menu_planner::DayRecordUsedBytes,
                         menu_planner::EncodeDayRecord(menu));
     Seed("year_restore_fuzzer", "planned", Joined({info("1", "1", " 432"), planned}));
+    // The planned year on two disks.
+    Seed("year_restore_fuzzer", "two_disks",
+         Joined({info("1", "2", " 216"), planned.substr(0, 215 * length), info("2", "2", " 432"),
+                 planned.substr(215 * length)}));
     Seed("year_restore_fuzzer", "cut_short", Joined({info("1", "1", " 432"), days.substr(0, 200 * length + 17)}));
     Seed("year_restore_fuzzer", "first_of_two", Joined({info("1", "2", " 216"), days.substr(0, 215 * length)}));
 }
