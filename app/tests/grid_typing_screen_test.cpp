@@ -18,7 +18,7 @@
 #include "app/tests/visible_part.h"
 #include "food_storage/storage_window.h"
 #include "food_storage/store/storage_files.h"
-#include "platform/basic/text.h"
+#include "platform/basic/quoted_line_file.h"
 #include "platform/testing/test_folder.h"
 #include "platform/tests/qt/real_input.h"
 #include "shell/startfrm.h"
@@ -115,17 +115,11 @@ TEST_P(TypingOnAGridCell, TakesEveryKeyTypedIntoThatCellAlone) {
         model = list->Grid1;
         saved = [this, list](int row, int col) {
             const auto date = shopping::ParseDateBoxText(list->Text1[shopping::Shoplist::DateBox]->Text());
-            const std::string bytes =
-                basic::testing::ReadBytes(folder / shopping::ListFileName(date.value()).value_or(""));
-            // Item and amount on lines of their own, quoted, row after row.
-            std::vector<std::string> lines;
-            for (std::size_t at = 0; at < bytes.size();) {
-                const std::size_t end = bytes.find("\r\n", at);
-                lines.push_back(bytes.substr(at + 1, end - at - 2));
-                at = end + 2;
-            }
-            const std::size_t line = static_cast<std::size_t>((row - 1) * 2 + col);
-            return line < lines.size() ? lines[line] : std::string("(not saved)");
+            // Item and amount as items of their own, row after row.
+            const auto items = basic::DecodeQuotedItems(
+                basic::testing::ReadBytes(folder / shopping::ListFileName(date.value()).value_or("")));
+            const auto at = static_cast<std::size_t>((row - 1) * 2 + col);
+            return at < items.size() ? items[at] : std::string("(not saved)");
         };
     } else {
         auto* storage = openFromStartMenu<food_storage::Form24>(&shell::Startfrm::mREmerg);

@@ -139,7 +139,8 @@ TEST_F(StorageWindowTest, ADamagedTableIsSaidAndKeptUntilTheUserAgrees) {
     Form24& w = open();
     const auto& said = desktop.dialogs.lastMessage();
     EXPECT_EQ(said.icon, platform::MsgIcon::Exclamation);
-    EXPECT_NE(said.text.find("\"EmerE1.Fil\" could not be read whole: it is larger than any such file can be, so it is damaged."),
+    EXPECT_NE(said.text.find(
+                  "\"EmerE1.Fil\" could not be read whole: it is larger than any such file can be, so it is damaged."),
               std::string::npos)
         << said.text;
     EXPECT_NE(said.text.find("Folder: " + folder.path().string()), std::string::npos) << said.text;
@@ -174,9 +175,10 @@ TEST_F(StorageWindowTest, ADamagedTableIsSaidAndKeptUntilTheUserAgrees) {
     EXPECT_EQ(linesOf("EmerE1.Fil")[2 * 8], "\"Rice\"");
 }
 
-// Well under the size cap, a table cut off inside its last line, garbled,
-// or ending in a short run of zero bytes as a file system leaves a file it
-// lost the end of, is said to be damaged when the window opens, with why as
+// Well under the size cap, a table cut off inside its last line or without
+// its last whole line, garbled, or ending in a short run of zero bytes as a
+// file system leaves a file it lost the end of, is said to be damaged when
+// the window opens, with why as
 // every reader says it, and is saved over only once the user agrees to keep
 // it aside.
 TEST_F(StorageWindowTest, ATableCutShortGarbledOrEndingInZeroBytesIsSaidWithWhyAndKeptUntilTheUserAgrees) {
@@ -188,9 +190,9 @@ TEST_F(StorageWindowTest, ATableCutShortGarbledOrEndingInZeroBytesIsSaidWithWhyA
     sound.replace(sound.size() - 4, 4, "\"2 cans\"\r\n");  // the last cell: a line to cut inside
     using basic::testing::Damage;
     const struct {
-        Damage damage;
+        std::optional<Damage> damage;  // none: the table without its last whole line
         const char* why;
-        bool keepsItems;  // what the file held before its damage is shown
+        bool keepsItems;        // what the file held before its damage is shown
         const char* kept = "";  // what the message says was kept of it
     } cases[] = {
         {Damage::Truncated, "its last line is cut off, so it is damaged", true},
@@ -200,11 +202,13 @@ TEST_F(StorageWindowTest, ATableCutShortGarbledOrEndingInZeroBytesIsSaidWithWhyA
         // Its first cell 300,000 letters long: the cells after it are read all the same.
         {Damage::OverLongItem, "an item of it is longer than any Pantrivo writes, so it is damaged", true,
          "The rest of it was read, with what is over-long cut off.\r"},
+        {std::nullopt, "it has fewer lines than such a file holds, so it is damaged", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         std::filesystem::remove(folder / "EmerE1.Fil.damaged");
-        basic::testing::PutDamagedFile(folder / "EmerE1.Fil", c.damage, sound, MaxStorageFileBytes);
+        if (c.damage) basic::testing::PutDamagedFile(folder / "EmerE1.Fil", *c.damage, sound, MaxStorageFileBytes);
+        else writeFile("EmerE1.Fil", sound.substr(0, sound.rfind("\"2 cans\"")));
         const std::string damaged = bytesOf("EmerE1.Fil");
         desktop.dialogs.expectMessage("Food Storage");
         Form24& w = open();
@@ -243,7 +247,8 @@ TEST_F(StorageWindowTest, EachFileNotReadWholeIsNamedWithWhy) {
     Form24& w = open();
     const std::string said = desktop.dialogs.lastMessage().text;
     EXPECT_NE(said.find("\"EmerE1.Fil\" could not be read whole: it is empty."), std::string::npos) << said;
-    EXPECT_NE(said.find("\"FdsB2.Fil\" could not be read whole: a folder, not a file, is in its place."), std::string::npos)
+    EXPECT_NE(said.find("\"FdsB2.Fil\" could not be read whole: a folder, not a file, is in its place."),
+              std::string::npos)
         << said;
     EXPECT_EQ(w.Text2->Text(), "1");
 
