@@ -26,6 +26,14 @@ std::string Trimmed(std::string_view text) {
     return t;
 }
 
+// The columns whose cells take an entry of their own through the input box
+// (the date through the calendar too); the others are computed, or a click
+// on them arms another cell.
+bool TakesEntryOfItsOwn(int col) {
+    return col == TitleColumn || col == AmountPerPersonColumn || col == LastActionDateColumn ||
+           col == AmountAddedColumn || col == AmountUsedColumn;
+}
+
 // Columns whose entries are numbers or dates: digits, "." and "/" only.
 bool IsFilteredColumn(int col) { return col == 1 || (col >= 3 && col <= 7); }
 bool IsAmountCharacter(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '/'; }
@@ -40,14 +48,19 @@ void Form24::Grid1_SelectCell(int row, int col) {
         return;
     }
     if (row < 1 || row > StorageRows || col < 0 || col >= StorageColumns) return;
+    const bool marked = Trimmed(Grid1->TextMatrix(row, col)) == StorageRowMark;
+    // A character typed on a cell goes into that cell's box or nowhere: a
+    // cell that takes no entry of its own arms nothing for it.
+    if (Grid1->TypedPick() && (marked || !TakesEntryOfItsOwn(col))) return;
     if (col != LastActionDateColumn) HideDatePicker();
     StorageTable& table = state_.document.table;
-    if (Trimmed(Grid1->TextMatrix(row, col)) == StorageRowMark) {
+    if (marked) {
         Grid1->setCol(TitleColumn);
         return;
     }
-    // The click after an amount per person only clears the guard.
-    if (state_.EntryColumn >= 2 && state_.EntryColumn <= 4) {
+    // The click after an amount per person only clears the guard; a
+    // character typed is no click, and arrives whole.
+    if (!Grid1->TypedPick() && state_.EntryColumn >= 2 && state_.EntryColumn <= 4) {
         state_.EntryColumn = 0;
         return;
     }

@@ -82,6 +82,10 @@ void Shoplist::ShowAmountRow(int row) {
 }
 
 void Shoplist::Grid1_SelectCell(int row, int col) {
+    // An item waiting in the item box goes to the row a click or Space
+    // picks; a character typed on an item cell is not that pick, and finds
+    // no empty box for the cell to go into.
+    if (Grid1->TypedPick() && col == 0 && !basic::Trim(Text1[ItemBox]->Text()).empty()) return;
     HideDatePicker();
     state_.CurrentCol = col;
     setCurrentRow(row < 1 ? 1 : row);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/tests/grid_cells_on_screen.h"
 #include "app/tests/message_boxes.h"
 #include "app/tests/program_on_screen.h"
 #include "app/tests/visible_part.h"
@@ -20,7 +22,6 @@
 #include "food_storage/store/storage_files.h"
 #include "platform/basic/quoted_line_file.h"
 #include "platform/testing/test_folder.h"
-#include "platform/tests/qt/real_input.h"
 #include "shell/startfrm.h"
 #include "shopping/shoplist.h"
 #include "shopping/store/list_file_name.h"
@@ -60,6 +61,24 @@ const TypedCell Cells[] = {
 };
 // clang-format on
 
+// Makes a window active again, and waits for it, as the message box over it
+// goes, before the program goes on.
+class ActiveAgainAsTheBoxCloses {
+public:
+    explicit ActiveAgainAsTheBoxCloses(QWidget& window) : window_(window) {}
+    void watchOpenBox() {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        QObject::connect(box, &QObject::destroyed, [this] {
+            window_.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+        });
+    }
+
+private:
+    QWidget& window_;
+};
+
 class GridTypingOnScreen : public app_testing::ProgramOnScreen {
 protected:
     GridTypingOnScreen() {
@@ -75,22 +94,13 @@ protected:
     // The cell opened as the row says: by a double click where it shows, or
     // by Tab into the grid and the arrows to it.
     void openCell(QWidget& window, QTableView& grid, const TypedCell& cell, Way way) {
-        const QModelIndex at = grid.model()->index(cell.row - 1, cell.col);
         if (way == Way::DoubleClick) {
-            grid.scrollTo(at);
-            platform::qt::testing::DoubleClick(grid.viewport(), grid.visualRect(at).center());
-            QApplication::processEvents();
+            app_testing::DoubleClickCell(grid, cell.row, cell.col);
             EXPECT_NE(QApplication::focusWidget(), &grid) << "the keyboard stays in the box the first click gave it to";
             QApplication::processEvents();
             return;
         }
-        for (int press = 0; press < 80 && QApplication::focusWidget() != &grid; ++press)
-            PressWhereTheKeyboardIs(window, Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), &grid);
-        PressWhereTheKeyboardIs(window, Qt::Key_Home, Qt::ControlModifier);
-        for (int r = 1; r < cell.row; ++r) PressWhereTheKeyboardIs(window, Qt::Key_Down);
-        for (int c = 0; c < cell.col; ++c) PressWhereTheKeyboardIs(window, Qt::Key_Right);
-        ASSERT_EQ(grid.currentIndex(), at) << "the arrows reached the cell";
+        app_testing::ReachCellByKeys(window, grid, cell.row, cell.col);
     }
 
     static constexpr auto kind = food_storage::StorageKind::Emergency;
@@ -167,12 +177,40 @@ TEST_F(GridTypingOnScreen, AKeyTypedBeforeAQuestionLandsNowhere) {
     QWidget& window = *windows.windowOf(*list);
     auto* grid = window.findChild<QTableView*>("Grid1");
     openCell(window, *grid, {"EmptyRowAmount", Window::ShoppingList, 3, 1, "2", ""}, Way::Keys);
-    const app_testing::MessageBoxAnswers answers;
+    // The desktop makes the window active again as the box goes, before the
+    // program goes on to give the item box the keyboard: the box takes it at
+    // once, as the key still waits to go somewhere.
+    ActiveAgainAsTheBoxCloses activation(window);
+    const app_testing::MessageBoxAnswers answers({{QMessageBox::Ok, false, [&] { activation.watchOpenBox(); }}});
     TypeWhereTheKeyboardIs(window, "2");
     EXPECT_EQ(answers.texts(), QStringList{"Please, enter an Item before any Amounts."});
     EXPECT_EQ(runtime.focusedControl(), list->Text1[shopping::Shoplist::ItemBox]);
     EXPECT_EQ(list->Text1[shopping::Shoplist::ItemBox]->Text(), "");
     EXPECT_EQ(list->Text1[shopping::Shoplist::AmountBox]->Text(), "");
+}
+
+// An item typed in the item box waits for the row a click or Space picks
+// for it; a character typed on an item cell is no such pick: the item keeps
+// waiting, the row its own, and the character goes nowhere, with a beep.
+TEST_F(GridTypingOnScreen, AKeyTypedOnAnItemCellLeavesTheItemWaitingInItsBox) {
+    auto* list = openFromStartMenu<shopping::Shoplist>(&shell::Startfrm::mRS);
+    ASSERT_NE(list, nullptr);
+    list->AddSelections({{"Eggs", ""}, {"Milk", ""}}, false);
+    QWidget& window = *windows.windowOf(*list);
+    auto* grid = window.findChild<QTableView*>("Grid1");
+    ui::TextBox& itemBox = *list->Text1[shopping::Shoplist::ItemBox];
+    itemBox.SetFocus();
+    QApplication::processEvents();
+    TypeWhereTheKeyboardIs(window, "Bread");
+    const std::string waiting = itemBox.Text();
+    const std::string eggs = list->Grid1->TextMatrix(1, 0);
+    openCell(window, *grid, {"EggsItem", Window::ShoppingList, 1, 0, "", ""}, Way::Keys);
+    ASSERT_FALSE(HasFatalFailure());
+    const int beeps = display.beeps();
+    TypeWhereTheKeyboardIs(window, "x");
+    EXPECT_EQ(list->Grid1->TextMatrix(1, 0), eggs);
+    EXPECT_EQ(itemBox.Text(), waiting);
+    EXPECT_EQ(display.beeps(), beeps + 1);
 }
 
 // With the amount keypad showing (an amount entered before), the keys typed
@@ -194,6 +232,63 @@ TEST_F(GridTypingOnScreen, KeysTypedOnAnAmountCellBesideTheKeypadGoIntoItsBox) {
     EXPECT_EQ(list->Grid1->TextMatrix(2, 1), "");
     EXPECT_EQ(list->Grid1->TextMatrix(3, 1), "3 bags");
 }
+
+// Space is the keyboard's press: it picks the cell and arms its box, and
+// puts no blank there. A key held with Alt is no typing: it picks nothing,
+// and no box takes it.
+struct KeyOnACell {
+    const char* name;
+    Window window;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const KeyOnACell& key, std::ostream* out) { *out << key.name; }
+
+const KeyOnACell KeysThatTypeNothing[] = {
+    {"SpaceOnAShoppingItem", Window::ShoppingList, Qt::Key_Space, Qt::NoModifier},
+    {"SpaceOnAStorageTitle", Window::EmergencyStorage, Qt::Key_Space, Qt::NoModifier},
+    {"AltJOnAShoppingItem", Window::ShoppingList, Qt::Key_J, Qt::AltModifier},
+    {"AltJOnAStorageTitle", Window::EmergencyStorage, Qt::Key_J, Qt::AltModifier},
+};
+
+class KeyThatTypesNothing : public GridTypingOnScreen, public ::testing::WithParamInterface<KeyOnACell> {};
+
+TEST_P(KeyThatTypesNothing, PutsNothingInAnyBox) {
+    const KeyOnACell& key = GetParam();
+    ui::Form* form = nullptr;
+    ui::Grid* model = nullptr;
+    ui::TextBox* box = nullptr;
+    if (key.window == Window::ShoppingList) {
+        auto* list = openFromStartMenu<shopping::Shoplist>(&shell::Startfrm::mRS);
+        ASSERT_NE(list, nullptr);
+        list->AddSelections({{"Eggs", ""}, {"Milk", ""}}, false);
+        form = list;
+        model = list->Grid1;
+        box = list->Text1[shopping::Shoplist::ItemBox];
+    } else {
+        auto* storage = openFromStartMenu<food_storage::Form24>(&shell::Startfrm::mREmerg);
+        ASSERT_NE(storage, nullptr);
+        form = storage;
+        model = storage->Grid1;
+        box = storage->Text1;
+    }
+    QWidget& window = *windows.windowOf(*form);
+    auto* grid = window.findChild<QTableView*>("Grid1");
+    app_testing::ReachCellByKeys(window, *grid, 2, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string title = model->TextMatrix(2, 0);
+
+    PressWhereTheKeyboardIs(window, key.key, key.modifiers);
+
+    EXPECT_EQ(box->Text(), "");
+    if (key.key == Qt::Key_Space) EXPECT_EQ(runtime.focusedControl(), box) << "Space picked the cell";
+    else EXPECT_EQ(QApplication::focusWidget(), grid) << "a key held with Alt picked nothing";
+    EXPECT_EQ(model->TextMatrix(2, 0), title);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKey, KeyThatTypesNothing, ::testing::ValuesIn(KeysThatTypeNothing),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(EachGridCell, TypingOnAGridCell,
                          ::testing::Combine(::testing::ValuesIn(Cells), ::testing::Values(Way::DoubleClick, Way::Keys),

@@ -10,6 +10,7 @@
 #include "platform/qt/qt_window_system.h"
 #include "platform/runtime.h"
 #include "platform/testing/test_folder.h"
+#include "platform/tests/qt/counted_beeps.h"
 #include "platform/tests/qt/quit_request.h"
 #include "shell/application.h"
 #include "shell/settings_files.h"
@@ -52,8 +53,10 @@ protected:
     // A box the test did not foresee fails it, rather than waiting for an answer for ever.
     UnansweredMessageBoxes unanswered;
     platform::qt::QtServices services;
+    platform::qt::testing::CountedBeeps display{services.display};
     platform::qt::QtWindowSystem windows;
-    platform::Runtime runtime{services.services(), windows, basic::ProgramFolder(folder.path())};
+    platform::Runtime runtime{platform::qt::testing::WithCountedBeeps(services, display), windows,
+                              basic::ProgramFolder(folder.path())};
     shell::Application app{runtime};
 };
 

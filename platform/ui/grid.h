@@ -142,6 +142,11 @@ public:
     // through boxes beside it, where the program puts the keyboard: a
     // character typed on a cell picks it, as Space does, and goes on there.
     bool TakesEntriesThroughBoxes() const { return static_cast<bool>(onSelectCell); }
+    // True while SelectCell and Click run for a character typed on the cell
+    // (userTypedOnCell): the character goes on only into a box armed for
+    // that very cell, so a pick that would arm another cell's box, or none,
+    // arms nothing; and rules meant for clicks need not hold for it.
+    bool TypedPick() const { return typedPick_; }
     // The user clicked a column header: before the rows move, and after.
     std::function<void(int col)> onBeforeSort;
     std::function<void(int col)> onAfterSort;
@@ -187,6 +192,9 @@ public:
     void userChoseCell(int row, int col);
     // Space or Enter on a cell, the keyboard's press: SelectCell and Click.
     void userChoseCellByKey(int row, int col);
+    // A character typed on a cell of a grid that takes its entries through
+    // boxes: picked as by Space, with TypedPick() true meanwhile.
+    void userTypedOnCell(int row, int col);
     void userDoubleClickedCell(int row, int col);
     // The arrow keys moved the current cell: the row reached is the chosen
     // one, so Click follows as after a press (no MouseDown: no button went down).
@@ -263,6 +271,7 @@ private:
     int sortedCol_ = -1;
     bool sortedAscending_ = true;
     bool editable_ = false;
+    bool typedPick_ = false;
     std::optional<GridCell> editing_;
 };
 

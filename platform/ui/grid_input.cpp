@@ -24,6 +24,13 @@ void Grid::userChoseCellByKey(int row, int col) {
     raise("Click", onClick);
 }
 
+void Grid::userTypedOnCell(int row, int col) {
+    if (!TakesEntriesThroughBoxes()) return;
+    typedPick_ = true;
+    userChoseCellByKey(row, col);
+    typedPick_ = false;
+}
+
 void Grid::userDoubleClickedCell(int row, int col) {
     if (!usable() || !bodyCell(row, col)) return;
     moveTo(row, col);

@@ -100,7 +100,7 @@ void GridTable::mouseDoubleClickEvent(QMouseEvent* event) {
 void GridTable::keyPressEvent(QKeyEvent* event) {
     // The keys act as on a table without a current cell until one moves from where they start.
     const QModelIndex current = atKeysStart() ? QModelIndex() : currentIndex();
-    if (current.isValid() && onEditKey && onEditKey(current, *event)) {
+    if (onEditKey && onEditKey(current, *event)) {
         event->accept();
         return;
     }

@@ -22,7 +22,8 @@ public:
     std::function<void(const QModelIndex&)> onSpace;
     // Enter on the current cell, which the form's own keys let through.
     std::function<void(const QModelIndex&)> onEnter;
-    // A key on the current cell that may start editing it; true when it was taken for that.
+    // A key on the current cell that may start editing it (the index is
+    // invalid where the keys only start); true when it was taken for that.
     std::function<bool(const QModelIndex&, const QKeyEvent&)> onEditKey;
 
     // Tab past the last editable cell: on to the next control, as Tab goes.

@@ -102,21 +102,26 @@ private:
         return &part != table().viewport() || !table().secondPressAt(press.position().toPoint());
     }
 
-    // A character typed, as it starts an entry: no Space, which is the keyboard's press.
+    // A character typed, as it starts an entry: no Space, which is the
+    // keyboard's press, and nothing held with Ctrl or Alt; the key that
+    // reaches a keyboard's third level (AltGr) types as Shift does.
     static bool TypesCharacter(const QKeyEvent& key) {
         const QString text = key.text();
-        return ((key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier) && text.size() == 1 &&
+        const auto typing = Qt::KeypadModifier | Qt::ShiftModifier | Qt::GroupSwitchModifier;
+        return ((key.modifiers() & ~typing) == Qt::NoModifier) && text.size() == 1 &&
                text[0].isPrint() && !text[0].isSpace();
     }
 
     // F2 or Enter on an editable cell opens its editor; so does a typed
     // character, which the editor starts with. On a grid that takes its
     // entries through boxes, a typed character picks the cell and goes on to
-    // its box. Space stays the keyboard's press.
+    // its box, and is never a search. Space stays the keyboard's press.
     bool editKey(const QModelIndex& at, const QKeyEvent& key) {
-        if (!grid_.CellEditable(at.row() + 1, at.column())) {
+        if (!at.isValid() || !grid_.CellEditable(at.row() + 1, at.column())) {
             if (!grid_.TakesEntriesThroughBoxes() || !TypesCharacter(key)) return false;
-            chooseAndTypeOn(at, key);
+            // Where the keys only start no cell was chosen for the character.
+            if (!at.isValid()) beep();
+            else chooseAndTypeOn(at, key);
             return true;
         }
         const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
@@ -130,29 +135,40 @@ private:
         return true;
     }
 
-    // The cell picked as Space picks it; the character goes on to the
-    // control the program gave the keyboard to, as its first. Where the
-    // program asked something first (the cell wants an item before an
-    // amount), the character was typed before the question: it answers
-    // nothing and goes nowhere.
+    // The cell picked for the character typed on it, which goes on as the
+    // first of the box the program armed for that very cell. Where the pick
+    // asked something first (the cell wants an item before an amount), the
+    // character was typed before the question and answers nothing; where it
+    // armed no box for the cell (a computed cell, one that arms another
+    // cell's box), it goes nowhere, with a beep.
     void chooseAndTypeOn(const QModelIndex& at, const QKeyEvent& key) {
         Runtime* host = runtime();
         if (!host) return;
+        const int row = at.row() + 1;
+        const int col = at.column();
         const auto asked = host->questionsAsked();
         bool alive = false;
-        report([&] { grid_.userChoseCellByKey(at.row() + 1, at.column()); },
+        report([&] { grid_.userTypedOnCell(row, col); },
                [&] {
                    alive = true;
                    show();
                });
-        QWidget* now = QApplication::focusWidget();
-        if (!alive || !runtime() || host->questionsAsked() != asked || !now || now == &widget() ||
-            now->window() != widget().window())
+        if (!alive || !runtime() || host->questionsAsked() != asked) return;
+        QWidget* box = QApplication::focusWidget();
+        const bool armed = grid_.Row() == row && grid_.Col() == col && box && box != &widget() &&
+                           box->window() == widget().window() && box->testAttribute(Qt::WA_InputMethodEnabled);
+        if (!armed) {
+            beep();
             return;
+        }
         QKeyEvent again(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
                         key.nativeModifiers(), key.text(), key.isAutoRepeat(), static_cast<quint16>(key.count()),
                         key.device());
-        QCoreApplication::sendEvent(now, &again);
+        QCoreApplication::sendEvent(box, &again);
+    }
+
+    void beep() const {
+        if (Runtime* host = runtime()) host->services().display.Beep();
     }
 
     void applyItems() override { showSoon(); }

@@ -288,6 +288,50 @@ TEST_F(GridViewTest, ACharacterTypedOnACellGoesOnToTheBoxItsPickArms) {
     EXPECT_EQ(form->shelf->Text(), "a") << "the key typed before the question went nowhere";
 }
 
+// A character typed goes on only into a box armed for the very cell it was
+// typed on: a pick that makes another cell current (a computed cell arming
+// the one it is computed from) or arms no box leaves it nowhere, with a
+// beep, as does a character where the keys only start. The program hears
+// such a pick as a typed one; Space's is a press.
+TEST_F(GridViewTest, ACharacterLandsOnlyInTheBoxArmedForItsOwnCell) {
+    fill(5);
+    grid->setSelectionMode(ui::GridSelection::Cell);
+    form->shelf->setText("");
+    std::vector<bool> typedPicks;
+    grid->onSelectCell = [this, &typedPicks](int row, int col) {
+        typedPicks.push_back(grid->TypedPick());
+        if (col == 1) grid->setCol(0);
+        if (row != 2) form->shelf->SetFocus();
+    };
+    showWithFocusIn(*grid);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(table(), "a");
+    EXPECT_EQ(display.beeps(), 1) << "where the keys only start";
+    QTest::keyClick(table(), Qt::Key_Down);
+    QTest::keyClick(table(), Qt::Key_Right);
+    QTest::keyClicks(table(), "b");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(display.beeps(), 2) << "the box armed is the other cell's";
+    grid->SetFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(table(), Qt::Key_Down);
+    QTest::keyClicks(table(), "c");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(display.beeps(), 3) << "no box armed";
+    EXPECT_EQ(form->shelf->Text(), "");
+    // A character of a keyboard's third level types as any other.
+    QTest::keyClick(table(), Qt::Key_Down);
+    QTest::keyClick(table(), '@', Qt::GroupSwitchModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->shelf->Text(), "@");
+    EXPECT_EQ(display.beeps(), 3);
+    grid->SetFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(table(), Qt::Key_Space);
+    EXPECT_EQ(typedPicks, (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(form->shelf->Text(), "@") << "Space types no blank";
+}
+
 TEST_F(GridViewTest, CellColoursAndAHeaderOfSeveralLinesShow) {
     fill(3);
     grid->setCellBackColor(2, 0, ui::colors::PureRed);

@@ -5,18 +5,27 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPoint>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 
 namespace platform::qt::testing {
 
 // A double click as the desktop delivers it: press, release, press, double
-// click, release.
+// click, release. The program runs between the first click and the second
+// press, well within the desktop's double-click time, as it does for a
+// real hand: what the first click set going (a timer, a posted event) has
+// happened by the time the second press comes.
 inline void DoubleClick(QWidget* widget, QPoint at) {
+    const QPointer<QWidget> alive(widget);
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QApplication::processEvents();
+    QTest::qWait(std::min(40, QApplication::doubleClickInterval() / 4));
+    if (!alive) return;
     QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);

@@ -21,6 +21,7 @@
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/runtime.h"
+#include "platform/tests/qt/counted_beeps.h"
 #include "platform/tests/qt/quit_request.h"
 #include "platform/tests/qt/real_input.h"
 #include "platform/ui/controls.h"
@@ -173,8 +174,9 @@ protected:
 
     QTemporaryDir folder;
     QtServices services;
+    CountedBeeps display{services.display};
     QtWindowSystem windows;
-    Runtime runtime{services.services(), windows, basic::ProgramFolder(folder.path().toStdString())};
+    Runtime runtime{WithCountedBeeps(services, display), windows, basic::ProgramFolder(folder.path().toStdString())};
     std::unique_ptr<SampleWindowForm> form;
 };
 

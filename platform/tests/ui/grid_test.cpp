@@ -232,6 +232,17 @@ TEST_F(GridTest, SelectCellFollowsAPressOrTheKeyboardsPressButNeverAMoveOrThePro
     grid.userChoseCellByKey(0, 1);  // the header is no cell to pick
     EXPECT_EQ(form.log, (Log{"Click @1,0", "SelectCell 1,1 @1,1", "Click @1,1"}));
 
+    // A character typed on a cell picks it as Space does, and the program
+    // hears that the pick was typed while it runs, and only then.
+    form.log.clear();
+    grid.onSelectCell = [this](int row, int col) {
+        log("SelectCell " + std::to_string(row) + "," + std::to_string(col) + (grid.TypedPick() ? " typed" : ""));
+    };
+    grid.userTypedOnCell(2, 0);
+    grid.userChoseCellByKey(2, 1);
+    EXPECT_EQ(form.log, (Log{"SelectCell 2,0 typed @2,0", "Click @2,0", "SelectCell 2,1 @2,1", "Click @2,1"}));
+    EXPECT_FALSE(grid.TypedPick());
+
     // A handler that hides the grid (the entry box takes over) ends the press there.
     form.log.clear();
     grid.onSelectCell = [this](int, int) { grid.setVisible(false); };
