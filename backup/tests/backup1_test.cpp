@@ -473,6 +473,36 @@ protected:
         keep(firstDisk ? disks : 1);
     }
 
+    // The rows of a spanning family's information file, info, that every
+    // such family holds alike, after rows: whole sets of two and three disks,
+    // a disk without one offered for disk 2, the file cut after its fifth
+    // record on disk 1, and records changed on disk 2 of two.
+    std::vector<Spoilt> withInformationFileRows(const std::string& info, std::vector<Spoilt> rows) {
+        const std::string named = "The information file " + info + " on Backup Disk #";
+        const std::string holds = " record holds what a backup never writes there!";
+        // Record 2, "2", at byte 32; record 3, the next disk, at byte 62.
+        const auto changed = [this, info](std::size_t at, const char* to) {
+            return [this, info, at, to] { spoil(info, onDisk(info, 2).replace(at, 1, to), 2); };
+        };
+        rows.insert(
+            rows.end(),
+            {
+                {"whole on two disks", {}, "", true, 2},
+                {"whole on three disks", {}, "", true, 3},
+                {"a disk without an information file offered for disk 2", {}, "", true, 2, false, 0, 5},
+                {"its information file cut after its fifth record",
+                 [this, info] { spoil(info, onDisk(info).substr(0, 150)); },
+                 named + "1 is cut short: it ends part way through the records a backup writes in it, so it is "
+                         "damaged!",
+                 false},
+                {"disk 2's number changed to 7", changed(32, "7"), named + "2 is damaged: its second" + holds, true, 2},
+                {"disk 2's number changed to 0", changed(32, "0"), named + "2 is damaged: its second" + holds, true, 2},
+                {"disk 2 saying a disk 4 follows", changed(62, "4"), named + "2 is damaged: its third" + holds, true,
+                 2},
+            });
+        return rows;
+    }
+
     // With the backups of the program folder's files kept, runs each case on
     // a fresh copy of its backup into the program folder as changed since:
     // what the restore leaves is the backed-up files (whole) or the changed ones.
@@ -540,107 +570,89 @@ TEST_F(DamagedBackupRestoreTest, ACookbookCopyTheRecordOrIndexReaderWouldCallDam
     restoreEach(
         1, 0, [&] { testing::MakeCookbook(folder.path(), 2, 3, 3); },
         "the Recipe files in Pantrivo Program are unchanged.",
-        {
-            {"whole", {}, ""},
-            {"random bytes of its length", [&] { spoil("Recipe2.bk2", RandomBytes(onDisk("Recipe2.bk2").size(), 1)); },
-             "Recipe2.bk2 on Backup Disk #1" + damagedRecord},
-            {"a random index file", [&] { spoil("Breanfil.db2", RandomBytes(onDisk("Breanfil.db2").size(), 2)); },
-             "Breanfil.db2 on Backup Disk #1" + damagedRecord},
-            {"longer", [&] { spoil("Recipe2.bk2", onDisk("Recipe2.bk2") + testing::RecipeBytes(13)); },
-             "Recipe2.bk2 on Backup Disk #1 holds more than" + records + ", so it is damaged!"},
-            {"cut", [&] { spoil("Recipe2.bk2", onDisk("Recipe2.bk2").substr(0, 5000)); },
-             "Recipe2.bk2 on Backup Disk #1 ends before" + records + ": it was cut short, so it is damaged!"},
-            {"its information file cut", [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").substr(0, 91)); },
-             "The information file DiskInfo.bk2 on Backup Disk #1 is cut short: it ends part way through the "
-             "records a backup writes in it, so it is damaged!",
-             false},
-            {"its information file longer, its first record impossible",
-             [&] { spoil("DiskInfo.bk2", "\xff\xff" + RandomBytes(198, 6)); },
-             "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: it is longer than the records a backup "
-             "writes in it!",
-             false},
-            {"its next disk impossible", [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(62, 1, "7")); },
-             "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: its third record holds what a backup "
-             "never writes there!",
-             false},
-            {"its information file cut after its fifth record",
-             [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").substr(0, 150)); },
-             "The information file DiskInfo.bk2 on Backup Disk #1 is cut short: it ends part way through the "
-             "records a backup writes in it, so it is damaged!",
-             false},
-            {"its information file a folder", [&] { folderInPlace("DiskInfo.bk2"); },
-             "The information file DiskInfo.bk2 on Backup Disk #1" + unreadable, false},
-            {"an index file missing", [&] { fs::remove(diskFolder(1) / "Breanfil.db2"); },
-             "Breanfil.db2 is missing from Backup Disk #1!"},
-            {"an index file a folder", [&] { folderInPlace("Breanfil.db2"); },
-             "Unable to read Breanfil.db2 on Backup Disk #1: a folder, not a file, is in its place!"},
-            {"the first index file missing", [&] { fs::remove(diskFolder(1) / "Appenfil.db2"); },
-             "Appenfil.db2 is missing from Backup Disk #1!"},
-            {"whole on two disks", {}, "", true, 2},
-            {"whole on three disks", {}, "", true, 3},
-            {"a disk without an information file offered for disk 2", {}, "", true, 2, false, 0, 5},
-            // Record 6 of 6 on disk 1: the last byte of its part of the data file.
-            {"random bytes in the last record of disk 1's copy",
-             [&] {
-                 const long L = recipes::RecipeRecordLength;
-                 spoil("Recipe2.bk2", onDisk("Recipe2.bk2").replace(5 * L, L, RandomBytes(L, 9)));
-             },
-             "Recipe2.bk2 on Backup Disk #1" + damagedRecord, true, 2},
-            {"disk 1 saying a disk 3 follows",
-             [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(62, 1, "3")); },
-             "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: its third record holds what a backup "
-             "never writes there!",
-             false, 2},
-            {"disk 2's information file a folder", [&] { folderInPlace("DiskInfo.bk2", 2); },
-             "The information file DiskInfo.bk2 on Backup Disk #2" + unreadable, true, 2},
-            {"disk 2's copy missing", [&] { fs::remove(diskFolder(2) / "Recipe2.bk2"); },
-             "Recipe2.bk2 is missing from Backup Disk #2!", true, 2},
-            // Record 2, "2", at byte 32.
-            {"disk 2's number changed to 7",
-             [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).replace(32, 1, "7"), 2); },
-             "The information file DiskInfo.bk2 on Backup Disk #2 is damaged: its second record holds what a backup "
-             "never writes there!",
-             true, 2},
-            {"disk 2's number changed to 0",
-             [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).replace(32, 1, "0"), 2); },
-             "The information file DiskInfo.bk2 on Backup Disk #2 is damaged: its second record holds what a backup "
-             "never writes there!",
-             true, 2},
-            {"disk 2 saying a disk 4 follows",
-             [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).replace(62, 1, "4"), 2); },
-             "The information file DiskInfo.bk2 on Backup Disk #2 is damaged: its third record holds what a backup "
-             "never writes there!",
-             true, 2},
-            {"disk 2 of three saying it is the last",
-             [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).replace(62, 1, "2"), 2); },
-             "The information file DiskInfo.bk2 on Backup Disk #2 is damaged: its third record says it is the last "
-             "disk, but the Backup Disks up to it hold 8 records, not the 12 the backup was made with!",
-             true, 3, false, 1},
-            {"random bytes in disk 2's copy",
-             [&] { spoil("Recipe2.bk2", RandomBytes(onDisk("Recipe2.bk2", 2).size(), 7), 2); },
-             "Recipe2.bk2 on Backup Disk #2" + damagedRecord, true, 2},
-            {"a byte of disk 2's information file changed",
-             [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).replace(2, 1, "X"), 2); },
-             "The information file DiskInfo.bk2 on Backup Disk #2 is damaged: its first record holds what a backup "
-             "never writes there!",
-             true, 2},
-            {"the last byte of disk 2's information file missing",
-             [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).substr(0, 179), 2); },
-             "The information file DiskInfo.bk2 on Backup Disk #2 is cut short: it ends part way through the "
-             "records a backup writes in it, so it is damaged!",
-             true, 2},
-            // Record 3, the next disk, at byte 62.
-            {"disk 2 saying a disk 9 follows",
-             [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).replace(62, 1, "9"), 2); },
-             "The information file DiskInfo.bk2 on Backup Disk #2 is damaged: its third record holds what a backup "
-             "never writes there!",
-             true, 2},
-            // Not one disk's fault: the records end on the last.
-            {"its lists naming a record past the last disk's", [&] { spoil("Appenfil.db2", testing::IndexBytes(13)); },
-             "Recipe2.bk2 on Backup Disk #2 cannot be restored: it ends before the last record that its lists name, "
-             "so it is damaged!",
-             true, 2},
-        });
+        withInformationFileRows(
+            "DiskInfo.bk2",
+            {
+                {"whole", {}, ""},
+                {"random bytes of its length",
+                 [&] { spoil("Recipe2.bk2", RandomBytes(onDisk("Recipe2.bk2").size(), 1)); },
+                 "Recipe2.bk2 on Backup Disk #1" + damagedRecord},
+                {"a random index file", [&] { spoil("Breanfil.db2", RandomBytes(onDisk("Breanfil.db2").size(), 2)); },
+                 "Breanfil.db2 on Backup Disk #1" + damagedRecord},
+                {"longer", [&] { spoil("Recipe2.bk2", onDisk("Recipe2.bk2") + testing::RecipeBytes(13)); },
+                 "Recipe2.bk2 on Backup Disk #1 holds more than" + records + ", so it is damaged!"},
+                {"cut", [&] { spoil("Recipe2.bk2", onDisk("Recipe2.bk2").substr(0, 5000)); },
+                 "Recipe2.bk2 on Backup Disk #1 ends before" + records + ": it was cut short, so it is damaged!"},
+                {"its information file cut", [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").substr(0, 91)); },
+                 "The information file DiskInfo.bk2 on Backup Disk #1 is cut short: it ends part way through the "
+                 "records a backup writes in it, so it is damaged!",
+                 false},
+                {"its information file longer, its first record impossible",
+                 [&] { spoil("DiskInfo.bk2", "\xff\xff" + RandomBytes(198, 6)); },
+                 "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: it is longer than the records a "
+                 "backup "
+                 "writes in it!",
+                 false},
+                {"its next disk impossible", [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(62, 1, "7")); },
+                 "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: its third record holds what a backup "
+                 "never writes there!",
+                 false},
+                {"its information file a folder", [&] { folderInPlace("DiskInfo.bk2"); },
+                 "The information file DiskInfo.bk2 on Backup Disk #1" + unreadable, false},
+                {"an index file missing", [&] { fs::remove(diskFolder(1) / "Breanfil.db2"); },
+                 "Breanfil.db2 is missing from Backup Disk #1!"},
+                {"an index file a folder", [&] { folderInPlace("Breanfil.db2"); },
+                 "Unable to read Breanfil.db2 on Backup Disk #1: a folder, not a file, is in its place!"},
+                {"the first index file missing", [&] { fs::remove(diskFolder(1) / "Appenfil.db2"); },
+                 "Appenfil.db2 is missing from Backup Disk #1!"},
+                // Record 6 of 6 on disk 1: the last byte of its part of the data file.
+                {"random bytes in the last record of disk 1's copy",
+                 [&] {
+                     const long L = recipes::RecipeRecordLength;
+                     spoil("Recipe2.bk2", onDisk("Recipe2.bk2").replace(5 * L, L, RandomBytes(L, 9)));
+                 },
+                 "Recipe2.bk2 on Backup Disk #1" + damagedRecord, true, 2},
+                {"disk 1 saying a disk 3 follows",
+                 [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(62, 1, "3")); },
+                 "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: its third record holds what a backup "
+                 "never writes there!",
+                 false, 2},
+                {"disk 2's information file a folder", [&] { folderInPlace("DiskInfo.bk2", 2); },
+                 "The information file DiskInfo.bk2 on Backup Disk #2" + unreadable, true, 2},
+                {"disk 2's copy missing", [&] { fs::remove(diskFolder(2) / "Recipe2.bk2"); },
+                 "Recipe2.bk2 is missing from Backup Disk #2!", true, 2},
+                {"disk 2 of three saying it is the last",
+                 [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).replace(62, 1, "2"), 2); },
+                 "The information file DiskInfo.bk2 on Backup Disk #2 is damaged: its third record says it is the last "
+                 "disk, but the Backup Disks up to it hold 8 records, not the 12 the backup was made with!",
+                 true, 3, false, 1},
+                {"random bytes in disk 2's copy",
+                 [&] { spoil("Recipe2.bk2", RandomBytes(onDisk("Recipe2.bk2", 2).size(), 7), 2); },
+                 "Recipe2.bk2 on Backup Disk #2" + damagedRecord, true, 2},
+                {"a byte of disk 2's information file changed",
+                 [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).replace(2, 1, "X"), 2); },
+                 "The information file DiskInfo.bk2 on Backup Disk #2 is damaged: its first record holds what a backup "
+                 "never writes there!",
+                 true, 2},
+                {"the last byte of disk 2's information file missing",
+                 [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).substr(0, 179), 2); },
+                 "The information file DiskInfo.bk2 on Backup Disk #2 is cut short: it ends part way through the "
+                 "records a backup writes in it, so it is damaged!",
+                 true, 2},
+                // Record 3, the next disk, at byte 62.
+                {"disk 2 saying a disk 9 follows",
+                 [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).replace(62, 1, "9"), 2); },
+                 "The information file DiskInfo.bk2 on Backup Disk #2 is damaged: its third record holds what a backup "
+                 "never writes there!",
+                 true, 2},
+                // Not one disk's fault: the records end on the last.
+                {"its lists naming a record past the last disk's",
+                 [&] { spoil("Appenfil.db2", testing::IndexBytes(13)); },
+                 "Recipe2.bk2 on Backup Disk #2 cannot be restored: it ends before the last record that its lists "
+                 "name, "
+                 "so it is damaged!",
+                 true, 2},
+            }));
 }
 
 TEST_F(DamagedBackupRestoreTest, AnOlderFormatCookbookCopyTheReaderWouldCallDamagedIsRefused) {
@@ -702,83 +714,63 @@ TEST_F(DamagedBackupRestoreTest, AYearCopyTheYearReaderWouldCallDamagedIsRefused
     restoreEach(
         35, 2004, [&] { writeFile(" 2004.Mnu", year.substr(0, 40 * menu_planner::DayRecordLength)); },
         "the Menu Planner file is unchanged.",
-        {
-            {"whole", {}, ""},
-            {"random bytes of its length", [&] { spoil(" 2004.Mb1", RandomBytes(onDisk(" 2004.Mb1").size(), 4)); },
-             " 2004.Mb1 on Backup Disk #1" + damagedRecord},
-            {"a long line in front",
-             [&] { spoil(" 2004.Mb1", std::string(300000, 'x') + "\r\n" + onDisk(" 2004.Mb1")); },
-             " 2004.Mb1 on Backup Disk #1 holds more than" + records + ", so it is damaged!"},
-            {"cut", [&] { spoil(" 2004.Mb1", onDisk(" 2004.Mb1").substr(0, 100000)); },
-             " 2004.Mb1 on Backup Disk #1 ends before" + records + ": it was cut short, so it is damaged!"},
-            {"its information file cut", [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk").substr(0, 91)); },
-             "The information file Disk2004.Mbk on Backup Disk #1 is cut short: it ends part way through the "
-             "records a backup writes in it, so it is damaged!",
-             false},
-            {"its next disk impossible", [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk").replace(62, 1, "7")); },
-             "The information file Disk2004.Mbk on Backup Disk #1 is damaged: its third record holds what a backup "
-             "never writes there!",
-             false},
-            {"its information file cut after its fifth record",
-             [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk").substr(0, 150)); },
-             "The information file Disk2004.Mbk on Backup Disk #1 is cut short: it ends part way through the "
-             "records a backup writes in it, so it is damaged!",
-             false},
-            {"whole on two disks", {}, "", true, 2},
-            {"whole on three disks", {}, "", true, 3},
-            {"a disk without an information file offered for disk 2", {}, "", true, 2, false, 0, 5},
-            {"random bytes in disk 2's copy",
-             [&] { spoil(" 2004.Mb1", RandomBytes(onDisk(" 2004.Mb1", 2).size(), 8), 2); },
-             " 2004.Mb1 on Backup Disk #2" + damagedRecord, true, 2},
-            // Record 216 of 216 on disk 1: the last of its part of the year.
-            {"random bytes in the last record of disk 1's copy",
-             [&] {
-                 const long L = menu_planner::DayRecordLength;
-                 spoil(" 2004.Mb1", onDisk(" 2004.Mb1").replace(215 * L, L, RandomBytes(L, 10)));
-             },
-             " 2004.Mb1 on Backup Disk #1" + damagedRecord, true, 2},
-            {"disk 2's copy missing", [&] { fs::remove(diskFolder(2) / " 2004.Mb1"); },
-             " 2004.Mb1 is missing from Backup Disk #2!", true, 2},
-            {"disk 2's number changed to 7",
-             [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk", 2).replace(32, 1, "7"), 2); },
-             "The information file Disk2004.Mbk on Backup Disk #2 is damaged: its second record holds what a backup "
-             "never writes there!",
-             true, 2},
-            {"disk 2's number changed to 0",
-             [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk", 2).replace(32, 1, "0"), 2); },
-             "The information file Disk2004.Mbk on Backup Disk #2 is damaged: its second record holds what a backup "
-             "never writes there!",
-             true, 2},
-            {"disk 2 saying a disk 4 follows",
-             [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk", 2).replace(62, 1, "4"), 2); },
-             "The information file Disk2004.Mbk on Backup Disk #2 is damaged: its third record holds what a backup "
-             "never writes there!",
-             true, 2},
-            {"disk 2 of three saying it is the last",
-             [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk", 2).replace(62, 1, "2"), 2); },
-             "The information file Disk2004.Mbk on Backup Disk #2 is damaged: its third record says it is the last "
-             "disk, but its fourth says the year goes on past it!",
-             true, 3, false, 1},
-            {"disk 3's information file a folder", [&] { folderInPlace("Disk2004.Mbk", 3); },
-             "The information file Disk2004.Mbk on Backup Disk #3 cannot be read: a folder, not a file, is in its "
-             "place!",
-             true, 3},
-            // Record 2, "2", at byte 32.
-            {"disk 2's number changed",
-             [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk", 2).replace(32, 1, "x"), 2); },
-             "The information file Disk2004.Mbk on Backup Disk #2 is damaged: its second record holds what a backup "
-             "never writes there!",
-             true, 2},
-            {"disk 2's information file cut",
-             [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk", 2).substr(0, 179), 2); },
-             "The information file Disk2004.Mbk on Backup Disk #2 is cut short: it ends part way through the "
-             "records a backup writes in it, so it is damaged!",
-             true, 2},
-            {"disk 2 without its set mark", [&] { fs::remove(diskFolder(2) / "DiskSet2004.Mbk"); },
-             "The set mark DiskSet2004.Mbk is missing from this Backup Disk #2, so it cannot be told to be of the "
-             "same backup as Backup Disk #1!",
-             true, 2, true},
-        });
+        withInformationFileRows(
+            "Disk2004.Mbk",
+            {
+                {"whole", {}, ""},
+                {"random bytes of its length", [&] { spoil(" 2004.Mb1", RandomBytes(onDisk(" 2004.Mb1").size(), 4)); },
+                 " 2004.Mb1 on Backup Disk #1" + damagedRecord},
+                {"a long line in front",
+                 [&] { spoil(" 2004.Mb1", std::string(300000, 'x') + "\r\n" + onDisk(" 2004.Mb1")); },
+                 " 2004.Mb1 on Backup Disk #1 holds more than" + records + ", so it is damaged!"},
+                {"cut", [&] { spoil(" 2004.Mb1", onDisk(" 2004.Mb1").substr(0, 100000)); },
+                 " 2004.Mb1 on Backup Disk #1 ends before" + records + ": it was cut short, so it is damaged!"},
+                {"its information file cut", [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk").substr(0, 91)); },
+                 "The information file Disk2004.Mbk on Backup Disk #1 is cut short: it ends part way through the "
+                 "records a backup writes in it, so it is damaged!",
+                 false},
+                {"its next disk impossible", [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk").replace(62, 1, "7")); },
+                 "The information file Disk2004.Mbk on Backup Disk #1 is damaged: its third record holds what a backup "
+                 "never writes there!",
+                 false},
+                {"random bytes in disk 2's copy",
+                 [&] { spoil(" 2004.Mb1", RandomBytes(onDisk(" 2004.Mb1", 2).size(), 8), 2); },
+                 " 2004.Mb1 on Backup Disk #2" + damagedRecord, true, 2},
+                // Record 216 of 216 on disk 1: the last of its part of the year.
+                {"random bytes in the last record of disk 1's copy",
+                 [&] {
+                     const long L = menu_planner::DayRecordLength;
+                     spoil(" 2004.Mb1", onDisk(" 2004.Mb1").replace(215 * L, L, RandomBytes(L, 10)));
+                 },
+                 " 2004.Mb1 on Backup Disk #1" + damagedRecord, true, 2},
+                {"disk 2's copy missing", [&] { fs::remove(diskFolder(2) / " 2004.Mb1"); },
+                 " 2004.Mb1 is missing from Backup Disk #2!", true, 2},
+                {"disk 2 of three saying it is the last",
+                 [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk", 2).replace(62, 1, "2"), 2); },
+                 "The information file Disk2004.Mbk on Backup Disk #2 is damaged: its third record says it is the last "
+                 "disk, but its fourth says the year goes on past it!",
+                 true, 3, false, 1},
+                {"disk 3's information file a folder", [&] { folderInPlace("Disk2004.Mbk", 3); },
+                 "The information file Disk2004.Mbk on Backup Disk #3 cannot be read: a folder, not a file, is in its "
+                 "place!",
+                 true, 3},
+                // Record 2, "2", at byte 32.
+                {"disk 2's number changed",
+                 [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk", 2).replace(32, 1, "x"), 2); },
+                 "The information file Disk2004.Mbk on Backup Disk #2 is damaged: its second record holds what a "
+                 "backup "
+                 "never writes there!",
+                 true, 2},
+                {"disk 2's information file cut",
+                 [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk", 2).substr(0, 179), 2); },
+                 "The information file Disk2004.Mbk on Backup Disk #2 is cut short: it ends part way through the "
+                 "records a backup writes in it, so it is damaged!",
+                 true, 2},
+                {"disk 2 without its set mark", [&] { fs::remove(diskFolder(2) / "DiskSet2004.Mbk"); },
+                 "The set mark DiskSet2004.Mbk is missing from this Backup Disk #2, so it cannot be told to be of the "
+                 "same backup as Backup Disk #1!",
+                 true, 2, true},
+            }));
 }
 
 // Each kind's set as the program keeps it: the table as the window saves
