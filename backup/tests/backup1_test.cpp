@@ -612,6 +612,13 @@ TEST_F(DamagedBackupRestoreTest, ACookbookCopyTheRecordOrIndexReaderWouldCallDam
                      spoil("Recipe2.bk2", onDisk("Recipe2.bk2").replace(5 * L, L, RandomBytes(L, 9)));
                  },
                  "Recipe2.bk2 on Backup Disk #1" + damagedRecord, true, 2},
+                // Record 5, the total "12", at byte 122.
+                {"its total one short", [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(123, 1, "1")); },
+                 "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: its fifth record says the backup was "
+                 "made with 11 records, but the Backup Disks hold 12 records!"},
+                {"its total one more", [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(123, 1, "3")); },
+                 "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: its third record says it is the last "
+                 "disk, but the Backup Disks up to it hold 12 records, not the 13 the backup was made with!"},
                 {"disk 1 saying a disk 3 follows",
                  [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(62, 1, "3")); },
                  "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: its third record holds what a backup "
