@@ -48,26 +48,40 @@ struct DiskRead {
     long next = 0;
     long count = 0;
     long total = 0;
-    std::optional<std::string> lengthProblem;  // named as the disk asked for
+    std::optional<std::string> problem;  // of the file itself, named as the disk asked for
 };
 
-// The information file of the disk in the drive, taken for disk asked.
+// The information file of the disk in the drive, taken for disk asked;
+// nothing when there is none.
 std::optional<DiskRead> ReadDisk(const std::filesystem::path& source, const SetFormat& format, long asked) {
     const auto file = basic::ProgramFolder(source).Resolve(format.infoName);
+    auto problem = DiskInfoProblem(file, format.layout, format.infoName, asked);
     const auto info = ReadDiskInfo(file, format.layout.recordLength);
-    if (!info) return std::nullopt;
-    return DiskRead{basic::LTrim((*info)[0]),
-                    (*info)[1],
-                    DiskInfoNumber((*info)[1]),
-                    DiskInfoNumber((*info)[2]),
-                    DiskInfoNumber((*info)[3]),
-                    DiskInfoNumber((*info)[4]),
-                    DiskInfoLengthProblem(file, format.layout, format.infoName, asked)};
+    if (!info && !problem) return std::nullopt;
+    const DiskInfo records = info.value_or(DiskInfo{});
+    return DiskRead{basic::LTrim(records[0]),   records[1],
+                    DiskInfoNumber(records[1]), DiskInfoNumber(records[2]),
+                    DiskInfoNumber(records[3]), DiskInfoNumber(records[4]),
+                    std::move(problem)};
 }
 
 Outcome NothingChanged(BackupUser& user, const std::string& text) {
     user.Ask(FailurePrompt(Lines({text, "Nothing was restored: the Recipe files in Pantrivo Program are unchanged."})));
     return {Result::Failed, NothingRestored};
+}
+
+// The records of the disks do not add up to the total the first disk
+// names, once the last disk is in: the last disk said it is the last too
+// early, or the total is wrong.
+std::string WrongTotalText(const std::string& infoName, long lastDisk, long restored, long total) {
+    const std::string held = std::to_string(restored) + " records";
+    if (restored < total)
+        return DiskInfoDamagedText(infoName, lastDisk,
+                                   "its third record says it is the last disk, but the Backup Disks up to it hold " +
+                                       held + ", not the " + std::to_string(total) + " the backup was made with");
+    return DiskInfoDamagedText(infoName, 1,
+                               "its fifth record says the backup was made with " + std::to_string(total) +
+                                   " records, but the Backup Disks hold " + held);
 }
 
 // The bar keeps the first disk's count as its maximum; each disk counts its
@@ -108,8 +122,8 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
                    BackupUser& user, const SetFormat& format, DiskFiles& files) {
     auto disk = ReadDisk(source, format, 1);
     const SetMark firstMark = format.Mark(source);
-    // A cut or over-long information file is named as such, not taken for no backup.
-    if (disk && disk->lengthProblem) return NothingChanged(user, *disk->lengthProblem);
+    // An information file cut, over-long or unreadable is named as such, not taken for no backup.
+    if (disk && disk->problem) return NothingChanged(user, *disk->problem);
     if (!disk || disk->tag != "Recipe" || disk->number != 1) {
         user.Ask({"Disk Error",
                   Lines({"Unable to find Backup Disk #1 or Backup files!",
@@ -133,6 +147,10 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
     const auto first = staging.CopyIn(source, names[0]);
     if (first.failed == basic::CopyOutcome::Side::To)
         return NothingChanged(user, UnableToWriteInProgram(names[0], first.error));
+    // A disk whose information file was read, and then its first index file
+    // not, is there: that file is named.
+    if (!first.ok() && std::filesystem::is_directory(source))
+        return NothingChanged(user, NotReadFromDiskText(basic::ProgramFolder(source).Resolve(names[0]), names[0], 1));
     if (!first.ok()) {
         user.Ask({"Disk Error", "Unable to access Disk. Make sure Disk is in Drive!", Icon::Information, Buttons::Ok,
                   Answer::Ok});
@@ -144,7 +162,9 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
         const auto copied = staging.CopyIn(source, names[k]);
         if (copied.failed == basic::CopyOutcome::Side::To)
             return NothingChanged(user, UnableToWriteInProgram(names[k], copied.error));
-        if (!copied.ok()) return NothingChanged(user, "Unable to read " + names[k] + " from the Backup Disk!");
+        if (!copied.ok())
+            return NothingChanged(user,
+                                  NotReadFromDiskText(basic::ProgramFolder(source).Resolve(names[k]), names[k], 1));
         user.Progress(std::min(static_cast<long>(k), firstCount), firstCount);
     }
 
@@ -160,7 +180,7 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
     const auto offered = [&]() -> std::optional<OfferedDisk> {
         disk = ReadDisk(source, format, expected);
         if (!disk) return std::nullopt;
-        return OfferedDisk{OfferedDiskDamage(disk->lengthProblem, disk->tag == "Recipe", disk->numberRecord, disk->next,
+        return OfferedDisk{OfferedDiskDamage(disk->problem, disk->tag == "Recipe", disk->numberRecord, disk->next,
                                              format.infoName, expected),
                            disk->number};
     };
@@ -173,10 +193,8 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
         const auto records = StageRecords(copyFile, disk->count, *staged, *stagedReader, restored, user, firstCount);
         if (records.failed == basic::CopyOutcome::Side::To)
             return NothingChanged(user, UnableToWriteInProgram(dataName, records.error));
-        if (!records.ok()) {
-            return NothingChanged(user, "Unable to read all " + std::to_string(disk->count) + " records of " +
-                                            copyName + " on Backup Disk #" + std::to_string(disk->number) + "!");
-        }
+        if (!records.ok())
+            return NothingChanged(user, RecordsNotReadText(copyFile, copyName, disk->number, disk->count));
         restored += disk->count;
         dataFrom.push_back(
             {copyName, disk->number, static_cast<std::uintmax_t>(restored) * recipes::RecipeRecordLength});
@@ -189,8 +207,7 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
     }
     if (!staged->Finish()) return NothingChanged(user, UnableToWriteInProgram(dataName, staged->error()));
     if (total >= 0 && restored != total)
-        return NothingChanged(user, "The Backup Disks hold " + std::to_string(restored) + " records, not the " +
-                                        std::to_string(total) + " the backup was made with!");
+        return NothingChanged(user, WrongTotalText(format.infoName, disk->number, restored, total));
 
     // A journal of an unfinished change belongs to the old data file: it
     // goes with it, and comes back with it when the old set does.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/basic/file_commands.h"
+#include "platform/basic/file_read.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/records.h"
 #include "platform/basic/text.h"
@@ -36,12 +37,16 @@ std::optional<DiskInfo> ReadDiskInfo(const std::filesystem::path& file, int reco
     return info;
 }
 
-std::optional<std::string> DiskInfoLengthProblem(const std::filesystem::path& file, const DiskInfoLayout& layout,
-                                                 const std::string& name, long disk) {
+std::optional<std::string> DiskInfoProblem(const std::filesystem::path& file, const DiskInfoLayout& layout,
+                                           const std::string& name, long disk) {
+    const std::string named = "The information file " + name + " on Backup Disk #" + std::to_string(disk);
+    // One that cannot be read is not taken for none: the disk would be asked for in vain.
+    const basic::FileRead found = basic::ProbeFile(file);
+    if (found == basic::FileRead::Missing) return std::nullopt;
+    if (found != basic::FileRead::Read) return named + " cannot be read: " + basic::ReadProblemText(found) + "!";
     const auto length = basic::FileLen(file);
     if (!length) return std::nullopt;
     const auto record = static_cast<std::uintmax_t>(layout.recordLength);
-    const std::string named = "The information file " + name + " on Backup Disk #" + std::to_string(disk);
     if (*length > static_cast<std::uintmax_t>(layout.most) * record)
         return named + " is damaged: it is longer than the records a backup writes in it!";
     if (*length < static_cast<std::uintmax_t>(layout.least) * record || *length % record != 0)
@@ -49,10 +54,33 @@ std::optional<std::string> DiskInfoLengthProblem(const std::filesystem::path& fi
     return std::nullopt;
 }
 
+std::string DiskInfoDamagedText(const std::string& name, long disk, const std::string& why) {
+    return "The information file " + name + " on Backup Disk #" + std::to_string(disk) + " is damaged: " + why + "!";
+}
+
 std::string DiskInfoRecordDamagedText(const std::string& name, long disk, int record) {
+    return DiskInfoDamagedText(name, disk,
+                               "its " + RecordOrdinal(record) + " record holds what a backup never writes there");
+}
+
+std::string RecordOrdinal(int record) {
     static const char* const ordinals[DiskInfoRecords] = {"first", "second", "third", "fourth", "fifth", "sixth"};
-    return "The information file " + name + " on Backup Disk #" + std::to_string(disk) + " is damaged: its " +
-           ordinals[std::clamp(record, 1, DiskInfoRecords) - 1] + " record holds what a backup never writes there!";
+    return ordinals[std::clamp(record, 1, DiskInfoRecords) - 1];
+}
+
+std::string NotReadFromDiskText(const std::filesystem::path& file, const std::string& name, long disk) {
+    const std::string onDisk = "Backup Disk #" + std::to_string(disk);
+    const basic::FileRead found = basic::ProbeFile(file);
+    if (found == basic::FileRead::Missing) return name + " is missing from " + onDisk + "!";
+    // One that opens but would not give its bytes all the same.
+    const basic::FileRead why = found == basic::FileRead::Read ? basic::FileRead::Unreadable : found;
+    return "Unable to read " + name + " on " + onDisk + ": " + basic::ReadProblemText(why) + "!";
+}
+
+std::string RecordsNotReadText(const std::filesystem::path& copyFile, const std::string& name, long disk, long count) {
+    if (basic::ProbeFile(copyFile) != basic::FileRead::Read) return NotReadFromDiskText(copyFile, name, disk);
+    return "Unable to read all " + std::to_string(count) + " records of " + name + " on Backup Disk #" +
+           std::to_string(disk) + "!";
 }
 
 bool IsDiskNumber(const std::string& record) {

@@ -36,16 +36,32 @@ struct DiskInfoLayout {
 // current ones write; the restore reads four.
 inline constexpr DiskInfoLayout OldDiskInfoLayout{OldDiskInfoRecordLength, 4, DiskInfoRecords};
 
-// Why the file at the backup path is not as long as a backup writes it,
-// naming it and its disk: it ends before the least records or part way
-// through one (cut short), or runs past the most (damaged). Nothing when it
-// is, or when there is no such file.
-std::optional<std::string> DiskInfoLengthProblem(const std::filesystem::path& file, const DiskInfoLayout& layout,
-                                                 const std::string& name, long disk);
+// Why the file at the backup path is no information file a backup wrote,
+// naming it and its disk: it is there but cannot be read (and why), it ends
+// before the least records or part way through one (cut short), or runs
+// past the most (damaged). Nothing when it is as a backup writes it, or
+// when there is no such file.
+std::optional<std::string> DiskInfoProblem(const std::filesystem::path& file, const DiskInfoLayout& layout,
+                                           const std::string& name, long disk);
 
-// The refusal of an information file holding what a backup never writes
-// there, naming it, its disk and the record (1 to 6).
+// The refusal of an information file holding what a backup never writes,
+// naming it and its disk: "... is damaged: " + why + "!".
+std::string DiskInfoDamagedText(const std::string& name, long disk, const std::string& why);
+
+// The same, of one record (1 to 6) that holds what a backup never writes there.
 std::string DiskInfoRecordDamagedText(const std::string& name, long disk, int record);
+
+// "first" to "sixth", for records 1 to 6.
+std::string RecordOrdinal(int record);
+
+// Why a file of the backup could not be read from the disk-th disk, naming
+// both: it is missing from it, or it cannot be read, and why.
+std::string NotReadFromDiskText(const std::filesystem::path& file, const std::string& name, long disk);
+
+// Why a disk's copy file did not give the count records its information
+// file names: it is missing or cannot be read (as above), or it would not
+// give them all.
+std::string RecordsNotReadText(const std::filesystem::path& copyFile, const std::string& name, long disk, long count);
 
 // Whether a record holds a disk's number as a backup writes it: digits,
 // blanks around them allowed, from 1 on.

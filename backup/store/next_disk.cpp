@@ -4,13 +4,16 @@
 
 namespace backup {
 
-std::optional<std::string> OfferedDiskDamage(const std::optional<std::string>& lengthProblem, bool familyTag,
+std::optional<std::string> OfferedDiskDamage(const std::optional<std::string>& fileProblem, bool familyTag,
                                              const std::string& number, long next, const std::string& infoName,
                                              long disk) {
-    if (lengthProblem) return lengthProblem;
+    if (fileProblem) return fileProblem;
     if (!familyTag) return DiskInfoRecordDamagedText(infoName, disk, 1);
     if (!IsDiskNumber(number)) return DiskInfoRecordDamagedText(infoName, disk, 2);
-    if (!IsNextDisk(DiskInfoNumber(number), next)) return DiskInfoRecordDamagedText(infoName, disk, 3);
+    // A number and a next disk that do not go together: the number is the
+    // wrong one when the next disk can follow the disk asked for.
+    if (!IsNextDisk(DiskInfoNumber(number), next))
+        return DiskInfoRecordDamagedText(infoName, disk, IsNextDisk(disk, next) ? 2 : 3);
     return std::nullopt;
 }
 

@@ -19,10 +19,10 @@ struct OfferedDisk {
 };
 
 // Why a later disk's information file, read as the family reads it, is
-// none a backup writes: its length's problem, else a tag that is not the
-// family's, a disk number that is none, or a next disk that cannot follow
-// it. Named as the disk asked for.
-std::optional<std::string> OfferedDiskDamage(const std::optional<std::string>& lengthProblem, bool familyTag,
+// none a backup writes: the file's own problem (DiskInfoProblem), else a
+// tag that is not the family's, a disk number that is none, or a number and
+// a next disk that do not go together. Named as the disk asked for.
+std::optional<std::string> OfferedDiskDamage(const std::optional<std::string>& fileProblem, bool familyTag,
                                              const std::string& number, long next, const std::string& infoName,
                                              long disk);
 

@@ -53,10 +53,15 @@ StagedReader YearFileReader(int year) {
 StagedReader StorageFileReader(food_storage::StorageKind kind, const std::string& programName) {
     using namespace food_storage;
     const StorageFileNames names = FileNamesOf(kind);
-    ItemCount count{1, static_cast<std::size_t>(StorageRows)};  // the default titles
+    // Every file of a set is whole as the program keeps it: a title for each
+    // row, an amount for each amount row. The window takes a shorter default
+    // file, but one from a backup that lacks its end has lost it.
+    const std::size_t rows = StorageRows;
+    const std::size_t amountRows = DefaultAmountRows(kind).size();
+    ItemCount count{rows, rows};  // the default titles
     if (programName == names.table) count = {StorageItems, StorageItems};
     else if (programName == NumberInFamilyFileName) count = {1, 1};
-    else if (programName == names.defaultAmounts) count = {1, DefaultAmountRows(kind).size()};
+    else if (programName == names.defaultAmounts) count = {amountRows, amountRows};
     return [count](const std::filesystem::path& staged) -> std::optional<std::string> {
         const FileState state = ReadStorageItems(staged, count).state;
         if (state == FileState::Whole) return std::nullopt;

@@ -22,8 +22,10 @@ StagedReader CookbookDataReader(int cookbook);
 // The year's file, staged under its own name, as the menu planner reads it.
 StagedReader YearFileReader(int year);
 
-// A file of the storage kind's set, by its name in the program folder, with
-// as many items as the food storage window reads from it.
+// A file of the storage kind's set, by its name in the program folder, read
+// as the food storage window reads it, with as many items as the program
+// keeps in it: 480 in the table, one a row in the default titles, one an
+// amount row in the default amounts, one in the number in family.
 StagedReader StorageFileReader(food_storage::StorageKind kind, const std::string& programName);
 
 }  // namespace backup

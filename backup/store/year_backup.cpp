@@ -65,7 +65,7 @@ struct YearDisk {
     std::string number;  // as text, as the first disk is tested
     long next = 0;
     long firstNotHere = 0;
-    std::optional<std::string> lengthProblem;  // named as the disk asked for
+    std::optional<std::string> problem;  // of the file itself, named as the disk asked for
 };
 
 // Appends a disk's first count records to the year, each counted on the bar
@@ -81,13 +81,16 @@ bool GatherRecords(const std::filesystem::path& copyFile, long count, std::strin
     return true;
 }
 
-// The information file of the disk in the drive, taken for disk asked.
+// The information file of the disk in the drive, taken for disk asked;
+// nothing when there is none.
 std::optional<YearDisk> ReadYearDisk(const std::filesystem::path& source, int year, long asked) {
     const auto file = basic::ProgramFolder(source).Resolve(YearDiskInfoName(year));
+    auto problem = DiskInfoProblem(file, {}, YearDiskInfoName(year), asked);
     const auto info = ReadDiskInfo(file);
-    if (!info) return std::nullopt;
-    return YearDisk{basic::Trim((*info)[0]), basic::Trim((*info)[1]), DiskInfoNumber((*info)[2]),
-                    DiskInfoNumber((*info)[3]), DiskInfoLengthProblem(file, {}, YearDiskInfoName(year), asked)};
+    if (!info && !problem) return std::nullopt;
+    const DiskInfo records = info.value_or(DiskInfo{});
+    return YearDisk{basic::Trim(records[0]), basic::Trim(records[1]), DiskInfoNumber(records[2]),
+                    DiskInfoNumber(records[3]), std::move(problem)};
 }
 
 }  // namespace
@@ -153,8 +156,8 @@ Outcome RestoreYear(const basic::ProgramFolder& folder, int year, const std::fil
     const std::string infoName = YearDiskInfoName(year);
     auto disk = ReadYearDisk(source, year, 1);
     const SetMark firstMark = ReadSetMark(source, YearSetMarkName(year));
-    // A cut or over-long information file is named as such, not taken for no backup.
-    if (disk && disk->lengthProblem) return NothingChanged(user, *disk->lengthProblem);
+    // An information file cut, over-long or unreadable is named as such, not taken for no backup.
+    if (disk && disk->problem) return NothingChanged(user, *disk->problem);
     if (!disk || disk->tag != kTag || disk->number != "1") {
         user.Ask(RestoreDiskErrorPrompt());
         user.Status("");
@@ -175,7 +178,7 @@ Outcome RestoreYear(const basic::ProgramFolder& folder, int year, const std::fil
         disk = ReadYearDisk(source, year, expected);
         if (!disk) return std::nullopt;
         return OfferedDisk{
-            OfferedDiskDamage(disk->lengthProblem, disk->tag == kTag, disk->number, disk->next, infoName, expected),
+            OfferedDiskDamage(disk->problem, disk->tag == kTag, disk->number, disk->next, infoName, expected),
             DiskInfoNumber(disk->number)};
     };
     for (;;) {
@@ -188,15 +191,16 @@ Outcome RestoreYear(const basic::ProgramFolder& folder, int year, const std::fil
             if (const auto problem = CopyLengthProblem(copyFile, count, DayRecordLength, copyName, diskNumber))
                 return NothingChanged(user, *problem);
             if (!GatherRecords(copyFile, count, yearBytes, user))
-                return NothingChanged(user, "Unable to read all " + std::to_string(count) + " records of" + copyName +
-                                                " on Backup Disk #" + disk->number + "!");
+                return NothingChanged(user, RecordsNotReadText(copyFile, copyName, diskNumber, count));
             record = last + 1;
             yearFrom.push_back(
                 {copyName, diskNumber, std::min<std::uintmax_t>(yearBytes.size(), menu_planner::FullYearFileBytes)});
         }
         if (record > LastDayKey) break;
         if (disk->number == std::to_string(disk->next))
-            return NothingChanged(user, "The last Backup Disk ends before December 31!");
+            return NothingChanged(user, DiskInfoDamagedText(infoName, DiskInfoNumber(disk->number),
+                                                            "its third record says it is the last disk, but its "
+                                                            "fourth says the year goes on past it"));
         if (auto ended = AskForNextDisk(
                 user, expected, firstMark, YearSetMarkName(year), offered,
                 [&] { return ReadSetMark(source, YearSetMarkName(year)); },

@@ -11,7 +11,9 @@
 #include <random>
 
 #include "backup/store/disk_info.h"
+#include "backup/store/storage_backup.h"
 #include "backup/store/tests/backup_test_disks.h"
+#include "food_storage/store/storage_files.h"
 #include "food_storage/store/storage_table.h"
 #include "menu_planner/store/year_menu_file.h"
 #include "platform/basic/path_text.h"
@@ -388,8 +390,10 @@ protected:
         std::function<void()> spoil;  // what happened to the backup; nothing: it is whole
         std::string said;             // the refusal's first line
         bool asked = true;            // refused only once the question was answered
-        int disks = 1;                // the backup restored: of one disk, or of two (disk 2 given when asked for)
+        int disks = 1;                // the backup restored: of one disk, or more (each given when asked for)
         bool askedAgain = false;      // disk 2 refused with a word of why and asked for again, then Cancel
+        int asksFor = 0;              // the later disks asked for before the end; 0: each of the set's (once asked)
+        int offeredFirst = 0;         // a disk put in at the first request for disk 2, which is asked for again
     };
 
     fs::path backups = stick / "backups";
@@ -407,6 +411,11 @@ protected:
     }
     std::string onDisk(const std::string& name, int disk = 1) const {
         return basic::testing::ReadBytes(diskFolder(disk) / name);
+    }
+    // A folder where the file was: no one, root neither, reads it as a file.
+    void folderInPlace(const std::string& name, int disk = 1) {
+        fs::remove(diskFolder(disk) / name);
+        fs::create_directory(diskFolder(disk) / name);
     }
     // Bytes of the seed's own, as a disk that rotted or was written by something else holds them.
     static std::string RandomBytes(std::size_t size, unsigned seed) {
@@ -433,8 +442,9 @@ protected:
     }
 
     // Backs up onto empty disks and keeps them; firstDisk, when given, is
-    // the most a file on disk 1 takes, so the backup goes on to disk 2.
-    void backUp(int code, int year, std::optional<std::uintmax_t> firstDisk = std::nullopt) {
+    // the most a file on a disk takes, so the backup goes on to disk 2 (and
+    // on up to disks).
+    void backUp(int code, int year, std::optional<std::uintmax_t> firstDisk = std::nullopt, int disks = 2) {
         for (const auto& entry : fs::directory_iterator(stick)) fs::remove_all(entry.path());
         fs::create_directories(backups);
         inserted = 1;
@@ -443,7 +453,9 @@ protected:
             [&](Backup1& w) {
                 chooseBackupFolder(w);
                 desktop.dialogs.expectMessage("Delete Files", Yes);
-                if (firstDisk) desktop.dialogs.expectMessage("Backup Disk", OK, [&] { insert(2); });
+                if (firstDisk)
+                    for (int next = 2; next <= disks; ++next)
+                        desktop.dialogs.expectMessage("Backup Disk", OK, [this, next] { insert(next); });
                 {
                     std::optional<basic::testing::FileSizeLimit> full;
                     if (firstDisk) full.emplace(*firstDisk);
@@ -455,9 +467,40 @@ protected:
             year);
         insert(1);
         if (firstDisk) {
-            ASSERT_TRUE(fs::exists(diskFolder(2)) && !fs::is_empty(diskFolder(2))) << "the backup spans two disks";
+            ASSERT_TRUE(fs::exists(diskFolder(disks)) && !fs::is_empty(diskFolder(disks)))
+                << "the backup spans " << disks << " disks";
         }
-        keep(firstDisk ? 2 : 1);
+        keep(firstDisk ? disks : 1);
+    }
+
+    // The rows of a spanning family's information file, info, that every
+    // such family holds alike, after rows: whole sets of two and three disks,
+    // a disk without one offered for disk 2, the file cut after its fifth
+    // record on disk 1, and records changed on disk 2 of two.
+    std::vector<Spoilt> withInformationFileRows(const std::string& info, std::vector<Spoilt> rows) {
+        const std::string named = "The information file " + info + " on Backup Disk #";
+        const std::string holds = " record holds what a backup never writes there!";
+        // Record 2, "2", at byte 32; record 3, the next disk, at byte 62.
+        const auto changed = [this, info](std::size_t at, const char* to) {
+            return [this, info, at, to] { spoil(info, onDisk(info, 2).replace(at, 1, to), 2); };
+        };
+        rows.insert(
+            rows.end(),
+            {
+                {"whole on two disks", {}, "", true, 2},
+                {"whole on three disks", {}, "", true, 3},
+                {"a disk without an information file offered for disk 2", {}, "", true, 2, false, 0, 5},
+                {"its information file cut after its fifth record",
+                 [this, info] { spoil(info, onDisk(info).substr(0, 150)); },
+                 named + "1 is cut short: it ends part way through the records a backup writes in it, so it is "
+                         "damaged!",
+                 false},
+                {"disk 2's number changed to 7", changed(32, "7"), named + "2 is damaged: its second" + holds, true, 2},
+                {"disk 2's number changed to 0", changed(32, "0"), named + "2 is damaged: its second" + holds, true, 2},
+                {"disk 2 saying a disk 4 follows", changed(62, "4"), named + "2 is damaged: its third" + holds, true,
+                 2},
+            });
+        return rows;
     }
 
     // With the backups of the program folder's files kept, runs each case on
@@ -478,7 +521,12 @@ protected:
                 [&](Backup1& w) {
                     chooseBackupFolder(w);
                     if (c.asked) desktop.dialogs.expectMessage("Delete Files", Yes);
-                    if (c.disks == 2) desktop.dialogs.expectMessage("Restore Function", OK, [&] { insert(2); });
+                    if (c.offeredFirst)
+                        desktop.dialogs.expectMessage("Restore Function", OK, [&] { insert(c.offeredFirst); });
+                    // A disk refused before the question is the only one read.
+                    const int requests = !c.asked ? 0 : c.asksFor ? c.asksFor : c.disks - 1;
+                    for (int next = 2; next <= 1 + requests; ++next)
+                        desktop.dialogs.expectMessage("Restore Function", OK, [this, next] { insert(next); });
                     if (c.askedAgain) {
                         desktop.dialogs.expectMessage("Restore Function");
                         desktop.dialogs.expectMessage("Restore Function", Cancel);
@@ -516,58 +564,102 @@ TEST_F(DamagedBackupRestoreTest, ACookbookCopyTheRecordOrIndexReaderWouldCallDam
     backUp(0, 0);
     // Disk 1 takes 6 records and part of the 7th, disk 2 the other 6.
     backUp(0, 0, 6 * recipes::RecipeRecordLength + 50);
+    // Three disks of 4 records each.
+    backUp(0, 0, 4 * recipes::RecipeRecordLength + 50, 3);
+    const std::string unreadable = " cannot be read: a folder, not a file, is in its place!";
     restoreEach(
         1, 0, [&] { testing::MakeCookbook(folder.path(), 2, 3, 3); },
         "the Recipe files in Pantrivo Program are unchanged.",
-        {
-            {"whole", {}, ""},
-            {"random bytes of its length", [&] { spoil("Recipe2.bk2", RandomBytes(onDisk("Recipe2.bk2").size(), 1)); },
-             "Recipe2.bk2 on Backup Disk #1" + damagedRecord},
-            {"a random index file", [&] { spoil("Breanfil.db2", RandomBytes(onDisk("Breanfil.db2").size(), 2)); },
-             "Breanfil.db2 on Backup Disk #1" + damagedRecord},
-            {"longer", [&] { spoil("Recipe2.bk2", onDisk("Recipe2.bk2") + testing::RecipeBytes(13)); },
-             "Recipe2.bk2 on Backup Disk #1 holds more than" + records + ", so it is damaged!"},
-            {"cut", [&] { spoil("Recipe2.bk2", onDisk("Recipe2.bk2").substr(0, 5000)); },
-             "Recipe2.bk2 on Backup Disk #1 ends before" + records + ": it was cut short, so it is damaged!"},
-            {"its information file cut", [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").substr(0, 91)); },
-             "The information file DiskInfo.bk2 on Backup Disk #1 is cut short: it ends part way through the "
-             "records a backup writes in it, so it is damaged!",
-             false},
-            {"its information file longer, its first record impossible",
-             [&] { spoil("DiskInfo.bk2", "\xff\xff" + RandomBytes(198, 6)); },
-             "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: it is longer than the records a backup "
-             "writes in it!",
-             false},
-            {"its next disk impossible", [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(62, 1, "7")); },
-             "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: its third record holds what a backup "
-             "never writes there!",
-             false},
-            {"whole on two disks", {}, "", true, 2},
-            {"random bytes in disk 2's copy",
-             [&] { spoil("Recipe2.bk2", RandomBytes(onDisk("Recipe2.bk2", 2).size(), 7), 2); },
-             "Recipe2.bk2 on Backup Disk #2" + damagedRecord, true, 2},
-            {"a byte of disk 2's information file changed",
-             [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).replace(2, 1, "X"), 2); },
-             "The information file DiskInfo.bk2 on Backup Disk #2 is damaged: its first record holds what a backup "
-             "never writes there!",
-             true, 2},
-            {"the last byte of disk 2's information file missing",
-             [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).substr(0, 179), 2); },
-             "The information file DiskInfo.bk2 on Backup Disk #2 is cut short: it ends part way through the "
-             "records a backup writes in it, so it is damaged!",
-             true, 2},
-            // Record 3, the next disk, at byte 62.
-            {"disk 2 saying a disk 9 follows",
-             [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).replace(62, 1, "9"), 2); },
-             "The information file DiskInfo.bk2 on Backup Disk #2 is damaged: its third record holds what a backup "
-             "never writes there!",
-             true, 2},
-            // Not one disk's fault: the records end on the last.
-            {"its lists naming a record past the last disk's", [&] { spoil("Appenfil.db2", testing::IndexBytes(13)); },
-             "Recipe2.bk2 on Backup Disk #2 cannot be restored: it ends before the last record that its lists name, "
-             "so it is damaged!",
-             true, 2},
-        });
+        withInformationFileRows(
+            "DiskInfo.bk2",
+            {
+                {"whole", {}, ""},
+                {"random bytes of its length",
+                 [&] { spoil("Recipe2.bk2", RandomBytes(onDisk("Recipe2.bk2").size(), 1)); },
+                 "Recipe2.bk2 on Backup Disk #1" + damagedRecord},
+                {"a random index file", [&] { spoil("Breanfil.db2", RandomBytes(onDisk("Breanfil.db2").size(), 2)); },
+                 "Breanfil.db2 on Backup Disk #1" + damagedRecord},
+                {"longer", [&] { spoil("Recipe2.bk2", onDisk("Recipe2.bk2") + testing::RecipeBytes(13)); },
+                 "Recipe2.bk2 on Backup Disk #1 holds more than" + records + ", so it is damaged!"},
+                {"cut", [&] { spoil("Recipe2.bk2", onDisk("Recipe2.bk2").substr(0, 5000)); },
+                 "Recipe2.bk2 on Backup Disk #1 ends before" + records + ": it was cut short, so it is damaged!"},
+                {"its information file cut", [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").substr(0, 91)); },
+                 "The information file DiskInfo.bk2 on Backup Disk #1 is cut short: it ends part way through the "
+                 "records a backup writes in it, so it is damaged!",
+                 false},
+                {"its information file longer, its first record impossible",
+                 [&] { spoil("DiskInfo.bk2", "\xff\xff" + RandomBytes(198, 6)); },
+                 "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: it is longer than the records a "
+                 "backup "
+                 "writes in it!",
+                 false},
+                {"its next disk impossible", [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(62, 1, "7")); },
+                 "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: its third record holds what a backup "
+                 "never writes there!",
+                 false},
+                {"its information file a folder", [&] { folderInPlace("DiskInfo.bk2"); },
+                 "The information file DiskInfo.bk2 on Backup Disk #1" + unreadable, false},
+                {"an index file missing", [&] { fs::remove(diskFolder(1) / "Breanfil.db2"); },
+                 "Breanfil.db2 is missing from Backup Disk #1!"},
+                {"an index file a folder", [&] { folderInPlace("Breanfil.db2"); },
+                 "Unable to read Breanfil.db2 on Backup Disk #1: a folder, not a file, is in its place!"},
+                {"the first index file missing", [&] { fs::remove(diskFolder(1) / "Appenfil.db2"); },
+                 "Appenfil.db2 is missing from Backup Disk #1!"},
+                // Record 6 of 6 on disk 1: the last byte of its part of the data file.
+                {"random bytes in the last record of disk 1's copy",
+                 [&] {
+                     const long L = recipes::RecipeRecordLength;
+                     spoil("Recipe2.bk2", onDisk("Recipe2.bk2").replace(5 * L, L, RandomBytes(L, 9)));
+                 },
+                 "Recipe2.bk2 on Backup Disk #1" + damagedRecord, true, 2},
+                // Record 5, the total "12", at byte 122.
+                {"its total one short", [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(123, 1, "1")); },
+                 "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: its fifth record says the backup was "
+                 "made with 11 records, but the Backup Disks hold 12 records!"},
+                {"its total one more", [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(123, 1, "3")); },
+                 "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: its third record says it is the last "
+                 "disk, but the Backup Disks up to it hold 12 records, not the 13 the backup was made with!"},
+                {"disk 1 saying a disk 3 follows",
+                 [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(62, 1, "3")); },
+                 "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: its third record holds what a backup "
+                 "never writes there!",
+                 false, 2},
+                {"disk 2's information file a folder", [&] { folderInPlace("DiskInfo.bk2", 2); },
+                 "The information file DiskInfo.bk2 on Backup Disk #2" + unreadable, true, 2},
+                {"disk 2's copy missing", [&] { fs::remove(diskFolder(2) / "Recipe2.bk2"); },
+                 "Recipe2.bk2 is missing from Backup Disk #2!", true, 2},
+                {"disk 2 of three saying it is the last",
+                 [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).replace(62, 1, "2"), 2); },
+                 "The information file DiskInfo.bk2 on Backup Disk #2 is damaged: its third record says it is the last "
+                 "disk, but the Backup Disks up to it hold 8 records, not the 12 the backup was made with!",
+                 true, 3, false, 1},
+                {"random bytes in disk 2's copy",
+                 [&] { spoil("Recipe2.bk2", RandomBytes(onDisk("Recipe2.bk2", 2).size(), 7), 2); },
+                 "Recipe2.bk2 on Backup Disk #2" + damagedRecord, true, 2},
+                {"a byte of disk 2's information file changed",
+                 [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).replace(2, 1, "X"), 2); },
+                 "The information file DiskInfo.bk2 on Backup Disk #2 is damaged: its first record holds what a backup "
+                 "never writes there!",
+                 true, 2},
+                {"the last byte of disk 2's information file missing",
+                 [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).substr(0, 179), 2); },
+                 "The information file DiskInfo.bk2 on Backup Disk #2 is cut short: it ends part way through the "
+                 "records a backup writes in it, so it is damaged!",
+                 true, 2},
+                // Record 3, the next disk, at byte 62.
+                {"disk 2 saying a disk 9 follows",
+                 [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).replace(62, 1, "9"), 2); },
+                 "The information file DiskInfo.bk2 on Backup Disk #2 is damaged: its third record holds what a backup "
+                 "never writes there!",
+                 true, 2},
+                // Not one disk's fault: the records end on the last.
+                {"its lists naming a record past the last disk's",
+                 [&] { spoil("Appenfil.db2", testing::IndexBytes(13)); },
+                 "Recipe2.bk2 on Backup Disk #2 cannot be restored: it ends before the last record that its lists "
+                 "name, "
+                 "so it is damaged!",
+                 true, 2},
+            }));
 }
 
 TEST_F(DamagedBackupRestoreTest, AnOlderFormatCookbookCopyTheReaderWouldCallDamagedIsRefused) {
@@ -601,6 +693,15 @@ TEST_F(DamagedBackupRestoreTest, AnOlderFormatCookbookCopyTheReaderWouldCallDama
              "The information file DiskInfo.bk1 on Backup Disk #1 is cut short: it ends part way through the "
              "records a backup writes in it, so it is damaged!",
              false},
+            {"its information file cut inside its fifth record",
+             [&] { spoil("DiskInfo.bk1", onDisk("DiskInfo.bk1").substr(0, 4 * OldDiskInfoRecordLength + 10)); },
+             "The information file DiskInfo.bk1 on Backup Disk #1 is cut short: it ends part way through the "
+             "records a backup writes in it, so it is damaged!",
+             false},
+            {"an index file missing", [&] { fs::remove(diskFolder(1) / "Dessnfil.db1"); },
+             "Dessnfil.db1 is missing from Backup Disk #1!"},
+            {"an index file a folder", [&] { folderInPlace("Dessnfil.db1"); },
+             "Unable to read Dessnfil.db1 on Backup Disk #1: a folder, not a file, is in its place!"},
         });
 }
 
@@ -615,79 +716,139 @@ TEST_F(DamagedBackupRestoreTest, AYearCopyTheYearReaderWouldCallDamagedIsRefused
     backUp(34, 2004);
     // Disk 1 takes 216 days and part of the 217th, disk 2 the other 215.
     backUp(34, 2004, 216 * menu_planner::DayRecordLength + 50);
+    // Three disks of 150, 150 and 131 days.
+    backUp(34, 2004, 150 * menu_planner::DayRecordLength + 50, 3);
     restoreEach(
         35, 2004, [&] { writeFile(" 2004.Mnu", year.substr(0, 40 * menu_planner::DayRecordLength)); },
         "the Menu Planner file is unchanged.",
-        {
-            {"whole", {}, ""},
-            {"random bytes of its length", [&] { spoil(" 2004.Mb1", RandomBytes(onDisk(" 2004.Mb1").size(), 4)); },
-             " 2004.Mb1 on Backup Disk #1" + damagedRecord},
-            {"a long line in front",
-             [&] { spoil(" 2004.Mb1", std::string(300000, 'x') + "\r\n" + onDisk(" 2004.Mb1")); },
-             " 2004.Mb1 on Backup Disk #1 holds more than" + records + ", so it is damaged!"},
-            {"cut", [&] { spoil(" 2004.Mb1", onDisk(" 2004.Mb1").substr(0, 100000)); },
-             " 2004.Mb1 on Backup Disk #1 ends before" + records + ": it was cut short, so it is damaged!"},
-            {"its information file cut", [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk").substr(0, 91)); },
-             "The information file Disk2004.Mbk on Backup Disk #1 is cut short: it ends part way through the "
-             "records a backup writes in it, so it is damaged!",
-             false},
-            {"its next disk impossible", [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk").replace(62, 1, "7")); },
-             "The information file Disk2004.Mbk on Backup Disk #1 is damaged: its third record holds what a backup "
-             "never writes there!",
-             false},
-            {"whole on two disks", {}, "", true, 2},
-            {"random bytes in disk 2's copy",
-             [&] { spoil(" 2004.Mb1", RandomBytes(onDisk(" 2004.Mb1", 2).size(), 8), 2); },
-             " 2004.Mb1 on Backup Disk #2" + damagedRecord, true, 2},
-            // Record 2, "2", at byte 32.
-            {"disk 2's number changed",
-             [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk", 2).replace(32, 1, "x"), 2); },
-             "The information file Disk2004.Mbk on Backup Disk #2 is damaged: its second record holds what a backup "
-             "never writes there!",
-             true, 2},
-            {"disk 2's information file cut",
-             [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk", 2).substr(0, 179), 2); },
-             "The information file Disk2004.Mbk on Backup Disk #2 is cut short: it ends part way through the "
-             "records a backup writes in it, so it is damaged!",
-             true, 2},
-            {"disk 2 without its set mark", [&] { fs::remove(diskFolder(2) / "DiskSet2004.Mbk"); },
-             "The set mark DiskSet2004.Mbk is missing from this Backup Disk #2, so it cannot be told to be of the "
-             "same backup as Backup Disk #1!",
-             true, 2, true},
-        });
+        withInformationFileRows(
+            "Disk2004.Mbk",
+            {
+                {"whole", {}, ""},
+                {"random bytes of its length", [&] { spoil(" 2004.Mb1", RandomBytes(onDisk(" 2004.Mb1").size(), 4)); },
+                 " 2004.Mb1 on Backup Disk #1" + damagedRecord},
+                {"a long line in front",
+                 [&] { spoil(" 2004.Mb1", std::string(300000, 'x') + "\r\n" + onDisk(" 2004.Mb1")); },
+                 " 2004.Mb1 on Backup Disk #1 holds more than" + records + ", so it is damaged!"},
+                {"cut", [&] { spoil(" 2004.Mb1", onDisk(" 2004.Mb1").substr(0, 100000)); },
+                 " 2004.Mb1 on Backup Disk #1 ends before" + records + ": it was cut short, so it is damaged!"},
+                {"its information file cut", [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk").substr(0, 91)); },
+                 "The information file Disk2004.Mbk on Backup Disk #1 is cut short: it ends part way through the "
+                 "records a backup writes in it, so it is damaged!",
+                 false},
+                {"its next disk impossible", [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk").replace(62, 1, "7")); },
+                 "The information file Disk2004.Mbk on Backup Disk #1 is damaged: its third record holds what a backup "
+                 "never writes there!",
+                 false},
+                {"random bytes in disk 2's copy",
+                 [&] { spoil(" 2004.Mb1", RandomBytes(onDisk(" 2004.Mb1", 2).size(), 8), 2); },
+                 " 2004.Mb1 on Backup Disk #2" + damagedRecord, true, 2},
+                // Record 216 of 216 on disk 1: the last of its part of the year.
+                {"random bytes in the last record of disk 1's copy",
+                 [&] {
+                     const long L = menu_planner::DayRecordLength;
+                     spoil(" 2004.Mb1", onDisk(" 2004.Mb1").replace(215 * L, L, RandomBytes(L, 10)));
+                 },
+                 " 2004.Mb1 on Backup Disk #1" + damagedRecord, true, 2},
+                {"disk 2's copy missing", [&] { fs::remove(diskFolder(2) / " 2004.Mb1"); },
+                 " 2004.Mb1 is missing from Backup Disk #2!", true, 2},
+                {"disk 2 of three saying it is the last",
+                 [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk", 2).replace(62, 1, "2"), 2); },
+                 "The information file Disk2004.Mbk on Backup Disk #2 is damaged: its third record says it is the last "
+                 "disk, but its fourth says the year goes on past it!",
+                 true, 3, false, 1},
+                {"disk 3's information file a folder", [&] { folderInPlace("Disk2004.Mbk", 3); },
+                 "The information file Disk2004.Mbk on Backup Disk #3 cannot be read: a folder, not a file, is in its "
+                 "place!",
+                 true, 3},
+                // Record 2, "2", at byte 32.
+                {"disk 2's number changed",
+                 [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk", 2).replace(32, 1, "x"), 2); },
+                 "The information file Disk2004.Mbk on Backup Disk #2 is damaged: its second record holds what a "
+                 "backup "
+                 "never writes there!",
+                 true, 2},
+                {"disk 2's information file cut",
+                 [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk", 2).substr(0, 179), 2); },
+                 "The information file Disk2004.Mbk on Backup Disk #2 is cut short: it ends part way through the "
+                 "records a backup writes in it, so it is damaged!",
+                 true, 2},
+                {"disk 2 without its set mark", [&] { fs::remove(diskFolder(2) / "DiskSet2004.Mbk"); },
+                 "The set mark DiskSet2004.Mbk is missing from this Backup Disk #2, so it cannot be told to be of the "
+                 "same backup as Backup Disk #1!",
+                 true, 2, true},
+            }));
 }
 
+// Each kind's set as the program keeps it: the table as the window saves
+// it, the default files as they come with the program, which hold a title
+// for each row and an amount for each amount row; one without its last
+// line has lost it.
 TEST_F(DamagedBackupRestoreTest, AStorageCopyTheTableReaderWouldCallDamagedIsRefused) {
     using food_storage::StorageKind;
-    for (const char* name : {"FdsB1.Fil", "FdsB2.Fil", "FdsB3.Fil", "FdsB4.Fil"})
-        writeFile(name, testing::StorageFileBytes(StorageKind::Basic, name, "backed up"));
-    const std::string table = "FdsB1.Fds on the Backup Disk cannot be restored: ";
-    backUp(14, 0);
-    restoreEach(
-        15, 0, [&] { writeFile("FdsB1.Fil", testing::StorageFileBytes(StorageKind::Basic, "FdsB1.Fil", "since")); },
-        "the Food Storage files are unchanged.",
-        {
+    const fs::path shipped = PANTRIVO_STORAGE_DEFAULTS;
+    const auto lastLineGone = [this](const std::string& name) {
+        return [this, name] {
+            const std::string all = onDisk(name);
+            spoil(name, all.substr(0, all.rfind('"', all.size() - 4)));
+        };
+    };
+    const std::string fewer =
+        " on the Backup Disk cannot be restored: it has fewer lines than such a file holds, so "
+        "it is damaged!";
+    const struct {
+        StorageKind kind;
+        int code;
+    } kinds[] = {{StorageKind::Basic, 14}, {StorageKind::Emergency, 16}, {StorageKind::Additional, 18}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.code);
+        const auto set = StorageSet(kind.kind);
+        const auto names = food_storage::FileNamesOf(kind.kind);
+        for (const auto& file : set) {
+            if (file.programName == names.defaultTitles || file.programName == names.defaultAmounts)
+                writeFile(file.programName, basic::testing::ReadBytes(shipped / file.programName));
+            else writeFile(file.programName, testing::StorageFileBytes(kind.kind, file.programName, "backed up"));
+        }
+        const auto copyOf = [&set](std::string_view programName) {
+            return std::find_if(set.begin(), set.end(), [&](const auto& f) { return f.programName == programName; })
+                ->copyName;
+        };
+        const std::string table = copyOf(names.table);
+        const std::string titles = copyOf(names.defaultTitles);
+        const std::string amounts = copyOf(names.defaultAmounts);
+        std::vector<Spoilt> cases{
             {"whole", {}, ""},
-            {"random bytes of its length", [&] { spoil("FdsB1.Fds", RandomBytes(onDisk("FdsB1.Fds").size(), 5)); },
-             table + "part of it is null bytes, which no such file holds, so it is damaged!"},
-            {"longer", [&] { spoil("FdsB1.Fds", onDisk("FdsB1.Fds") + "\"one more\"\r\n"); },
-             table + "it is larger than any such file can be, so it is damaged!"},
-            {"cut", [&] { spoil("FdsB1.Fds", onDisk("FdsB1.Fds").substr(0, 1000)); },
-             table + "its last line is cut off, so it is damaged!"},
-            {"its last line gone, 479 left",
-             [&] {
-                 const std::string all = onDisk("FdsB1.Fds");
-                 spoil("FdsB1.Fds", all.substr(0, all.rfind('"', all.size() - 4)));
-             },
-             table + "it has fewer lines than such a file holds, so it is damaged!"},
-            {"the number in family of two lines", [&] { spoil("FdsB2.Fds", onDisk("FdsB2.Fds") + "\"3\"\r\n"); },
-             "FdsB2.Fds on the Backup Disk cannot be restored: it is larger than any such file can be, so it is "
-             "damaged!"},
-            {"an over-long item",
-             [&] { spoil("FdsB3.Fds", "\"" + std::string(300, 'w') + "\"\r\n" + onDisk("FdsB3.Fds")); },
-             "FdsB3.Fds on the Backup Disk cannot be restored: an item of it is longer than any Pantrivo writes, so it "
-             "is damaged!"},
-        });
+            {"the default titles without their last line", lastLineGone(titles), titles + fewer},
+            {"the default amounts without their last line", lastLineGone(amounts), amounts + fewer},
+        };
+        if (kind.kind == StorageKind::Basic) {
+            const std::string refused = table + " on the Backup Disk cannot be restored: ";
+            cases.insert(
+                cases.end(),
+                {
+                    {"random bytes of its length", [&] { spoil(table, RandomBytes(onDisk(table).size(), 5)); },
+                     refused + "part of it is null bytes, which no such file holds, so it is damaged!"},
+                    {"longer", [&] { spoil(table, onDisk(table) + "\"one more\"\r\n"); },
+                     refused + "it is larger than any such file can be, so it is damaged!"},
+                    {"cut", [&] { spoil(table, onDisk(table).substr(0, 1000)); },
+                     refused + "its last line is cut off, so it is damaged!"},
+                    {"its last line gone, 479 left", lastLineGone(table), table + fewer},
+                    {"the number in family of two lines",
+                     [&] { spoil("FdsB2.Fds", onDisk("FdsB2.Fds") + "\"3\"\r\n"); },
+                     "FdsB2.Fds on the Backup Disk cannot be restored: it is larger than any such file can be, so it "
+                     "is damaged!"},
+                    {"an over-long item",
+                     [&] { spoil("FdsB3.Fds", "\"" + std::string(300, 'w') + "\"\r\n" + onDisk("FdsB3.Fds")); },
+                     "FdsB3.Fds on the Backup Disk cannot be restored: an item of it is longer than any Pantrivo "
+                     "writes, so it is damaged!"},
+                });
+        }
+        backUp(kind.code, 0);
+        restoreEach(
+            kind.code + 1, 0,
+            [&] { writeFile(set[0].programName, testing::StorageFileBytes(kind.kind, set[0].programName, "since")); },
+            "the Food Storage files are unchanged.", cases);
+    }
 }
 
 TEST_F(BackupWindowTest, AStorageRestoreIntoAFullProgramDiskSaysSoOnceAndRestoresNothing) {

@@ -18,6 +18,9 @@
 namespace backup {
 
 void PrintTo(const Prompt& prompt, std::ostream* out) { *out << prompt.title << ": " << prompt.text; }
+void PrintTo(const Outcome& outcome, std::ostream* out) {
+    *out << "result " << static_cast<int>(outcome.result) << ", \"" << outcome.status << "\"";
+}
 
 }  // namespace backup
 

@@ -12,6 +12,7 @@
 
 #include "backup/store/backup_user.h"
 #include "backup/store/disk_files.h"
+#include "backup/store/outcome.h"
 #include "food_storage/store/storage_table.h"
 #include "platform/basic/program_folder.h"
 #include "platform/testing/test_folder.h"
@@ -19,6 +20,8 @@
 namespace backup {
 // A prompt as a failing test shows it: its title and its text.
 void PrintTo(const Prompt& prompt, std::ostream* out);
+// An outcome as a failing test shows it: its status line.
+void PrintTo(const Outcome& outcome, std::ostream* out);
 }  // namespace backup
 
 namespace backup::testing {

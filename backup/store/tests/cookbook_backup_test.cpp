@@ -325,6 +325,55 @@ TEST_F(CookbookBackupTest, ARestoreThatCannotReadEveryDiskLeavesTheCookbookWhole
     EXPECT_FALSE(fs::exists(program / ".pantrivo-restore"));
 }
 
+// A file of the backup that the user may not read (mode 000), read by a
+// user other than root, to whom its permissions apply: the restore names
+// it, its disk and why, and changes nothing.
+TEST_F(CookbookBackupTest, AFileOfTheBackupTheUserMayNotReadIsNamedWithWhy) {
+    MakeCookbook(program, 2, 30, 30);
+    drive.Limit(1, IndexBytes(2) + 180 + SetMarkBytes + 20 * L);
+    ScriptedUser backer(&drive, {{Answer::Ok, 2}});
+    ASSERT_EQ(BackupCookbook(folder, 2, drive.path(), backer, disk).result, Result::Completed);
+    drive.Insert(1);
+    MakeCookbook(program, 2, 3, 3);
+    const std::string before = ProgramFiles(2);
+    const std::string noPermission = "you have no permission to read it!";
+    const struct {
+        int disk;
+        const char* name;
+        std::vector<Step> steps;
+        std::string said;
+    } cases[] = {
+        {1, "DiskInfo.bk2", {{Answer::Ok}}, "The information file DiskInfo.bk2 on Backup Disk #1 cannot be read: "},
+        {1, "Breanfil.db2", {{Answer::Yes}, {Answer::Ok}}, "Unable to read Breanfil.db2 on Backup Disk #1: "},
+        {2,
+         "DiskInfo.bk2",
+         {{Answer::Yes}, {Answer::Ok, 2}, {Answer::Ok}},
+         "The information file DiskInfo.bk2 on Backup Disk #2 cannot be read: "},
+    };
+    // The staging folder is made by that user.
+    fs::permissions(program, fs::perms::all);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        const fs::path file = (c.disk == 1 ? drive.path() : drive.DiskFolder(c.disk)) / c.name;
+        fs::permissions(file, fs::perms::none);
+        {
+            const basic::testing::RestAsOtherUser rest(true, root.path());
+            if (!rest.ranElsewhere()) {
+                ScriptedUser user(&drive, c.steps);
+                EXPECT_EQ(RestoreCookbook(folder, 2, drive.path(), user),
+                          (Outcome{Result::Failed, "Nothing Restored"}));
+                EXPECT_EQ(user.prompts.back(),
+                          FailurePrompt(Lines({c.said + noPermission,
+                                               "Nothing was restored: the Recipe files in Pantrivo Program are "
+                                               "unchanged."})));
+                EXPECT_EQ(ProgramFiles(2), before);
+                drive.Insert(1);
+            }
+        }
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    }
+}
+
 // A second disk of the number asked for that cannot be told to be of the
 // first disk's backup, by the set marks, is refused with a word of why and
 // asked for again; only sets that carry no mark at all (made before the

@@ -131,6 +131,28 @@ TEST_F(YearBackupTest, AWrongDiskACancelledDiskChangeOrANoLeaveTheYearFileUntouc
     EXPECT_EQ(ReadBytes(yearFile), before);
 }
 
+// Disk 2's information file that the user may not read (mode 000), read by
+// a user other than root: the restore names it and why, and changes nothing.
+TEST_F(YearBackupTest, ASecondDisksInformationFileTheUserMayNotReadIsNamedWithWhy) {
+    MakeYear(431);
+    drive.Limit(1, 180 + SetMarkBytes + 100 * L);
+    ScriptedUser backer(&drive, {{Answer::Ok, 2}});
+    ASSERT_EQ(BackupYear(folder, 2004, drive.path(), backer, disk).result, Result::Completed);
+    drive.Insert(1);
+    const std::string before = MakeYear(40);
+    fs::permissions(drive.DiskFolder(2) / "Disk2004.Mbk", fs::perms::none);
+    fs::permissions(program, fs::perms::all);
+    const basic::testing::RestAsOtherUser rest(true, root.path());
+    if (rest.ranElsewhere()) return;
+    ScriptedUser user(&drive, {{Answer::Yes}, {Answer::Ok, 2}, {Answer::Ok}});
+    EXPECT_EQ(RestoreYear(folder, 2004, drive.path(), user), (Outcome{Result::Failed, "Nothing Restored"}));
+    EXPECT_EQ(user.prompts.back(),
+              FailurePrompt(Lines({"The information file Disk2004.Mbk on Backup Disk #2 cannot be read: you have no "
+                                   "permission to read it!",
+                                   "Nothing was restored: the Menu Planner file is unchanged."})));
+    EXPECT_EQ(ReadBytes(yearFile), before);
+}
+
 // Cancelled at the request for disk 2, the backup leaves disk 1 as it found
 // it, but for the old copy deleted with leave: a restore finds nothing there.
 TEST_F(YearBackupTest, ABackupEndedBeforeItsLastDiskLeavesNothingOnItsFirstDisk) {
