@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -55,7 +56,38 @@ using recipes::testing::RecordBytes;
 
 using app_testing::RecipeWindowOnScreen;
 
-class RecipeWindowInEachDisplayMode : public RecipeWindowOnScreen, public ::testing::WithParamInterface<bool> {};
+class RecipeWindowInEachDisplayMode : public RecipeWindowOnScreen, public ::testing::WithParamInterface<bool> {
+protected:
+    // Breads of 38 walnut loaves, "Walnut Loaf 1" to 38 in records 1 to 38:
+    // more than a result grid shows at once.
+    void writeManyLoaves() {
+        std::string records;
+        std::vector<std::string> breads;
+        for (int number = 1; number <= 38; ++number) {
+            records += std::string(RecordBytes().line(1, "1", "cup", "walnuts, chopped").put(2004, 5, "1"));
+            breads.push_back(EntryText("Walnut Loaf " + std::to_string(number), number));
+        }
+        basic::testing::WriteBytes(folder / "Recipe2.db1", records);
+        basic::testing::WriteBytes(folder / "Breanfil.db1", IndexFileBytes(breads));
+    }
+    // A name search over the many loaves: the result grid, or null when the
+    // search did not list them all.
+    QTableView* searchManyLoaves() {
+        writeManyLoaves();
+        recipes::Form5* recipe = openOnBreads(GetParam());
+        if (!recipe) return nullptr;
+        runtime.userMenu(*recipe->mOV);
+        QTest::mouseClick(widget(*recipe, "Command16"), Qt::LeftButton);  // Search
+        QTest::mouseClick(widget(*recipe, "Command11"), Qt::LeftButton);  // by name
+        QWidget* word = widget(*recipe, "Text10");
+        QTest::mouseClick(word, Qt::LeftButton);
+        QTest::keyClicks(word, "walnut");
+        QTest::mouseClick(widget(*recipe, "Command14"), Qt::LeftButton);  // Search
+        QApplication::processEvents();
+        if (recipe->Grid1->Rows() != 39) return nullptr;
+        return qobject_cast<QTableView*>(widget(*recipe, "Grid1"));
+    }
+};
 
 TEST_P(RecipeWindowInEachDisplayMode, OpensOverTheStartWindowAndShowsARecipe) {
     const bool smaller = GetParam();
@@ -557,15 +589,7 @@ TEST_F(RecipeWindowOnScreen, AScreenReaderReadsThePreviewsDisplaysAndTheRecipePu
 // Results of an ingredient search scrolled by the wheel away from the row
 // the search chose: the row clicked is the one chosen, and the one opened.
 TEST_P(RecipeWindowInEachDisplayMode, AResultClickedAfterTheWheelIsTheOneOpened) {
-    std::string records;
-    std::vector<std::string> breads;
-    for (int number = 1; number <= 38; ++number) {
-        const std::string name = "Walnut Loaf " + std::to_string(number);
-        records += std::string(RecordBytes().line(1, "1", "cup", "walnuts, chopped").put(2004, 5, "1"));
-        breads.push_back(EntryText(name, number));
-    }
-    basic::testing::WriteBytes(folder / "Recipe2.db1", records);
-    basic::testing::WriteBytes(folder / "Breanfil.db1", IndexFileBytes(breads));
+    writeManyLoaves();
     recipes::Form5* recipe = openOnBreads(GetParam());
     ASSERT_NE(recipe, nullptr);
     QWidget* window = windows.windowOf(*recipe);
@@ -675,60 +699,71 @@ TEST_P(RecipeWindowInEachDisplayMode, TheTypeChosenOverAnEditStaysAfterYesOrNo) 
 // A name search with more hits than the grid shows: the grid scrolls up and
 // down only, with no bar below hiding part of its lowest row.
 TEST_P(RecipeWindowInEachDisplayMode, ManySearchResultsNeverScrollSideways) {
-    std::string records;
-    std::vector<std::string> breads;
-    for (int number = 1; number <= 38; ++number) {
-        records += std::string(RecordBytes().line(1, "1", "cup", "walnuts, chopped").put(2004, 5, "1"));
-        breads.push_back(EntryText("Walnut Loaf " + std::to_string(number), number));
-    }
-    basic::testing::WriteBytes(folder / "Recipe2.db1", records);
-    basic::testing::WriteBytes(folder / "Breanfil.db1", IndexFileBytes(breads));
-    recipes::Form5* recipe = openOnBreads(GetParam());
-    ASSERT_NE(recipe, nullptr);
-    runtime.userMenu(*recipe->mOV);
-    QTest::mouseClick(widget(*recipe, "Command16"), Qt::LeftButton);  // Search
-    QTest::mouseClick(widget(*recipe, "Command11"), Qt::LeftButton);  // by name
-    QWidget* word = widget(*recipe, "Text10");
-    QTest::mouseClick(word, Qt::LeftButton);
-    QTest::keyClicks(word, "walnut");
-    QTest::mouseClick(widget(*recipe, "Command14"), Qt::LeftButton);  // Search
-    QApplication::processEvents();
-    ASSERT_EQ(recipe->Grid1->Rows(), 39);
-    auto* results = qobject_cast<QTableView*>(widget(*recipe, "Grid1"));
+    QTableView* results = searchManyLoaves();
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(results->verticalScrollBar()->isVisible());
     EXPECT_FALSE(results->horizontalScrollBar()->isVisible());
 }
 
-// A bread modified, its line 4 edited with the unit last, whose pick list
-// shows beside it; the recipe list clicked and No to the save question: the
-// editor empties in View, and no pick list is left on the screen.
+// The type and the name columns of the results take their shares of the
+// room the vertical bar leaves: 60 and 36 hundredths of it in the full
+// display, 54 and 45 in the smaller one.
+TEST_P(RecipeWindowInEachDisplayMode, TheResultColumnsTakeTheirSharesOfTheRoomBesideTheBar) {
+    QTableView* results = searchManyLoaves();
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(results->verticalScrollBar()->isVisible());
+    const double room = results->viewport()->width();
+    const double shares[] = {GetParam() ? 0.54 : 0.6, GetParam() ? 0.45 : 0.36};
+    for (int column = 0; column < 2; ++column)
+        EXPECT_NEAR(results->horizontalHeader()->sectionSize(column) / room, shares[column], 0.01)
+            << "column " << column << " of " << room << " pixels";
+}
+
+// A bread modified, its line 4 edited with the unit last (whose pick list
+// shows beside it) or with the amount last (the fraction list); the recipe
+// list clicked and No to the save question: the editor empties in View, and
+// no pick list is left on the screen.
 TEST_P(RecipeWindowInEachDisplayMode, NoToTheSaveQuestionLeavesNoPickListBehind) {
+    struct Edit {
+        const char* box;
+        const char* typed;
+    };
+    const struct {
+        const char* what;
+        std::vector<Edit> edits;
+        const char* showing;
+    } rows[] = {
+        {"the unit last", {{"Text1(3)", "2"}, {"Text5(3)", "milk"}, {"Text4(3)", "cups"}}, "Combo6"},
+        {"the amount last", {{"Text4(3)", "cups"}, {"Text5(3)", "milk"}, {"Text1(3)", "2"}}, "Combo3"},
+    };
     recipes::Form5* recipe = openOnBreads(GetParam());
     ASSERT_NE(recipe, nullptr);
     QWidget& window = *windows.windowOf(*recipe);
     const auto click = [&](const char* name) {
         EXPECT_TRUE(app_testing::ClickWhereItShows(window, *widget(*recipe, name)));
     };
-    click("Command2");  // View
-    recipe->Combo2->userChose(0);
-    QApplication::processEvents();
-    click("Command5");  // Modify
-    const struct {
-        const char* box;
-        const char* typed;
-    } edits[] = {{"Text1(3)", "2"}, {"Text5(3)", "milk"}, {"Text4(3)", "cups"}};
-    for (const auto& edit : edits) {
-        click(edit.box);
-        app_testing::TypeWhereTheKeyboardIs(window, edit.typed);
-    }
-    ASSERT_TRUE(widget(*recipe, "Combo6")->isVisible()) << "the plural units' button shows beside the unit box";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        // Back from the question of the row before.
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        click("Command2");  // View
+        recipe->Combo2->userChose(0);
+        QApplication::processEvents();
+        click("Command5");  // Modify
+        for (const Edit& edit : row.edits) {
+            click(edit.box);
+            app_testing::TypeWhereTheKeyboardIs(window, edit.typed);
+        }
+        ASSERT_TRUE(widget(*recipe, row.showing)->isVisible()) << "its pick list's button shows beside the box";
 
-    const app_testing::MessageBoxAnswers answers({QMessageBox::No});
-    click("Combo2");
-    EXPECT_EQ(answers.texts(), QStringList{"Save Current Recipe before next action or exiting?"});
-    EXPECT_EQ(recipe->Text5[3]->Text(), "");
-    for (const char* list : {"Combo3", "Combo5", "Combo6"}) EXPECT_FALSE(widget(*recipe, list)->isVisible()) << list;
+        const app_testing::MessageBoxAnswers answers({QMessageBox::No});
+        click("Combo2");
+        EXPECT_EQ(answers.texts(), QStringList{"Save Current Recipe before next action or exiting?"});
+        EXPECT_EQ(recipe->Text5[3]->Text(), "");
+        for (const char* list : {"Combo3", "Combo5", "Combo6"})
+            EXPECT_FALSE(widget(*recipe, list)->isVisible()) << list;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayModes, RecipeWindowInEachDisplayMode, ::testing::Values(false, true),

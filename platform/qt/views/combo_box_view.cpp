@@ -24,9 +24,9 @@
 #include "platform/qt/views/accessible_roles.h"
 #include "platform/qt/views/choice_list.h"
 #include "platform/qt/views/control_view.h"
+#include "platform/qt/views/drop_down_combo_box.h"
 #include "platform/qt/views/keyboard_cell.h"
 #include "platform/qt/views/shown_entries.h"
-#include "platform/qt/views/wheel_held_combo_box.h"
 #include "platform/runtime.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_items.h"
@@ -36,9 +36,9 @@ namespace platform::qt {
 namespace {
 
 // A combo box whose list opens only when the program lets it.
-class DropDownBox final : public WheelHeldComboBox {
+class DropDownBox final : public DropDownComboBox {
 public:
-    explicit DropDownBox(QWidget* parent) : WheelHeldComboBox(parent) {
+    explicit DropDownBox(QWidget* parent) : DropDownComboBox(parent) {
         // Entries come from the program alone: Enter never adds the typed text.
         setInsertPolicy(QComboBox::NoInsert);
         KeepNameOfDropDown(*this);

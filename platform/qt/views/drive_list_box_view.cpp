@@ -8,8 +8,8 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/views/accessible_roles.h"
 #include "platform/qt/views/control_view.h"
+#include "platform/qt/views/drop_down_combo_box.h"
 #include "platform/qt/views/keyboard_cell.h"
-#include "platform/qt/views/wheel_held_combo_box.h"
 #include "platform/runtime.h"
 #include "platform/ui/drive_list_box.h"
 
@@ -20,7 +20,7 @@ namespace {
 class DriveListBoxView final : public ControlView {
 public:
     DriveListBoxView(Runtime& runtime, ui::DriveListBox& box, QWidget& parent)
-        : ControlView(runtime, box, *new WheelHeldComboBox(&parent)), box_(box) {
+        : ControlView(runtime, box, *new DropDownComboBox(&parent)), box_(box) {
         KeepNameOfDropDown(combo());
         new KeyboardCell(*combo().view());
         connect(&combo(), &QComboBox::activated, this,

@@ -10,29 +10,11 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 
 namespace platform::qt::testing {
-
-// A double click as the desktop delivers it: press, release, press, double
-// click, release. The program runs between the first click and the second
-// press, well within the desktop's double-click time, as it does for a
-// real hand: what the first click set going (a timer, a posted event) has
-// happened by the time the second press comes.
-inline void DoubleClick(QWidget* widget, QPoint at) {
-    const QPointer<QWidget> alive(widget);
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-    QApplication::processEvents();
-    QTest::qWait(std::min(40, QApplication::doubleClickInterval() / 4));
-    if (!alive) return;
-    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
-}
-
-// In the middle of the widget.
-inline void DoubleClick(QWidget* widget) { DoubleClick(widget, widget->rect().center()); }
 
 // Notches of the mouse wheel with the pointer over a widget: negative turns
 // it towards the user, which scrolls down. As the desktop delivers them: a
@@ -100,5 +82,73 @@ inline bool PickByMouse(QComboBox& box, int entry) {
 }
 
 inline bool PickByMouse(QComboBox& box, const QString& entry) { return PickByMouse(box, box.findText(entry)); }
+
+// A left click at a point of the screen that comes in through the window,
+// as the desktop's do: Qt hands it to the widget there (or to an open
+// list), and makes a double click of it with the click before where they
+// come close enough in time and place. (QTest's clicks on a widget skip the
+// window, where Qt pairs clicks and where the desktop's input enters.)
+inline void ClickThroughWindow(QWindow& window, QPoint global) {
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, window.mapFromGlobal(global));
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, window.mapFromGlobal(global));
+}
+
+// The next press comes about `ms` after the last release. QTest puts a
+// double-click time after each release, so that its clicks never pair.
+inline void NextPressAfter(int ms) { QTest::lastMouseTimestamp += ms - QTest::mouseDoubleClickInterval; }
+
+// A double click at a point of the widget as the desktop delivers it: a
+// click through its window, the events run, and a second click there
+// `msBetween` after (past the double-click time, a click of its own).
+inline void DoubleClickThroughWindow(QWidget& widget, QPoint at,
+                                     int msBetween = QApplication::doubleClickInterval() / 4) {
+    const QPointer<QWindow> window = widget.window()->windowHandle();
+    const QPoint global = widget.mapToGlobal(at);
+    ClickThroughWindow(*window, global);
+    QApplication::processEvents();
+    // The first click may have closed the window.
+    if (!window) return;
+    NextPressAfter(msBetween);
+    ClickThroughWindow(*window, global);
+    QApplication::processEvents();
+}
+
+// An entry of a drop-down's open list double-clicked as the desktop
+// delivers it: the pointer comes onto the middle of the entry's text, where
+// a person points; the first click picks the entry and closes the list; the
+// events run; the second click comes at the same spot `msBetween` after,
+// through the box's window, to whatever now lies there. Returns that
+// widget, or null when the list was not open.
+inline QWidget* DoubleClickOpenEntry(QComboBox& box, int entry,
+                                     int msBetween = QApplication::doubleClickInterval() / 4) {
+    QAbstractItemView& list = *box.view();
+    if (!list.isVisible()) return nullptr;
+    const QModelIndex at = list.model()->index(entry, box.modelColumn());
+    list.scrollTo(at);
+    QWidget& cells = *list.viewport();
+    const QRect entryRect = list.visualRect(at);
+    const int textMiddle = entryRect.left() + 4 + list.fontMetrics().horizontalAdvance(at.data().toString()) / 2;
+    const QPoint spot = cells.mapToGlobal(QPoint(std::min(textMiddle, entryRect.center().x()), entryRect.center().y()));
+    QWindow& popup = *list.window()->windowHandle();
+    QTest::mouseMove(&popup, popup.mapFromGlobal(cells.mapToGlobal(QPoint(1, 0))));
+    QTest::mouseMove(&popup, popup.mapFromGlobal(spot));
+    ClickThroughWindow(popup, spot);
+    QApplication::processEvents();
+
+    QWidget& window = *box.window();
+    QWidget* under = window.childAt(window.mapFromGlobal(spot));
+    NextPressAfter(msBetween);
+    ClickThroughWindow(*window.windowHandle(), spot);
+    QApplication::processEvents();
+    return under ? under : &window;
+}
+
+// A double click as the desktop delivers it (above): press, release, the
+// program's events run, then the double click and release, well within the
+// desktop's double-click time. Qt gives the widget no second press.
+inline void DoubleClick(QWidget* widget, QPoint at) { DoubleClickThroughWindow(*widget, at); }
+
+// In the middle of the widget.
+inline void DoubleClick(QWidget* widget) { DoubleClick(widget, widget->rect().center()); }
 
 }  // namespace platform::qt::testing

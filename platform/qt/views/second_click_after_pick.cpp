@@ -1,0 +1,81 @@
+#include "platform/qt/views/second_click_after_pick.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <utility>
+
+namespace platform::qt {
+
+SecondClickAfterPick::SecondClickAfterPick(QComboBox& box) : QObject(&box), box_(box) {
+    // The list's frame is made with the list, so its own watch on the list
+    // comes first and this one, installed after, sees each event before it.
+    QAbstractItemView& list = *box.view();
+    if (QWidget* frame = list.parentWidget()) frame->installEventFilter(this);
+    list.installEventFilter(this);
+    list.viewport()->installEventFilter(this);
+}
+
+bool SecondClickAfterPick::eventFilter(QObject* watched, QEvent* event) {
+    if (watched->isWindowType()) return stage_ != Stage::Off && restOfDoubleClick(*event);
+    const QAbstractItemView& list = *box_.view();
+    if (watched == &list || watched == list.viewport() || watched == list.parentWidget()) listEvent(watched, *event);
+    return false;
+}
+
+void SecondClickAfterPick::listEvent(const QObject* watched, const QEvent& event) {
+    QAbstractItemView& list = *box_.view();
+    switch (event.type()) {
+        case QEvent::MouseButtonRelease:
+            releasing_ =
+                watched == list.viewport() && static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress: releasing_ = false; break;
+        case QEvent::Show:
+            if (watched != list.parentWidget()) break;
+            releasing_ = false;
+            // Ahead of the list's own watch again, whatever was installed meanwhile.
+            list.viewport()->installEventFilter(this);
+            break;
+        case QEvent::Hide:
+            if (watched == list.parentWidget() && std::exchange(releasing_, false)) {
+                stage_ = Stage::AfterChoice;
+                watchWindows(true);
+            }
+            break;
+        default: break;
+    }
+}
+
+bool SecondClickAfterPick::restOfDoubleClick(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseButtonPress: {
+            const auto& press = static_cast<const QMouseEvent&>(event);
+            const bool second = stage_ == Stage::AfterChoice && press.button() == Qt::LeftButton &&
+                                press.flags().testFlag(Qt::MouseEventCreatedDoubleClick);
+            stage_ = second ? Stage::InSecondClick : Stage::Off;
+            if (!second) watchWindows(false);
+            return second;
+        }
+        case QEvent::MouseButtonDblClick: return stage_ == Stage::InSecondClick;
+        case QEvent::MouseButtonRelease:
+            if (stage_ != Stage::InSecondClick || static_cast<const QMouseEvent&>(event).button() != Qt::LeftButton)
+                return false;
+            stage_ = Stage::Off;
+            watchWindows(false);
+            return true;
+        default: return false;
+    }
+}
+
+// What comes in through a window reaches the application's watch before
+// the window hands it to a control, and before Qt gives that control the focus.
+void SecondClickAfterPick::watchWindows(bool on) {
+    if (on) QCoreApplication::instance()->installEventFilter(this);
+    else QCoreApplication::instance()->removeEventFilter(this);
+}
+
+}  // namespace platform::qt
