@@ -244,7 +244,7 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
             // Only the left button takes the focus to a control, as the desktop's buttons do.
             if (const auto& press = static_cast<const QMouseEvent&>(*event);
-                control_.canHoldFocus() && press.button() == Qt::LeftButton && pressTakesFocus(part, press))
+                control_.canHoldFocus() && press.button() == Qt::LeftButton)
                 widget_->setFocus(Qt::MouseFocusReason);
             return false;
         case QEvent::MouseButtonRelease: {

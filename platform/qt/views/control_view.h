@@ -45,10 +45,6 @@ public:
     // The widget needs the left button itself (a text box places its caret
     // and selects with it): it has each release before the control's Click.
     virtual bool usesMouseItself() const { return false; }
-    // A left press on the part gives the control the keyboard; not the
-    // second press of a double click, whose first press may have handed it
-    // on (a grid cell picked for the box beside it).
-    virtual bool pressTakesFocus(const QWidget& /*part*/, const QMouseEvent& /*press*/) const { return true; }
     // Lies below its siblings, as a background picture does.
     virtual bool isBackground() const { return false; }
     // A kind drawn on its container rather than in a window of its own

@@ -52,27 +52,16 @@ void GridTable::setBodyRowHeight(int pixels) {
     fitRowHeight();
 }
 
-bool GridTable::secondPressAt(QPoint at) const {
-    const QModelIndex cell = indexAt(at);
-    return cell.isValid() && cell == lastPressed_ && sinceLastPress_.isValid() &&
-           sinceLastPress_.elapsed() < QApplication::styleHints()->mouseDoubleClickInterval();
-}
-
 void GridTable::mousePressEvent(QMouseEvent* event) {
     forgetKeysStart();
-    const QPoint point = event->position().toPoint();
-    // The second press of a double click is no press of its own: the
-    // double click follows it.
-    const bool second = event->button() == Qt::LeftButton && secondPressAt(point);
-    // Whether this press gave the table the focus was settled before it
-    // arrived; a double click would still take it.
-    if (!second) restoreClickFocus();
+    // A press is never the second of a double click: the desktop pairs
+    // them, and sends a double click in place of the second press. Whether
+    // this press gave the table the focus was settled before it arrived; a
+    // double click would still take it.
+    restoreClickFocus();
     QTableView::mousePressEvent(event);
-    const QModelIndex at = indexAt(point);
-    if (event->button() != Qt::LeftButton || !at.isValid()) return;
-    lastPressed_ = at;
-    sinceLastPress_.start();
-    if (second || !onPressed) return;
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !at.isValid() || !onPressed) return;
     const QPointer<GridTable> alive(this);
     onPressed(at);
     if (alive && QApplication::focusWidget() != this) holdBackClickFocus();
@@ -93,7 +82,6 @@ void GridTable::restoreClickFocus() {
 
 void GridTable::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
-    sinceLastPress_.invalidate();
     restoreClickFocus();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
-#include <QElapsedTimer>
 #include <QPersistentModelIndex>
-#include <QPoint>
 #include <QTableView>
 #include <functional>
 
@@ -32,10 +30,6 @@ public:
     // Pixels; 0 fits one line of the font.
     void setBodyRowHeight(int pixels);
 
-    // Whether a press at the viewport's point now would be the second press
-    // of a double click: on the cell pressed last, within the desktop's time.
-    bool secondPressAt(QPoint at) const;
-
     // The current cell is only where the keys start, chosen by nobody.
     bool atKeysStart() const { return keysStart_.isValid() && currentIndex() == keysStart_; }
     // The program chose a current cell: where the keys start is a choice now.
@@ -64,8 +58,6 @@ private:
     int bodyRowHeight_ = 0;  // pixels; 0 fits one line of the font
 
     QPersistentModelIndex keysStart_;
-    QPersistentModelIndex lastPressed_;
-    QElapsedTimer sinceLastPress_;
     bool clickFocusHeldBack_ = false;
 };
 

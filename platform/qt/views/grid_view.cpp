@@ -98,10 +98,6 @@ public:
 private:
     GridTable& table() const { return static_cast<GridTable&>(widget()); }
 
-    bool pressTakesFocus(const QWidget& part, const QMouseEvent& press) const override {
-        return &part != table().viewport() || !table().secondPressAt(press.position().toPoint());
-    }
-
     // A character typed, as it starts an entry: no Space, which is the
     // keyboard's press, and nothing held with Ctrl or Alt; the key that
     // reaches a keyboard's third level (AltGr) types as Shift does.
