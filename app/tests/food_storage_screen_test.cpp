@@ -266,8 +266,8 @@ TEST_P(EmergencyStorageInEachDisplayMode, TheCalendarsKeysWriteNoDateUntilEnterO
     typeTitle(5, "Canned beans");
     clickCell(5, 5);
     ASSERT_TRUE(storage->MonthView1->Visible());
-    for (int press = 0; press < 80 && runtime.focusedControl() != storage->MonthView1; ++press)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // From the input box the click armed, back to the calendar.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(runtime.focusedControl(), storage->MonthView1);
     const basic::CalendarDate today = runtime.today();
     const QDate reached = QDate(today.year, today.month, today.day).addDays(9);
