@@ -176,7 +176,7 @@ TEST_P(PlannerCalendarByKeys, TheArrowLoadsTheDayItMovesToAndTheKeysStayToGoOn) 
     // The window the question lay over is active again (the offscreen desktop does not hand it back itself).
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    EXPECT_EQ(answers.texts(), left.answer ? QStringList{"Save changes/entries before next action?"} : QStringList{});
+    EXPECT_EQ(answers.texts().join(" | ").toStdString(), left.answer ? "Save changes/entries before next action?" : "");
     EXPECT_EQ(dayOnDisk(today).entries[0], left.keptOnDisk);
 
     // The day the keys reached is the one loaded, captioned and heard, and the keys stay to go on.
