@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/qt/testing/screen_reader.h"
+#include "platform/tests/qt/screen_reader.h"
 
 namespace platform::qt::testing {
 

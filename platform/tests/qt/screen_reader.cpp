@@ -1,4 +1,4 @@
-#include "platform/qt/testing/screen_reader.h"
+#include "platform/tests/qt/screen_reader.h"
 
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
