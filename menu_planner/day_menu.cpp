@@ -210,7 +210,8 @@ void Zcalandar::MonthView1_SelChange(const basic::CalendarDate& /*start*/, const
     // Saved, or dropped by the user's No: the new day replaces them.
     state_.EntriesChanged = false;
     LoadDayMenu();
-    if (Command7->Enabled() && Command7->Visible()) Command7->SetFocus();
+    // The keys stay in the calendar to go on to the next day; a click hands them on.
+    if (!MonthView1->MovingByKeys() && Command7->Enabled() && Command7->Visible()) Command7->SetFocus();
 }
 
 void Zcalandar::ShowDateCaption() { SSPanel4->setCaption(DateCaption(MonthView1->Value())); }
@@ -251,6 +252,8 @@ void Zcalandar::DisableEntryBoxes() {
 }
 
 void Zcalandar::focusExit() {
+    // The keys walking the calendar's days stay there, through days that can and cannot be read.
+    if (MonthView1->MovingByKeys()) return;
     if (Command2->Visible() && Command2->Enabled()) Command2->SetFocus();
 }
 

@@ -26,6 +26,7 @@ required_packages=(
   ninja-build          # the build's generator; scripts/configure.sh falls back to make without it
   pkg-config
   qt6-base-dev
+  qt6-base-private-dev # the tests' screen reader: Qt's switch for one listening
   qt6-qpa-plugins      # xcb and offscreen platform plug-ins
   libqt6gui6           # carries the JPEG image plug-in used for the background pictures
   libgl1-mesa-dev

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -256,6 +257,35 @@ TEST_P(EmergencyStorageInEachDisplayMode, TheInputBoxWithNoCellChosenAsksForOne)
     }
 }
 
+// The calendar a date cell opened, by the keys: they move its day and write
+// nothing; the day goes into the row's date cell only as Enter or Space
+// takes it, as a click does.
+TEST_P(EmergencyStorageInEachDisplayMode, TheCalendarsKeysWriteNoDateUntilEnterOrSpaceTakesIt) {
+    food_storage::Form24* storage = openEmergency();
+    ASSERT_NE(storage, nullptr);
+    typeTitle(5, "Canned beans");
+    clickCell(5, 5);
+    ASSERT_TRUE(storage->MonthView1->Visible());
+    // From the input box the click armed, back to the calendar.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(runtime.focusedControl(), storage->MonthView1);
+    const basic::CalendarDate today = runtime.today();
+    const QDate reached = QDate(today.year, today.month, today.day).addDays(9);
+
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) QTest::keyClick(QApplication::focusWidget(), key);
+    QApplication::processEvents();
+    EXPECT_EQ(storage->MonthView1->Value(), (basic::CalendarDate{reached.year(), reached.month(), reached.day()}));
+    EXPECT_EQ(storage->Grid1->TextMatrix(5, 5), "") << "the keys write nothing";
+    EXPECT_EQ(storage->Grid1->TextMatrix(5, 0), "Canned beans");
+    EXPECT_TRUE(storage->MonthView1->Visible());
+    EXPECT_EQ(runtime.focusedControl(), storage->MonthView1);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(storage->Grid1->TextMatrix(5, 5), reached.toString("MM/dd/yy").toStdString());
+    EXPECT_EQ(storage->Grid1->TextMatrix(5, 0), "Canned beans");
+    EXPECT_FALSE(storage->MonthView1->Visible());
+}
 
 // The defaults that come with the program, by their buttons, in the grid
 // and in the printout; the four-line headings show whole.

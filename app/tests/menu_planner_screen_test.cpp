@@ -202,7 +202,7 @@ TEST_P(PlannerPanels, TabAndTheAccessKeysPassOverWhatThePanelCovers) {
 INSTANTIATE_TEST_SUITE_P(EachPanel, PlannerPanels, ::testing::ValuesIn(app_testing::PlannerPanels()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MenuPlannerOnScreen, TheCalendarPagesWithoutLeavingTheDayAndTheKeysChooseAnother) {
+TEST_F(MenuPlannerOnScreen, TheMouseShowsOtherMonthsWithoutLeavingTheDayAndTheKeysChooseEachDayTheyReach) {
     auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
     ASSERT_NE(planner, nullptr);
     QWidget* window = windows.windowOf(*planner);
@@ -222,24 +222,32 @@ TEST_F(MenuPlannerOnScreen, TheCalendarPagesWithoutLeavingTheDayAndTheKeysChoose
     EXPECT_EQ(planner->state().LoadedDate, today);
 
     // The keyboard's day paged along: a month on by PageDown, a week on by
-    // Down, and chosen with Space, as a click chooses it: that day is loaded.
+    // Down, each chosen and loaded as the keys reach it; the keyboard stays.
     planner->MonthView1->SetFocus();
     QApplication::processEvents();
     ASSERT_EQ(runtime.focusedControl(), planner->MonthView1);
+    const auto dayOf = [](QDate d) { return basic::CalendarDate{d.year(), d.month(), d.day()}; };
+    const QDate paged = QDate(today.year, today.month, today.day).addMonths(3);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_EQ(planner->state().LoadedDate, dayOf(paged));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_EQ(planner->state().LoadedDate, today) << "moving chooses nothing";
     QApplication::processEvents();
-    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
-    EXPECT_TRUE(windows.grab(*planner).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/menu-planner-calendar-keyboard.png"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QApplication::processEvents();
-    const QDate next = QDate(today.year, today.month, today.day).addMonths(3).addDays(7);
-    const basic::CalendarDate chosen{next.year(), next.month(), next.day()};
+    const basic::CalendarDate chosen = dayOf(paged.addDays(7));
     EXPECT_EQ(planner->MonthView1->Value(), chosen);
     EXPECT_EQ(planner->state().LoadedDate, chosen);
     EXPECT_EQ(planner->SSPanel4->Caption(), menu_planner::DateCaption(chosen));
-    EXPECT_EQ(runtime.focusedControl(), planner->Command7) << "on to Print/View, as after a click";
+    EXPECT_EQ(runtime.focusedControl(), planner->MonthView1) << "the keys go on from the calendar";
+    QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(windows.grab(*planner).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/menu-planner-calendar-keyboard.png"));
+
+    // A click on another day loads it and moves on to Print/View.
+    auto* days = first->findChild<QTableView*>();
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, platform::qt::testing::DayCell(*days, 1));
+    QApplication::processEvents();
+    const basic::CalendarDate clicked{first->yearShown(), first->monthShown(), 1};
+    EXPECT_EQ(planner->state().LoadedDate, clicked);
+    EXPECT_EQ(planner->SSPanel4->Caption(), menu_planner::DateCaption(clicked));
+    EXPECT_EQ(runtime.focusedControl(), planner->Command7) << "on to Print/View after a click";
 }
 
 TEST_F(MenuPlannerOnScreen, AltDownOpensTheMealPickListBesideTheBox) {
@@ -574,7 +582,8 @@ TEST_F(MenuPlannerOnScreen, ADayThatCannotBeReadTakesNoTypingAndTheDayBeforeKeep
     EXPECT_FALSE(planner->state().EntriesChanged);
     EXPECT_FALSE(window->findChild<QWidget*>("Command1")->isEnabled()) << "Save stays off";
 
-    // Back a year by the keys, on to today's day, and chosen with Space.
+    // Back a year by the keys, through days of the year that cannot be read, on
+    // to today's day: the keyboard stays in the calendar, and each day it reaches is chosen.
     // The offscreen desktop gives no window back its activation after a message, as a window manager does.
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -584,9 +593,9 @@ TEST_F(MenuPlannerOnScreen, ADayThatCannotBeReadTakesNoTypingAndTheDayBeforeKeep
     for (int month = 0; month < 12; ++month) QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
     for (int day = 15; day != today.day; day += today.day > 15 ? 1 : -1)
         QTest::keyClick(QApplication::focusWidget(), today.day > 15 ? Qt::Key_Right : Qt::Key_Left);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QApplication::processEvents();
     ASSERT_EQ(planner->MonthView1->Value(), today);
+    EXPECT_EQ(runtime.focusedControl(), planner->MonthView1);
     EXPECT_EQ(answers.texts().size(), 1) << "no save question";
     EXPECT_EQ(box(*planner, 0)->text(), "Toast");
     EXPECT_TRUE(box(*planner, 0)->isEnabled());

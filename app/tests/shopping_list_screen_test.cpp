@@ -198,20 +198,23 @@ TEST_F(ShoppingListOnScreen, TheDateBoxOpensItsCalendarByKeyboardAndADayChosenTh
     EXPECT_TRUE(calendar->isAncestorOf(QApplication::focusWidget()));
     EXPECT_EQ(dateBox.Text(), "4/12/04") << "the keys typed nothing into the box";
 
-    // Paging by the mouse and by the keys shows other months and fills nothing in.
+    // Paging by the mouse, and the keys choosing the days they reach in the
+    // calendar, show other months and fill nothing in.
     QTest::mouseClick(month->findChild<QToolButton*>("qt_calendar_nextmonth"), Qt::LeftButton);
     QApplication::processEvents();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QApplication::processEvents();
     EXPECT_EQ(month->monthShown(), 6);
+    EXPECT_EQ(list->MonthView1->Value(), (basic::CalendarDate{2004, 6, 13}));
     EXPECT_EQ(dateBox.Text(), "4/12/04");
     EXPECT_FALSE(list->state().ListChanged);
     EXPECT_TRUE(list->MonthView1->Visible());
+    EXPECT_EQ(runtime.focusedControl(), list->MonthView1);
     QDir().mkpath(PANTRIVO_SCREENSHOT_DIR);
     EXPECT_TRUE(windows.grab(*list).save(QString(PANTRIVO_SCREENSHOT_DIR) + "/shopping-list-calendar-paged.png"));
 
-    // A day of June reached by the keys and chosen with Enter, as a click chooses it.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    // The day of June the keys reached, taken with Enter, as a click takes it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(dateBox.Text(), "6/13/04");

@@ -50,6 +50,31 @@ TEST_F(DayMenuTest, SavingEmptyBoxesAsksAndNoWritesNothing) {
     EXPECT_EQ(bytesOf(" 2004.Mnu").substr(37072, 10), "Full      ");
 }
 
+// The keys walk the calendar's days, each loaded as they reach it, and stay
+// there; a click on a day hands the keyboard on to Print/View.
+TEST_F(DayMenuTest, TheKeysLoadEachDayTheyReachAndStayInTheCalendar) {
+    Zcalandar& w = open();
+    type(box(w, 0), "Eggs");
+    runtime().userFocused(*w.MonthView1);
+    desktop.dialogs.expectMessage("Menu Planner", Yes);
+    w.MonthView1->userMovedToDate({2004, 3, 6});
+    EXPECT_EQ(w.state().LoadedDate, (basic::CalendarDate{2004, 3, 6}));
+    EXPECT_EQ(w.SSPanel4->Caption(), "March 6, 2004");
+    EXPECT_EQ(runtime().focusedControl(), w.MonthView1);
+    // A year whose file cannot be read keeps the keys in the calendar too.
+    std::filesystem::create_directory(folder / yearFile(2005));
+    desktop.dialogs.expectMessage("Menu Planner");
+    w.MonthView1->userMovedToDate({2005, 3, 6});
+    w.MonthView1->userMovedToDate({2004, 3, 7});
+    EXPECT_EQ(w.state().LoadedDate, (basic::CalendarDate{2004, 3, 7}));
+    EXPECT_EQ(runtime().focusedControl(), w.MonthView1);
+
+    w.MonthView1->userClickedDate({2004, 3, 8});
+    EXPECT_EQ(w.state().LoadedDate, (basic::CalendarDate{2004, 3, 8}));
+    EXPECT_EQ(runtime().focusedControl(), w.Command7);
+    EXPECT_EQ(ReadDayMenu(basic::ProgramFolder(folder.path()), 2004, DayKey({2004, 3, 5})).record.entries[0], "Eggs");
+}
+
 TEST_F(DayMenuTest, MovingFromTheYearsLastDayToTheNextYearSavesTheOldDay) {
     setToday({2004, 12, 31});
     Zcalandar& w = open();

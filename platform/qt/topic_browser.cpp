@@ -73,22 +73,37 @@ bool TopicBrowser::focusNextPrevChild(bool next) {
     return true;
 }
 
-// Come in backwards, the keyboard is on the last link, as it leaves forwards from it.
+// Come in backwards, the keyboard is on the last link, as it leaves forwards
+// from it. Qt tells a screen reader of the topic as the focus once the
+// keyboard is in: the link is told after that, as where the keyboard is.
 void TopicBrowser::focusInEvent(QFocusEvent* event) {
     QTextBrowser::focusInEvent(event);
     const int count = static_cast<int>(links().size());
-    if (event->reason() == Qt::BacktabFocusReason && count > 0) reach(count - 1);
-    else if (event->reason() == Qt::TabFocusReason) dropLink();
+    if (event->reason() == Qt::BacktabFocusReason && count > 0) {
+        putKeyboardOn(count - 1);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (const int link = linkWithKeyboard(); link >= 0) AnnounceFocus(*this, link);
+            },
+            Qt::QueuedConnection);
+    } else if (event->reason() == Qt::TabFocusReason) {
+        dropLink();
+    }
 }
 
 void TopicBrowser::reach(int link) {
+    putKeyboardOn(link);
+    if (hasFocus()) AnnounceFocus(*this, link);
+}
+
+void TopicBrowser::putKeyboardOn(int link) {
     if (link < 0) {
         dropLink();
     } else {
         setTextCursor(links()[link]);
         ensureCursorVisible();
     }
-    if (hasFocus()) AnnounceFocus(*this, link);
 }
 
 void TopicBrowser::dropLink() {

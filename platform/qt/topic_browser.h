@@ -28,6 +28,7 @@ protected:
 private:
     // Puts the keyboard on a link, or on the topic itself for -1, and tells a screen reader.
     void reach(int link);
+    void putKeyboardOn(int link);
     void dropLink();
 };
 

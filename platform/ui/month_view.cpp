@@ -1,5 +1,7 @@
 #include "platform/ui/month_view.h"
 
+#include <utility>
+
 #include "platform/ui/form.h"
 
 namespace ui {
@@ -51,20 +53,27 @@ void MonthView::adjustSize(int& width, int& /*height*/) const {
 
 void MonthView::refit() { Move(Left(), Top(), Width(), Height()); }
 
+bool MonthView::choose(const basic::CalendarDate& date, bool byKeys) {
+    const basic::CalendarDate before = value_;
+    if (date == before) return true;
+    setValue(date);
+    bool cancel = false;
+    const bool outer = std::exchange(movingByKeys_, byKeys);
+    if (onSelChange) raise("SelChange", [&] { onSelChange(date, date, cancel); });
+    movingByKeys_ = outer;
+    if (cancel) setValue(before);
+    return !cancel;
+}
+
 void MonthView::userClickedDate(const basic::CalendarDate& date) {
     // A focus handler may have hidden or disabled the calendar: no click then.
     if (!date.valid() || !focusByUser()) return;
-    const basic::CalendarDate before = value_;
-    if (date != before) {
-        setValue(date);
-        bool cancel = false;
-        if (onSelChange) raise("SelChange", [&] { onSelChange(date, date, cancel); });
-        if (cancel) {
-            setValue(before);
-            return;
-        }
-    }
-    if (onDateClick) raise("DateClick", [&] { onDateClick(date); });
+    if (choose(date, false) && onDateClick) raise("DateClick", [&] { onDateClick(date); });
+}
+
+void MonthView::userMovedToDate(const basic::CalendarDate& date) {
+    if (!date.valid() || !usable()) return;
+    choose(date, true);
 }
 
 }  // namespace ui

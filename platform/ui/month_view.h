@@ -45,18 +45,28 @@ public:
 
     // The user clicked a day, or pressed Enter or Space on the keyboard's day.
     std::function<void(const basic::CalendarDate& date)> onDateClick;
-    // The user chose another day; the Value is already the new day, and
-    // setting cancel puts the old one back.
+    // The user chose another day, by a click or by the keys; the Value is
+    // already the new day, and setting cancel puts the old one back.
     std::function<void(const basic::CalendarDate& start, const basic::CalendarDate& end, bool& cancel)> onSelChange;
 
+    // Whether the SelChange being raised comes from the keys moving the day,
+    // which go on from the calendar: a handler that hands the keyboard on
+    // after a click leaves it where it is then.
+    bool MovingByKeys() const { return movingByKeys_; }
+
     // --- what the user does (front end or test driver)
-    // A click on a day, or Enter or Space on the day the keyboard moved to:
-    // focus first, as a click; then, when the day is another, the Value
-    // becomes it and SelChange is raised (a cancel puts the old day back
-    // and ends the click there); then DateClick. Paging through the months
-    // and moving the keyboard's day choose nothing and raise nothing: they
-    // are the front end's own.
+    // A click on a day, or Enter or Space on the keyboard's day: focus
+    // first, as a click; then, when the day is another, the Value becomes
+    // it and SelChange is raised (a cancel puts the old day back and ends
+    // the click there); then DateClick. Paging through the months by the
+    // mouse chooses nothing and raises nothing: it is the front end's own.
     void userClickedDate(const basic::CalendarDate& date);
+    // The keys moved the day (an arrow, Home, End, PageUp, PageDown) in the
+    // calendar, which holds the keyboard: the day they reach is chosen, so
+    // that the keyboard is always on the chosen day. SelChange, as for a
+    // click (a cancel puts the old day back), but no DateClick: nothing is
+    // taken until a click, Enter or Space.
+    void userMovedToDate(const basic::CalendarDate& date);
 
 protected:
     void adjustSize(int& width, int& height) const override;
@@ -64,12 +74,15 @@ protected:
 private:
     // The width follows the months and week numbers shown.
     void refit();
+    // Makes the day the Value and raises SelChange; false when the handler cancelled.
+    bool choose(const basic::CalendarDate& date, bool byKeys);
 
     basic::CalendarDate value_;
     int monthColumns_ = 1;
     bool showWeekNumbers_ = false;
     int startOfWeek_ = 1;
     bool showToday_ = true;
+    bool movingByKeys_ = false;
 };
 
 }  // namespace ui

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QVariant>
 #include <algorithm>
-#include <utility>
 
 #include "platform/qt/views/one_focus.h"
 
@@ -178,22 +177,10 @@ QVariant EntryHeardAs(const QString& shown) {
     return words.size() == shown.size() ? QVariant() : QVariant(words);
 }
 
-namespace {
-FocusListener& AnnouncedFocusListener() {
-    static FocusListener listener;
-    return listener;
-}
-}  // namespace
-
 void AnnounceFocus(QWidget& widget, int part) {
     QAccessibleEvent moved(&widget, QAccessible::Focus);
     if (part >= 0) moved.setChild(part);
-    if (const FocusListener& listener = AnnouncedFocusListener()) listener(moved);
     QAccessible::updateAccessibility(&moved);
-}
-
-FocusListener ListenToAnnouncedFocus(FocusListener listener) {
-    return std::exchange(AnnouncedFocusListener(), std::move(listener));
 }
 
 }  // namespace platform::qt

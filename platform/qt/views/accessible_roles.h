@@ -2,7 +2,6 @@
 #include <QAccessible>
 #include <QString>
 #include <QVariant>
-#include <functional>
 
 class QComboBox;
 class QWidget;
@@ -36,10 +35,5 @@ QVariant EntryHeardAs(const QString& shown);
 // moves there: Qt tells of widgets alone. Qt passes it on only while a
 // screen reader listens.
 void AnnounceFocus(QWidget& widget, int part);
-
-// Who else hears each focus announced: the tests, which run with no screen
-// reader listening, where Qt passes nothing on. Returns the one before.
-using FocusListener = std::function<void(QAccessibleEvent&)>;
-FocusListener ListenToAnnouncedFocus(FocusListener listener);
 
 }  // namespace platform::qt

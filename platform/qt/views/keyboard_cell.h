@@ -27,6 +27,9 @@ public:
     // Makes the kept cell current for a moment, for the view's own work that
     // reads it (a calendar paged by its arrows, menu or wheel).
     void bringBack();
+    // The view's current cell was moved while its selection said nothing:
+    // kept aside again unless the keyboard is there.
+    void cellsMovedQuietly() { keepAsideSoon(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

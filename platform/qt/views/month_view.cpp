@@ -1,12 +1,14 @@
 // A month calendar: one calendar widget for each month shown, side by side,
 // the first showing the month the user paged to and the others the months
-// after it. Paging (the arrow buttons, the month menu, the year box, the
-// wheel, PageUp and PageDown) shows other months, and the arrow keys, Home
-// and End move the keyboard's day; none of them chooses a day or raises
-// anything. A click on a day, or Enter or Space on the keyboard's day,
-// chooses it as the model's click: SelChange when the day is another, then
-// DateClick.
+// after it. Paging by the mouse (the arrow buttons, the month menu, the year
+// box, the wheel) shows other months and chooses nothing. The keys choose
+// the day they move to (the arrows, Home and End; PageUp and PageDown a
+// month on, paging with it) as the model's move by keys: SelChange, so
+// that the day the keyboard is on is the chosen one. A click on a day, or
+// Enter or Space on the keyboard's day, chooses it as the model's click:
+// SelChange when the day is another, then DateClick.
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFontMetrics>
@@ -15,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTextCharFormat>
@@ -25,6 +28,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/qt/views/accessible_roles.h"
 #include "platform/qt/views/control_view.h"
 #include "platform/qt/views/keyboard_cell.h"
 #include "platform/runtime.h"
@@ -190,15 +194,27 @@ private:
             case Qt::Key_Return:
             case Qt::Key_Enter:
             case Qt::Key_Space: choose(cursor_); return true;
-            case Qt::Key_PageUp: page(-1); return true;
-            case Qt::Key_PageDown: page(1); return true;
-            default: break;
+            case Qt::Key_PageUp: page(-1); break;
+            case Qt::Key_PageDown: page(1); break;
+            default: {
+                const QDate to = KeyMove(key.key(), cursor_);
+                if (!to.isValid()) return false;
+                putCursor(to);
+            }
         }
-        const QDate to = KeyMove(key.key(), cursor_);
-        if (!to.isValid()) return false;
-        putCursor(to);
-        show();
+        moveTo(cursor_);
         return true;
+    }
+
+    // The keys choose the day they reached; where the program keeps the old
+    // one, the keyboard goes back to it.
+    void moveTo(QDate date) {
+        const basic::CalendarDate day = FromQDate(date);
+        report([&] { model_.userMovedToDate(day); },
+               [this] {
+                   startAtChosenDay();
+                   show();
+               });
     }
 
     // The months shown move on by months, and the keyboard's day with them:
@@ -284,12 +300,21 @@ private:
         const QDate chosen = ToQDate(model_.Value());
         const int columns = model_.MonthColumns();
         const bool hadFocus = widget().isAncestorOf(QApplication::focusWidget());
+        // Qt tells a screen reader of every cell made current in each month's
+        // days as it sets them out, as though each held the keyboard, days of
+        // other months among them: they keep quiet until all is set, and it
+        // hears of the keyboard's day alone.
+        std::vector<QSignalBlocker> quiet;
+        quiet.reserve(days_.size());
+        for (QTableView* days : days_)
+            if (days) quiet.emplace_back(days->selectionModel());
         applying_ = true;
         QTextCharFormat todayMark;
         todayMark.setFontWeight(QFont::Bold);
         todayMark.setFontUnderline(true);
         const QDate today = ToQDate(model_.Today());
         QCalendarWidget* holding = calendars_[0];
+        QTableView* holdingDays = days_[0];
         for (std::size_t i = 0; i < calendars_.size(); ++i) {
             QCalendarWidget& calendar = *calendars_[i];
             const int month = firstMonth_ + static_cast<int>(i);
@@ -305,7 +330,14 @@ private:
             if (month == MonthIndex(cursor_) && days_[i]) {
                 placeCursor(*days_[i], model_.ShowWeekNumbers(), cursor_);
                 holding = &calendar;
+                holdingDays = days_[i];
             }
+        }
+        quiet.clear();
+        for (std::size_t i = 0; i < days_.size(); ++i) {
+            if (!days_[i]) continue;
+            days_[i]->viewport()->update();
+            keyboardDays_[i]->cellsMovedQuietly();
         }
         widget().setFocusProxy(holding);
         // Tab reaches the month with the keyboard's day alone, then leaves the calendar.
@@ -316,6 +348,22 @@ private:
         const QString spoken = QLocale().toString(cursor_, QLocale::LongFormat);
         for (QTableView* days : days_)
             if (days) days->setAccessibleDescription(spoken);
+        tellKeyboardDay(holdingDays);
+    }
+
+    // A screen reader hears of the keyboard's day once as the keys move it to another.
+    void tellKeyboardDay(QTableView* days) {
+        if (!days || !days->hasFocus()) {
+            told_ = QDate();
+            return;
+        }
+        if (cursor_ == told_ || !QAccessible::isActive()) return;
+        told_ = cursor_;
+        const QModelIndex cell = days->currentIndex();
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(days);
+        QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+        QAccessibleInterface* part = cells && cell.isValid() ? cells->cellAt(cell.row(), cell.column()) : nullptr;
+        if (part) AnnounceFocus(*days, table->indexOfChild(part));
     }
 
     ui::MonthView& model_;
@@ -333,6 +381,8 @@ private:
     int cursorDay_ = 1;
     // The first month shown as the user paged a calendar, until the paging is done.
     std::optional<int> paged_;
+    // The keyboard's day a screen reader was last told of, while the calendar holds the keyboard.
+    QDate told_;
     bool applying_ = false;
 };
 

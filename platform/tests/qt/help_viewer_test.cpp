@@ -281,7 +281,9 @@ TEST_F(HelpViewerTest, TabGoesRoundTheWindowsPartsThroughTheTopicsLinksAndOutOfT
 // A screen reader follows the keyboard by the focus events it is sent, not
 // only by asking what has the focus: each link Tab or Shift+Tab reaches in
 // the topic is one, and so is the topic itself once Shift+Tab leaves its
-// first link; each part so named says it has the focus.
+// first link; each part so named says it has the focus. Come back into the
+// topic by Shift+Tab, Qt tells of the topic as it takes the keyboard, and
+// the link reached is told after it, as where the keyboard is.
 TEST_F(HelpViewerTest, EachLinkTheKeysReachIsSentToAScreenReaderAsTheFocus) {
     HelpViewer& viewer = ask(HelpCommand::Topic, 1000);
     auto* list = part<QListWidget>("HelpContents");
@@ -301,8 +303,8 @@ TEST_F(HelpViewerTest, EachLinkTheKeysReachIsSentToAScreenReaderAsTheFocus) {
     const Step steps[] = {
         {Qt::NoModifier, "'Recipe File' in HelpText"},
         {Qt::NoModifier, "'a lost page' in HelpText"},
-        {Qt::NoModifier, ""},  // out of the topic, to Contents: Qt's own focus
-        {Qt::ShiftModifier, "'a lost page' in HelpText"},
+        {Qt::NoModifier, "HelpContentsButton"},  // out of the topic, told by Qt
+        {Qt::ShiftModifier, "HelpText (not focused), 'a lost page' in HelpText"},
         {Qt::ShiftModifier, "'Recipe File' in HelpText"},
         {Qt::ShiftModifier, "HelpText"},
     };

@@ -1,9 +1,9 @@
 // A month calendar on the screen: one calendar widget a month, side by
-// side; the model's settings show on each; paging shows other months and
-// the keys move the keyboard's day without choosing one; a click on a day,
-// or Enter or Space on the keyboard's day, reaches the model as its events;
-// Tab enters and leaves it, and a screen reader hears its name, the day and
-// the parts of its title bar.
+// side; the model's settings show on each; paging by the mouse shows other
+// months and chooses nothing; the keys choose the day they move to; a click
+// on a day, or Enter or Space on the keyboard's day, reaches the model as
+// its events; Tab enters and leaves it, and a screen reader hears its name,
+// the day and the parts of its title bar.
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "platform/qt/qt_text.h"
+#include "reported_focus.h"
 #include "sample_window.h"
 
 // Dates in a failure message as people read them.
@@ -32,6 +33,7 @@ using Log = std::vector<std::string>;
 std::string Text(const CalendarDate& d) {
     return std::to_string(d.month) + "/" + std::to_string(d.day) + "/" + std::to_string(d.year);
 }
+CalendarDate FromQDate(QDate d) { return {d.year(), d.month(), d.day()}; }
 
 class MonthViewViewTest : public QtFormTest {
 protected:
@@ -194,7 +196,7 @@ TEST_F(MonthViewViewTest, AClickAfterTheWheelPagedChoosesTheDayUnderThePointer) 
     EXPECT_EQ(shown(1), QDate(2004, 6, 1));
 }
 
-TEST_F(MonthViewViewTest, PagingShowsOtherMonthsAndChoosesNothing) {
+TEST_F(MonthViewViewTest, PagingByTheMouseShowsOtherMonthsAndChoosesNothing) {
     calendar->setMonthColumns(2);
     showWithFocusIn(*calendar);
     QCoreApplication::processEvents();
@@ -211,8 +213,6 @@ TEST_F(MonthViewViewTest, PagingShowsOtherMonthsAndChoosesNothing) {
          april.addMonths(1)},
         {"previous month button", [&] { QTest::mouseClick(titleButton(1, "prevmonth"), Qt::LeftButton); },
          april.addMonths(-1)},
-        {"PageDown", [&] { key(Qt::Key_PageDown); }, april.addMonths(1)},
-        {"PageUp", [&] { key(Qt::Key_PageUp); }, april.addMonths(-1)},
         {"month menu", [&] { chooseFromMenu(*titleButton(1, "monthbutton"), QLocale().monthName(9)); },
          QDate(2004, 9, 1)},
         {"year box",
@@ -259,8 +259,11 @@ TEST_F(MonthViewViewTest, PagingShowsOtherMonthsAndChoosesNothing) {
     EXPECT_EQ(shown(1), april);
 }
 
-TEST_F(MonthViewViewTest, TheKeysReachADayOfAnotherMonthAndEnterOrSpaceChoosesItAsAClick) {
-    // The form's OK is its default button: Enter on a day chooses the day all the same.
+// The keys choose each day they reach, as the desktop's calendar does, so
+// that the day the keyboard is on, and a screen reader hears of, is the
+// chosen one: SelChange, and no click until Enter or Space.
+TEST_F(MonthViewViewTest, TheKeysChooseEachDayTheyReachAndEnterOrSpaceClicksIt) {
+    // The form's OK is its default button: Enter on a day clicks the day all the same.
     for (const auto& control : form->controls()) control->setTabIndex(50);
     form->shelf->setTabIndex(0);
     calendar->setTabIndex(1);
@@ -270,33 +273,49 @@ TEST_F(MonthViewViewTest, TheKeysReachADayOfAnotherMonthAndEnterOrSpaceChoosesIt
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(runtime.focusedControl(), calendar);
     EXPECT_EQ(keyboardDay(), QDate(2004, 4, 12)) << "the keyboard starts at the chosen day";
+    form->log.clear();
 
+    FocusEventsHeard heard;
     struct Step {
         Qt::Key key;
-        QDate day;  // the keyboard's day after it, in the month shown
+        QDate day;  // the day chosen after it, in the month shown
     };
     const Step steps[] = {
         {Qt::Key_End, {2004, 4, 30}},    {Qt::Key_Right, {2004, 5, 1}},     {Qt::Key_Down, {2004, 5, 8}},
-        {Qt::Key_End, {2004, 5, 31}},    {Qt::Key_PageDown, {2004, 6, 30}}, {Qt::Key_PageDown, {2004, 7, 31}},
-        {Qt::Key_Left, {2004, 7, 30}},   {Qt::Key_Home, {2004, 7, 1}},      {Qt::Key_Up, {2004, 6, 24}},
+        {Qt::Key_End, {2004, 5, 31}},    {Qt::Key_PageDown, {2004, 6, 30}}, {Qt::Key_PageDown, {2004, 7, 30}},
+        {Qt::Key_Left, {2004, 7, 29}},   {Qt::Key_Home, {2004, 7, 1}},      {Qt::Key_Up, {2004, 6, 24}},
         {Qt::Key_PageUp, {2004, 5, 24}},
     };
     for (const Step& step : steps) {
+        SCOPED_TRACE(QTest::toString(step.key));
+        form->log.clear();
         key(step.key);
-        EXPECT_EQ(keyboardDay(), step.day) << QTest::toString(step.key);
+        EXPECT_EQ(form->log, Log{"SelChange " + Text(FromQDate(step.day))});
+        EXPECT_EQ(calendar->Value(), FromQDate(step.day));
+        EXPECT_EQ(keyboardDay(), step.day);
+        EXPECT_EQ(month(1)->selectedDate(), step.day);
         EXPECT_EQ(shown(1), QDate(step.day.year(), step.day.month(), 1));
+        // A screen reader is told the day the keys reached, which is the one chosen.
+        EXPECT_EQ(heard.take(), "'" + std::to_string(step.day.day()) + "' in qt_calendar_calendarview");
+        EXPECT_EQ(QApplication::focusWidget()->accessibleDescription(),
+                  QLocale().toString(step.day, QLocale::LongFormat));
     }
-    EXPECT_EQ(form->log, (Log{"GotFocus"})) << "moving chooses nothing";
-    EXPECT_EQ(calendar->Value(), (CalendarDate{2004, 4, 12}));
 
+    form->log.clear();
     key(Qt::Key_Return);
     key(Qt::Key_Space);
-    EXPECT_EQ(form->log, (Log{"GotFocus", "SelChange 5/24/2004", "DateClick 5/24/2004", "DateClick 5/24/2004"}));
-    EXPECT_EQ(month(1)->selectedDate(), QDate(2004, 5, 24));
+    EXPECT_EQ(form->log, (Log{"DateClick 5/24/2004", "DateClick 5/24/2004"}));
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Shopping date");
 
-    const QWidget* focus = QApplication::focusWidget();
-    EXPECT_EQ(focus->accessibleName(), "Shopping date");
-    EXPECT_EQ(focus->accessibleDescription(), QLocale().toString(QDate(2004, 5, 24), QLocale::LongFormat));
+    // A move the program cancels leaves the keyboard on the day it keeps.
+    calendar->onSelChange = [](const CalendarDate&, const CalendarDate&, bool& cancel) { cancel = true; };
+    key(Qt::Key_Right);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(calendar->Value(), (CalendarDate{2004, 5, 24}));
+    EXPECT_EQ(keyboardDay(), QDate(2004, 5, 24));
+    EXPECT_EQ(shown(1), QDate(2004, 5, 1));
+    EXPECT_EQ(QApplication::focusWidget()->accessibleDescription(),
+              QLocale().toString(QDate(2004, 5, 24), QLocale::LongFormat));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(runtime.focusedControl(), form->ok) << "Tab leaves the calendar";
@@ -315,7 +334,8 @@ TEST_F(MonthViewViewTest, WithMonthsSideBySideTheKeysWalkIntoTheNextMonthShownBe
     key(Qt::Key_Right);
     EXPECT_EQ(keyboardDay(), QDate(2004, 6, 1));
     EXPECT_EQ(shown(1), QDate(2004, 5, 1)) << "paged by one month, the day in the second";
-    EXPECT_TRUE(form->log.empty());
+    EXPECT_EQ(form->log, (Log{"SelChange 5/1/2004", "SelChange 5/31/2004", "SelChange 6/1/2004"}));
+    EXPECT_EQ(calendar->Value(), (CalendarDate{2004, 6, 1}));
 }
 
 TEST_F(MonthViewViewTest, EveryPartOfTheTitleBarHasAName) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/qt/views/accessible_roles.h"
+#include "platform/tests/qt/screen_reader.h"
 
 namespace platform::qt::testing {
 
@@ -77,17 +77,12 @@ inline bool CurrentCellReportedFocused(QAbstractItemView& view) {
     return found;
 }
 
-// The focus the program announces to a screen reader while this lives, in
-// order: the part each announcement names, as a failure names it, marked
-// where the part does not then report itself focused. (Qt passes no event
-// on with no screen reader listening, as in the tests: an update handler
-// would hear nothing.)
+// The focus a screen reader is told of while this lives, by the program and
+// by Qt, in order: the part each announcement names, as a failure names it,
+// marked where the part does not then report itself focused.
 class FocusEventsHeard {
 public:
-    FocusEventsHeard() : previous_(ListenToAnnouncedFocus([this](QAccessibleEvent& event) { heard(event); })) {}
-    ~FocusEventsHeard() { ListenToAnnouncedFocus(std::move(previous_)); }
-    FocusEventsHeard(const FocusEventsHeard&) = delete;
-    FocusEventsHeard& operator=(const FocusEventsHeard&) = delete;
+    FocusEventsHeard() : listening_([this](QAccessibleEvent& event) { heard(event); }) {}
 
     // The announcements since the last look.
     std::string take() { return std::exchange(events_, {}).join(", ").toStdString(); }
@@ -100,8 +95,8 @@ private:
                           : DescribeAccessible(*part) + (part->state().focused ? "" : " (not focused)"));
     }
 
-    FocusListener previous_;
     QStringList events_;
+    ScreenReaderListening listening_;
 };
 
 }  // namespace platform::qt::testing

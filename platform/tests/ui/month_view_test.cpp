@@ -100,6 +100,32 @@ TEST_F(MonthViewTest, ACancelledSelChangeKeepsTheOldDayAndNoClickFollows) {
     EXPECT_EQ(form.log, (Log{"OK.LostFocus", "GotFocus", "SelChange 4/20/2004"}));
 }
 
+// The keys choose the day they move to, as the desktop's calendar does:
+// SelChange alone, told it comes from the keys; nothing is clicked.
+TEST_F(MonthViewTest, AMoveByTheKeysChoosesTheDayWithoutAClick) {
+    calendar->SetFocus();
+    form.log.clear();
+    calendar->onSelChange = [this](const CalendarDate&, const CalendarDate& end, bool& cancel) {
+        form.log.push_back("SelChange " + Text(end) + (calendar->MovingByKeys() ? " by keys" : ""));
+        cancel = end.day == 14;
+    };
+    calendar->userMovedToDate({2004, 4, 13});
+    EXPECT_EQ(calendar->Value(), (CalendarDate{2004, 4, 13}));
+    calendar->userMovedToDate({2004, 4, 14});
+    EXPECT_EQ(calendar->Value(), (CalendarDate{2004, 4, 13})) << "cancelled: the old day stays";
+    calendar->userMovedToDate({2004, 4, 13});
+    calendar->userClickedDate({2004, 4, 20});
+    EXPECT_EQ(form.log, (Log{"SelChange 4/13/2004 by keys", "SelChange 4/14/2004 by keys", "SelChange 4/20/2004",
+                             "DateClick 4/20/2004"}));
+    EXPECT_FALSE(calendar->MovingByKeys());
+
+    calendar->setVisible(false);
+    form.log.clear();
+    calendar->userMovedToDate({2004, 4, 21});
+    EXPECT_TRUE(form.log.empty()) << "a hidden calendar takes no keys";
+    EXPECT_EQ(calendar->Value(), (CalendarDate{2004, 4, 20}));
+}
+
 TEST_F(MonthViewTest, AFocusHandlerThatHidesTheCalendarCancelsTheClick) {
     calendar->onGotFocus = [this] { calendar->setVisible(false); };
     calendar->userClickedDate({2004, 4, 20});

@@ -1,0 +1,45 @@
+#include "platform/tests/qt/screen_reader.h"
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <utility>
+
+namespace platform::qt::testing {
+
+namespace {
+
+// Qt's handler is a plain function: it reaches the listener through this.
+ScreenReaderListening*& Listening() {
+    static ScreenReaderListening* listening = nullptr;
+    return listening;
+}
+
+// What a platform's screen reader bridge sets as a screen reader starts to listen.
+void SetListening(bool on) {
+    if (QPlatformIntegration* desktop = QGuiApplicationPrivate::platformIntegration())
+        if (QPlatformAccessibility* bridge = desktop->accessibility()) bridge->setActive(on);
+}
+
+}  // namespace
+
+ScreenReaderListening::ScreenReaderListening(std::function<void(QAccessibleEvent&)> hear)
+    : hear_(std::move(hear)),
+      outer_(std::exchange(Listening(), this)),
+      outerHandler_(QAccessible::installUpdateHandler(&ScreenReaderListening::heard)),
+      wasActive_(QAccessible::isActive()) {
+    SetListening(true);
+}
+
+ScreenReaderListening::~ScreenReaderListening() {
+    SetListening(wasActive_);
+    QAccessible::installUpdateHandler(outerHandler_);
+    Listening() = outer_;
+}
+
+void ScreenReaderListening::heard(QAccessibleEvent* event) {
+    if (ScreenReaderListening* listening = Listening(); listening && event && listening->hear_)
+        listening->hear_(*event);
+}
+
+}  // namespace platform::qt::testing
