@@ -104,8 +104,8 @@ private:
     static bool TypesCharacter(const QKeyEvent& key) {
         const QString text = key.text();
         const auto typing = Qt::KeypadModifier | Qt::ShiftModifier | Qt::GroupSwitchModifier;
-        return ((key.modifiers() & ~typing) == Qt::NoModifier) && text.size() == 1 &&
-               text[0].isPrint() && !text[0].isSpace();
+        return ((key.modifiers() & ~typing) == Qt::NoModifier) && text.size() == 1 && text[0].isPrint() &&
+               !text[0].isSpace();
     }
 
     // F2 or Enter on an editable cell opens its editor; so does a typed

@@ -25,9 +25,9 @@ private:
 // The real desktop's services, with its beeps counted.
 inline Services WithCountedBeeps(QtServices& desktop, CountedBeeps& display) {
     Services services = desktop.services();
-    return {services.dialogs,     services.clock,   services.shell,   display,
-            services.help,        services.registry, services.speller, services.spellDialog,
-            services.volumes,     services.printer,  services.clipboard};
+    return {services.dialogs, services.clock,    services.shell,    display,
+            services.help,    services.registry, services.speller,  services.spellDialog,
+            services.volumes, services.printer,  services.clipboard};
 }
 
 }  // namespace platform::qt::testing

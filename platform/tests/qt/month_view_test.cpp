@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QKeySequence>
 #include <QMenu>
 #include <QSpinBox>
 #include <QTableView>
@@ -287,7 +288,7 @@ TEST_F(MonthViewViewTest, TheKeysChooseEachDayTheyReachAndEnterOrSpaceClicksIt) 
         {Qt::Key_PageUp, {2004, 5, 24}},
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(QTest::toString(step.key));
+        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
         form->log.clear();
         key(step.key);
         EXPECT_EQ(form->log, Log{"SelChange " + Text(FromQDate(step.day))});
