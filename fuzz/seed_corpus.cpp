@@ -1,6 +1,7 @@
 // Writes the fuzz targets' seed corpus: a few small files of each format,
 // made by the same code that writes the real files, sound ones and damaged ones.
 // Usage: pantrivo_fuzz_seeds <folder>; each target's seeds go to <folder>/<target>/.
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -379,9 +380,13 @@ void StorageRestores() {
     for (int r = 1; r <= StorageRows; ++r) table.Cell(r, TitleColumn) = "Item " + std::to_string(r);
     std::vector<std::string> titles;
     for (int r = 1; r <= StorageRows; ++r) titles.push_back("Item " + std::to_string(r));
+    // One default amount for each row that takes one: a shorter file is a damaged copy.
+    std::vector<std::string> amounts;
+    for (std::size_t k = 0; k < DefaultAmountRows(StorageKind::Basic).size(); ++k)
+        amounts.push_back(std::to_string(k + 1) + " lbs");
     Seed("storage_restore_fuzzer", "sound_set",
          Joined({EncodeStorageTable(StorageKind::Basic, table), EncodeNumberInFamily("4"),
-                 basic::EncodeQuotedLines(titles), basic::EncodeQuotedLines({"25 lbs", "2 1/2 gals", "12"})}));
+                 basic::EncodeQuotedLines(titles), basic::EncodeQuotedLines(amounts)}));
 }
 
 // Year restores: the disk's information file and its copy of the year's

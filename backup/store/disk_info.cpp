@@ -59,13 +59,10 @@ std::string DiskInfoDamagedText(const std::string& name, long disk, const std::s
 }
 
 std::string DiskInfoRecordDamagedText(const std::string& name, long disk, int record) {
-    return DiskInfoDamagedText(name, disk,
-                               "its " + RecordOrdinal(record) + " record holds what a backup never writes there");
-}
-
-std::string RecordOrdinal(int record) {
     static const char* const ordinals[DiskInfoRecords] = {"first", "second", "third", "fourth", "fifth", "sixth"};
-    return ordinals[std::clamp(record, 1, DiskInfoRecords) - 1];
+    return DiskInfoDamagedText(name, disk,
+                               std::string("its ") + ordinals[std::clamp(record, 1, DiskInfoRecords) - 1] +
+                                   " record holds what a backup never writes there");
 }
 
 std::string NotReadFromDiskText(const std::filesystem::path& file, const std::string& name, long disk) {

@@ -51,9 +51,6 @@ std::string DiskInfoDamagedText(const std::string& name, long disk, const std::s
 // The same, of one record (1 to 6) that holds what a backup never writes there.
 std::string DiskInfoRecordDamagedText(const std::string& name, long disk, int record);
 
-// "first" to "sixth", for records 1 to 6.
-std::string RecordOrdinal(int record);
-
 // Why a file of the backup could not be read from the disk-th disk, naming
 // both: it is missing from it, or it cannot be read, and why.
 std::string NotReadFromDiskText(const std::filesystem::path& file, const std::string& name, long disk);
