@@ -61,7 +61,6 @@ void FormWindow::detach() {
     for (auto& [control, view] : views_) view->detach();
     if (openPopup_) openPopup_->close();
     hideFromModel();
-    deleteLater();
 }
 
 void FormWindow::showFromModel() {

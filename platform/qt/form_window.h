@@ -31,7 +31,7 @@ public:
     Runtime& runtime() const { return runtime_; }
     // Null once the form was unloaded.
     ui::Form* form() const { return form_; }
-    // The form is unloaded: forget it, hide, and go away with the next events.
+    // The form is unloaded: forget it and hide (the window system deletes the window).
     void detach();
 
     // Shows the window in the form's state and brings it to the front.

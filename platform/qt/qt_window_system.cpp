@@ -12,6 +12,7 @@
 #include "platform/qt/key_router.h"
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_retirement.h"
 #include "platform/runtime.h"
 
 namespace platform::qt {
@@ -25,6 +26,7 @@ QtWindowSystem::QtWindowSystem() {
 QtWindowSystem::~QtWindowSystem() {
     // Forms still shown may be gone already: their windows go without a word to them.
     for (auto& [form, window] : windows_) delete window.data();
+    for (const QPointer<FormWindow>& window : retired_) delete window.data();
 }
 
 FormWindow* QtWindowSystem::windowFor(const ui::Form& form) const {
@@ -74,7 +76,11 @@ void QtWindowSystem::destroyForm(ui::Form& form) {
     if (found == windows_.end()) return;
     QPointer<FormWindow> window = found->second;
     windows_.erase(found);
-    if (window) window->detach();
+    if (!window) return;
+    window->detach();
+    std::erase_if(retired_, [](const QPointer<FormWindow>& gone) { return gone.isNull(); });
+    retired_.push_back(window);
+    RetireWindow(*window);
 }
 
 void QtWindowSystem::runModal(ui::Form& form) {

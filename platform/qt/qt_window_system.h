@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/window_system.h"
 
@@ -52,6 +53,8 @@ private:
     void frameMeasured(const QMargins& margins);
 
     std::unordered_map<const ui::Form*, QPointer<FormWindow>> windows_;
+    // Windows of unloaded forms not yet deleted: they wait for Qt to let go of them.
+    std::vector<QPointer<FormWindow>> retired_;
     Runtime* runtime_ = nullptr;
     std::unique_ptr<KeyRouter> keys_;
     ui::FrameMetrics frame_;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "desktop_activation.h"
 #include "platform/ui/keys.h"
 #include "sample_window.h"
 
@@ -354,11 +355,12 @@ TEST_F(FormInputTest, TheCloseBoxAsksTheFormWhichMayRefuse) {
     EXPECT_TRUE(form->isLoaded());
     EXPECT_TRUE(shown->isVisible());
     refuse = false;
+    DesktopActivatesTheWindowBelow desktop;
     shown->close();
     EXPECT_FALSE(form->isLoaded());
     EXPECT_EQ(windows.windowOf(*form), nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(shown.isNull());
+    // It goes once the desktop has moved the activation away from it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.isNull(); }, 1000));
     EXPECT_EQ(form->log, (Log{"QueryUnload 0", "QueryUnload 0"}));
 }
 
@@ -366,12 +368,11 @@ TEST_F(FormInputTest, UnloadingTheFormFromItsOwnClickHandlerIsSafe) {
     showAndActivate();
     form->cancel->onClick = [&] { form->Unload(); };
     QPointer<QWidget> shown = window();
+    DesktopActivatesTheWindowBelow desktop;
     QTest::mouseClick(widget("cmdCancel"), Qt::LeftButton);
     EXPECT_FALSE(form->isLoaded());
     EXPECT_TRUE(runtime.ended()) << "the last form went";
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(shown.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.isNull(); }, 1000));
 }
 
 TEST_F(FormInputTest, UnloadingFromAMenuOrAKeyIsSafeToo) {

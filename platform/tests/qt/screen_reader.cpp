@@ -3,6 +3,8 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <utility>
 
 namespace platform::qt::testing {
@@ -40,6 +42,21 @@ ScreenReaderListening::~ScreenReaderListening() {
 void ScreenReaderListening::heard(QAccessibleEvent* event) {
     if (ScreenReaderListening* listening = Listening(); listening && event && listening->hear_)
         listening->hear_(*event);
+}
+
+KeysThroughTheReader::KeysThroughTheReader() { QCoreApplication::instance()->installEventFilter(this); }
+
+KeysThroughTheReader::~KeysThroughTheReader() { QCoreApplication::instance()->removeEventFilter(this); }
+
+bool KeysThroughTheReader::eventFilter(QObject* target, QEvent* event) {
+    if (!event->spontaneous() || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+        return false;
+    // The copy the bridge posts back is not the desktop's own, so it passes here.
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    QCoreApplication::postEvent(
+        target, new QKeyEvent(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                              key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count()));
+    return true;
 }
 
 }  // namespace platform::qt::testing
