@@ -18,6 +18,7 @@
 #include "platform/qt/key_codes.h"
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/views/keyboard_focus_heard.h"
 #include "platform/qt/views/one_focus.h"
 #include "platform/qt/views/view_table.h"
 #include "platform/runtime.h"
@@ -32,6 +33,7 @@ FormWindow::FormWindow(Runtime& runtime, ui::Form& form, WindowPlacement::FrameR
       menus_([this](ui::Menu& menu) { menuOpened(menu); }, [this](ui::Menu& item) { menuChosen(item); }) {
     // Before any of the window's widgets is asked how it reads.
     ReportOneFocus();
+    HearOnlyTheKeyboardsFocus();
     setObjectName(ToQt(form.name()));
     setContextMenuPolicy(Qt::NoContextMenu);
     applyFlags();

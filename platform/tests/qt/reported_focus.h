@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -86,16 +87,25 @@ public:
 
     // The announcements since the last look.
     std::string take() { return std::exchange(events_, {}).join(", ").toStdString(); }
+    // The widget the last announcement was of (the view of a cell, the
+    // menu of an item), or null where it was of none; and how it was named.
+    const QObject* lastOf() const { return lastOf_; }
+    std::string lastName() const { return lastName_.toStdString(); }
 
 private:
     void heard(QAccessibleEvent& event) {
         if (event.type() != QAccessible::Focus) return;
         QAccessibleInterface* part = event.accessibleInterface();
-        events_ << (!part ? QStringLiteral("nothing")
-                          : DescribeAccessible(*part) + (part->state().focused ? "" : " (not focused)"));
+        lastName_ = !part ? QStringLiteral("nothing") : DescribeAccessible(*part);
+        events_ << lastName_ + (part && !part->state().focused ? " (not focused)" : "");
+        lastOf_ = nullptr;
+        for (QAccessibleInterface* at = part; at && !lastOf_; at = at->parent())
+            if (at->object() && at->object()->isWidgetType()) lastOf_ = at->object();
     }
 
     QStringList events_;
+    QPointer<const QObject> lastOf_;
+    QString lastName_;
     ScreenReaderListening listening_;
 };
 

@@ -3,9 +3,12 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <utility>
+
+#include "platform/qt/views/keyboard_focus_heard.h"
 
 namespace platform::qt::testing {
 
@@ -40,6 +43,8 @@ ScreenReaderListening::~ScreenReaderListening() {
 }
 
 void ScreenReaderListening::heard(QAccessibleEvent* event) {
+    // What the program lets reach the desktop's bridge, and nothing else.
+    if (event && !ReachesTheScreenReader(*event)) return;
     if (ScreenReaderListening* listening = Listening(); listening && event && listening->hear_)
         listening->hear_(*event);
 }
