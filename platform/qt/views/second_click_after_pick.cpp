@@ -31,9 +31,6 @@ void SecondClickAfterPick::listEvent(const QObject* watched, const QEvent& event
             releasing_ =
                 watched == list.viewport() && static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
             break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress: releasing_ = false; break;
         case QEvent::Show:
             if (watched != list.parentWidget()) break;
             releasing_ = false;
@@ -46,7 +43,12 @@ void SecondClickAfterPick::listEvent(const QObject* watched, const QEvent& event
                 watchWindows(true);
             }
             break;
-        default: break;
+        default:
+            // A release that left the list open (the one of the click that opened
+            // it over the box) is over once other input comes: Esc closes the list
+            // on its shortcut check, before any key press.
+            if (event.isInputEvent()) releasing_ = false;
+            break;
     }
 }
 

@@ -15,7 +15,8 @@ namespace platform::qt {
 // window, before any control hears of it. A press that makes no double
 // click with the choosing one (later, or elsewhere, or another button) is
 // a click of its own and goes where it goes, as does everything while the
-// list is open, a choice by the keys, and a double click on the closed box.
+// list is open, a choice by the keys, a list closed by Esc or by a click
+// outside it, and a double click on the closed box.
 class SecondClickAfterPick final : public QObject {
 public:
     // Watches the box's list; the box owns it.

@@ -1,10 +1,12 @@
 // An entry of an open drop-down's list double-clicked: each kind of
 // drop-down takes the entry as one click does, and what lay under the entry
 // (a box, or the drop-down itself, whose press would open the list again)
-// hears nothing of the second click.
+// hears nothing of the second click; a double click after a list closed
+// without a choice goes where it is aimed.
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -15,25 +17,10 @@
 namespace platform::qt::testing {
 namespace {
 
-class OpenListDoubleClickTest;
-
-struct OpenListKind {
-    const char* name;
-    const char* widget;
-    int entry;
-    // What lies under the entry in the open list.
-    const char* lyingUnder;
-    // The entry the model holds chosen.
-    std::function<int(OpenListDoubleClickTest&)> chosen;
-    // What the form hears of the double click.
-    std::vector<std::string> heard;
-};
-
-void PrintTo(const OpenListKind& kind, std::ostream* out) { *out << kind.name; }
-
-class OpenListDoubleClickTest : public QtFormTest, public ::testing::WithParamInterface<OpenListKind> {
+// Three drop-downs, each of whose lists opens over a box.
+class DropDownsOverABox : public QtFormTest {
 public:
-    OpenListDoubleClickTest() {
+    DropDownsOverABox() {
         form->panel->setVisible(false);
         form->kinds->setVisible(false);
         list = &form->add<ui::ComboBox>("cboList");
@@ -57,11 +44,37 @@ public:
         under->onDblClick = [this] { form->log.push_back("txtUnder.DblClick"); };
     }
 
+    // The list of cboList opened by a click on its button, and the log cleared.
+    QComboBox& openList() {
+        showWithFocusIn(*form->shelf);
+        auto& box = *widget<QComboBox>("cboList");
+        ClickDropDownButton(box);
+        EXPECT_TRUE(box.view()->isVisible());
+        form->log.clear();
+        return box;
+    }
+
     ui::ComboBox* list;
     ui::ComboBox* typed;
     ui::DriveListBox* drive;
     ui::TextBox* under;
 };
+
+struct OpenListKind {
+    const char* name;
+    const char* widget;
+    int entry;
+    // What lies under the entry in the open list.
+    const char* lyingUnder;
+    // The entry the model holds chosen.
+    std::function<int(DropDownsOverABox&)> chosen;
+    // What the form hears of the double click.
+    std::vector<std::string> heard;
+};
+
+void PrintTo(const OpenListKind& kind, std::ostream* out) { *out << kind.name; }
+
+class OpenListDoubleClickTest : public DropDownsOverABox, public ::testing::WithParamInterface<OpenListKind> {};
 
 TEST_P(OpenListDoubleClickTest, TakesTheEntryAsOneClickAndTheBoxUnderHearsNothing) {
     showWithFocusIn(*form->shelf);
@@ -77,7 +90,7 @@ TEST_P(OpenListDoubleClickTest, TakesTheEntryAsOneClickAndTheBoxUnderHearsNothin
     EXPECT_EQ(QApplication::focusWidget(), box) << "the keyboard stays where the click left it";
 }
 
-using T = OpenListDoubleClickTest;
+using T = DropDownsOverABox;
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(EachKindOfDropDown, OpenListDoubleClickTest, ::testing::Values(
@@ -87,6 +100,37 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfDropDown, OpenListDoubleClickTest, ::testing:
     OpenListKind{"DriveList", "Drive1", 0, "Drive1", [](T& t) { return t.drive->ListIndex(); }, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+// The list closed by a click on the box beside it: that click and the next
+// make a double click there, all of which the box hears.
+TEST_F(DropDownsOverABox, AListClosedByAClickOutsideItLetsThatClicksDoubleClickThrough) {
+    QComboBox& box = openList();
+    QWidget& beside = *widget("txtUnder");
+    DoubleClickThroughWindow(beside, QPoint(beside.width() - 20, beside.height() / 2));
+    EXPECT_FALSE(box.view()->isVisible());
+    EXPECT_EQ(std::ranges::count(form->log, "txtUnder.DblClick"), 1) << ::testing::PrintToString(form->log);
+    EXPECT_EQ(QApplication::focusWidget(), &beside);
+}
+
+// The list opened by a click on its button, whose release falls on the
+// list shown over the box, and closed by Esc at once: a click there
+// straight after, which Qt makes a double click of with the opening one,
+// opens the list again.
+TEST_F(DropDownsOverABox, AListClosedByEscLetsTheNextClickOnItsButtonOpenItAgain) {
+    showWithFocusIn(*form->shelf);
+    auto& box = *widget<QComboBox>("cboList");
+    QWindow& window = *box.window()->windowHandle();
+    const QPoint button = box.mapToGlobal(QPoint(box.width() - 4, box.height() / 2));
+    ClickThroughWindow(window, button);
+    QApplication::processEvents();
+    ASSERT_TRUE(box.view()->isVisible());
+    QTest::keyClick(box.view(), Qt::Key_Escape);
+    ASSERT_FALSE(box.view()->isVisible());
+    NextPressAfter(QApplication::doubleClickInterval() / 4);
+    ClickThroughWindow(window, button);
+    QApplication::processEvents();
+    EXPECT_TRUE(box.view()->isVisible());
+}
 
 }  // namespace
 }  // namespace platform::qt::testing
