@@ -1,8 +1,9 @@
-// An entry of an open drop-down's list double-clicked: each kind of
-// drop-down takes the entry as one click does, and what lay under the entry
-// (a box, or the drop-down itself, whose press would open the list again)
-// hears nothing of the second click; a double click after a list closed
-// without a choice goes where it is aimed.
+// An entry of an open drop-down's list double- or triple-clicked: each kind
+// of drop-down takes the entry as one click does, and what lay under the
+// entry (a box, or the drop-down itself, whose press would open the list
+// again) hears nothing of the further clicks; a click of the user's own
+// after them, and any double click after a list closed without a choice,
+// goes where it is aimed.
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
@@ -68,8 +69,11 @@ struct OpenListKind {
     const char* lyingUnder;
     // The entry the model holds chosen.
     std::function<int(DropDownsOverABox&)> chosen;
-    // What the form hears of the double click.
+    // What the form hears of the clicks.
     std::vector<std::string> heard;
+    // Clicks on the entry, each this share (%) of the double-click time after the one before.
+    int clicks = 2;
+    int percentBetween = 25;
 };
 
 void PrintTo(const OpenListKind& kind, std::ostream* out) { *out << kind.name; }
@@ -83,7 +87,8 @@ TEST_P(OpenListDoubleClickTest, TakesTheEntryAsOneClickAndTheBoxUnderHearsNothin
     ClickDropDownButton(*box);
     ASSERT_TRUE(box->view()->isVisible());
     form->log.clear();
-    ASSERT_EQ(DoubleClickOpenEntry(*box, GetParam().entry), widget(GetParam().lyingUnder));
+    const int msBetween = QApplication::doubleClickInterval() * GetParam().percentBetween / 100;
+    ASSERT_EQ(MultiClickOpenEntry(*box, GetParam().entry, GetParam().clicks, msBetween), widget(GetParam().lyingUnder));
     EXPECT_EQ(GetParam().chosen(*this), GetParam().entry);
     EXPECT_FALSE(box->view()->isVisible());
     EXPECT_EQ(form->log, GetParam().heard);
@@ -97,9 +102,51 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfDropDown, OpenListDoubleClickTest, ::testing:
     OpenListKind{"DropDownList", "cboList", 3, "txtUnder", [](T& t) { return t.list->ListIndex(); }, {"cboList.Click"}},
     OpenListKind{"DropDownCombo", "cboTyped", 3, "txtUnder", [](T& t) { return t.typed->ListIndex(); }, {"cboTyped.Click"}},
     // The test machine lists one drive, which shows over the box.
-    OpenListKind{"DriveList", "Drive1", 0, "Drive1", [](T& t) { return t.drive->ListIndex(); }, {}}),
+    OpenListKind{"DriveList", "Drive1", 0, "Drive1", [](T& t) { return t.drive->ListIndex(); }, {}},
+    // Qt pairs the first two clicks and makes a new press of the third.
+    OpenListKind{"DropDownList_TripleClick", "cboList", 3, "txtUnder", [](T& t) { return t.list->ListIndex(); }, {"cboList.Click"}, 3},
+    OpenListKind{"DropDownCombo_TripleClick", "cboTyped", 3, "txtUnder", [](T& t) { return t.typed->ListIndex(); }, {"cboTyped.Click"}, 3},
+    OpenListKind{"DriveList_TripleClick", "Drive1", 0, "Drive1", [](T& t) { return t.drive->ListIndex(); }, {}, 3},
+    // The fourth pairs with the third.
+    OpenListKind{"DropDownList_FourClicks", "cboList", 3, "txtUnder", [](T& t) { return t.list->ListIndex(); }, {"cboList.Click"}, 4},
+    // Each click within the double-click time of the one before, the third past it from the first.
+    OpenListKind{"DropDownList_SlowingTripleClick", "cboList", 3, "txtUnder", [](T& t) { return t.list->ListIndex(); }, {"cboList.Click"}, 3, 60}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+// A click the user makes after picking an entry by one click or more.
+struct LaterClick {
+    const char* name;
+    int clicksOnEntry;
+    // That share (%) of the double-click time after the last click on the entry.
+    int percentAfter;
+    // That far right of where the entry was clicked.
+    int pixelsAside;
+};
+
+void PrintTo(const LaterClick& click, std::ostream* out) { *out << click.name; }
+
+class ClickAfterPickTest : public DropDownsOverABox, public ::testing::WithParamInterface<LaterClick> {};
+
+TEST_P(ClickAfterPickTest, ReachesTheBoxUnderTheList) {
+    QComboBox& box = openList();
+    const QPoint spot = OpenEntrySpot(box, 3);
+    MultiClickOpenEntry(box, 3, GetParam().clicksOnEntry);
+    ASSERT_EQ(list->ListIndex(), 3);
+    form->log.clear();
+    NextPressAfter(QApplication::doubleClickInterval() * GetParam().percentAfter / 100);
+    ClickThroughWindow(*box.window()->windowHandle(), spot + QPoint(GetParam().pixelsAside, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(form->log, (std::vector<std::string>{"txtUnder.GotFocus", "txtUnder.Click"}));
+    EXPECT_EQ(QApplication::focusWidget(), widget("txtUnder"));
+}
+
+INSTANTIATE_TEST_SUITE_P(OfItsOwn, ClickAfterPickTest,
+                         ::testing::Values(LaterClick{"PastTheTimeAfterADoubleClick", 2, 100, 0},
+                                           LaterClick{"PastTheTimeAfterATripleClick", 3, 100, 0},
+                                           LaterClick{"ElsewhereSoonAfterOneClick", 1, 25, 60},
+                                           LaterClick{"ElsewhereSoonAfterADoubleClick", 2, 25, 60}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The list closed by a click on the box beside it: that click and the next
 // make a double click there, all of which the box hears.
