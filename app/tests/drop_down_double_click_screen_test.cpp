@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTableView>
 #include <QTest>
 #include <map>
@@ -33,6 +34,7 @@ namespace {
 using app_testing::TypeWhereTheKeyboardIs;
 using platform::qt::testing::ClickDropDownButton;
 using platform::qt::testing::DoubleClickOpenEntry;
+using platform::qt::testing::MultiClickOpenEntry;
 
 class DropDownWindows;
 
@@ -47,8 +49,13 @@ struct DropDownRow {
     const char* typed;
     // The control that holds the keyboard after the entry and the typing.
     const char* keyboard;
-    // What changes, and what it holds then; everything else stays.
+    // What changes, and what it holds then ("" for the entry chosen); everything else stays.
     std::vector<std::pair<std::string, std::string>> changed;
+    // Clicks on the entry, and the control that lies under it (any when null).
+    // With no entry named, the first that lies over that control is chosen,
+    // whichever it is in each display.
+    int clicks = 2;
+    const char* lyingUnder = nullptr;
 };
 
 void PrintTo(const DropDownRow& row, std::ostream* out) { *out << row.name; }
@@ -56,6 +63,24 @@ void PrintTo(const DropDownRow& row, std::ostream* out) { *out << row.name; }
 std::string NameOf(const ui::Control* control) {
     if (!control) return "nothing";
     return control->name() + (control->index() >= 0 ? "(" + std::to_string(control->index()) + ")" : "");
+}
+
+// The control a widget is part of: its parts (a box's viewport) are Qt's own.
+std::string ControlName(const QWidget* widget) {
+    while (widget && widget->objectName().startsWith("qt_")) widget = widget->parentWidget();
+    return widget ? widget->objectName().toStdString() : "nothing";
+}
+
+// The first entry the open list shows over the named control of the window; -1 for none.
+int EntryOver(QComboBox& box, const QWidget& window, const std::string& control) {
+    const QAbstractItemView& list = *box.view();
+    for (int entry = 0; entry < box.count(); ++entry) {
+        const QRect shown = list.visualRect(list.model()->index(entry, box.modelColumn()));
+        if (!list.viewport()->rect().contains(shown.center())) continue;
+        const QPoint spot = platform::qt::testing::OpenEntrySpot(box, entry);
+        if (ControlName(window.childAt(window.mapFromGlobal(spot))) == control) return entry;
+    }
+    return -1;
 }
 
 // What the window shows that a click could change: every line of text, the
@@ -118,6 +143,19 @@ public:
         if (window) click(*window, "Command2");  // View
         return window;
     }
+    // Dinner Rolls in the print preview, top half, with Select Additional Recipes over it.
+    QWidget* additionalRecipes(bool smaller) {
+        QWidget* window = recipeInView(smaller);
+        if (!window) return nullptr;
+        auto* names = named(*window, "Combo2")->findChild<QListWidget*>();
+        const auto rolls = names ? names->findItems("Dinner Rolls", Qt::MatchStartsWith) : QList<QListWidgetItem*>();
+        if (rolls.isEmpty()) return nullptr;
+        QTest::mouseClick(names->viewport(), Qt::LeftButton, Qt::NoModifier, names->visualItemRect(rolls[0]).center());
+        click(*window, "Command7");        // Print
+        click(*window, "SSOption83(2)");   // Top Half of Page Printout
+        click(*window, "SSCommand80(4)");  // Select Additional Recipes
+        return window;
+    }
     QWidget* shoppingList(bool smaller) { return byStartMenu<shopping::Shoplist>(&shell::Startfrm::mRS, smaller); }
     QWidget* menuPlanner(bool smaller) {
         return byStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu, smaller);
@@ -162,7 +200,9 @@ using W = DropDownWindows;
 // whose click there asks for a command button); the unit of line 10 or the
 // directions (the unit list); "Delete Item fm File", which deleted the item
 // just chosen from the master list (the shopping list's items); the fourth or
-// fifth breakfast box (the planner).
+// fifth breakfast box (the planner). Under the entries triple-clicked: the
+// directions (line 10's fraction and unit lists) and Print Preview, which ran
+// and closed the panel (the type list of Select Additional Recipes).
 // clang-format off
 const DropDownRow Rows[] = {
     {"RecipeFractionList", &W::createScones, nullptr, "Combo3", "1/2", "cup", "Text4(0)",
@@ -175,6 +215,15 @@ const DropDownRow Rows[] = {
      {{"Text1(0)", "Bananas"}, {"Combo1/QLineEdit", "Eggs"}}},
     {"PlannerBreakfastList", &W::menuPlanner, "Text1(0)", "Combo1", "Waffles", "Juice", "Text1(1)",
      {{"Text1(0)", "Waffles"}, {"Text1(1)", "Juice"}, {"Combo1/QLineEdit", "Juice"}}},
+    // Triple clicks: Qt makes a new press of the third.
+    {"RecipeFractionListLine10_TripleClick", &W::createScones, "Text1(9)", "Combo3", "3/4", "9", "Text4(9)",
+     {{"Text1(9)", "0.75"}, {"Text4(9)", "9"}}, 3, "Text2"},
+    {"RecipeUnitListLine10_TripleClick", &W::createScones, "Text4(9)", "Combo5", "oz.", "sugar", "Text5(9)",
+     {{"Text4(9)", "oz."}, {"Text5(9)", "sugar"}}, 3, "Text2"},
+    {"RecipeTypeListInView_TripleClick", &W::recipeInView, nullptr, "Combo1", "Cookies", "x", "Combo2",
+     {{"Combo1/QLineEdit", "Cookies"}}, 3},
+    {"AdditionalRecipesTypeList_TripleClick", &W::additionalRecipes, nullptr, "Combo8(8)", nullptr, "", "Combo9(8)",
+     {{"Combo8(8)/QLineEdit", ""}}, 3, "SSCommand5"},
 };
 // clang-format on
 
@@ -187,12 +236,18 @@ TEST_P(DropDownsOnScreen, AnEntryDoubleClickedIsChosenAsByOneClickAndNothingUnde
     ASSERT_NE(list, nullptr);
     const std::map<std::string, std::string> before = Contents(*window);
 
-    QWidget* under = DoubleClickOpenEntry(*list, list->findText(row.entry));
+    const int entry = row.entry ? list->findText(row.entry) : EntryOver(*list, *window, row.lyingUnder);
+    ASSERT_GE(entry, 0);
+    const std::string entryText = list->itemText(entry).toStdString();
+    QWidget* under = MultiClickOpenEntry(*list, entry, row.clicks);
     ASSERT_NE(under, nullptr);
-    const std::string underName = under->objectName().toStdString();
+    const std::string underName = ControlName(under);
+    if (row.lyingUnder) {
+        EXPECT_EQ(underName, row.lyingUnder);
+    }
     TypeWhereTheKeyboardIs(*window, row.typed);
 
-    EXPECT_EQ(NameOf(runtime.focusedControl()), row.keyboard) << "the second click fell on " << underName;
+    EXPECT_EQ(NameOf(runtime.focusedControl()), row.keyboard) << "the later clicks fell on " << underName;
     QWidget* holder = named(*window, row.keyboard);
     QWidget* focus = QApplication::focusWidget();
     EXPECT_TRUE(holder && focus && (holder == focus || holder->isAncestorOf(focus)))
@@ -202,14 +257,14 @@ TEST_P(DropDownsOnScreen, AnEntryDoubleClickedIsChosenAsByOneClickAndNothingUnde
         int found = 0;
         for (auto& [part, shown] : expected)
             if (part == box || (part.size() > box.size() && part.ends_with("/" + box))) {
-                shown = text;
+                shown = text.empty() ? entryText : text;
                 ++found;
             }
         EXPECT_EQ(found, 1) << box;
     }
     std::map<std::string, std::string> after = Contents(*window);
     for (const auto& [part, text] : expected)
-        EXPECT_EQ(after[part], text) << part << "; the second click fell on " << underName;
+        EXPECT_EQ(after[part], text) << part << "; the later clicks fell on " << underName;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachListOverOtherControls, DropDownsOnScreen,

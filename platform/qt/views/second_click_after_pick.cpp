@@ -3,7 +3,10 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
+#include <cmath>
 #include <utility>
 
 namespace platform::qt {
@@ -18,7 +21,7 @@ SecondClickAfterPick::SecondClickAfterPick(QComboBox& box) : QObject(&box), box_
 }
 
 bool SecondClickAfterPick::eventFilter(QObject* watched, QEvent* event) {
-    if (watched->isWindowType()) return stage_ != Stage::Off && restOfDoubleClick(*event);
+    if (watched->isWindowType()) return stage_ != Stage::Off && restOfMultiClick(*event);
     const QAbstractItemView& list = *box_.view();
     if (watched == &list || watched == list.viewport() || watched == list.parentWidget()) listEvent(watched, *event);
     return false;
@@ -32,11 +35,13 @@ void SecondClickAfterPick::listEvent(const QObject* watched, const QEvent& event
                 watched == list.viewport() && static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
             break;
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress: releasing_ = false; break;
+            releasing_ = false;
+            if (watched == list.viewport()) remember(static_cast<const QMouseEvent&>(event));
+            break;
         case QEvent::Show:
             if (watched != list.parentWidget()) break;
             releasing_ = false;
+            pressed_ = false;
             // Ahead of the list's own watch again, whatever was installed meanwhile.
             list.viewport()->installEventFilter(this);
             break;
@@ -46,29 +51,56 @@ void SecondClickAfterPick::listEvent(const QObject* watched, const QEvent& event
                 watchWindows(true);
             }
             break;
-        default: break;
+        default:
+            // A release that left the list open (the one of the click that opened
+            // it over the box) is over once other input comes: Esc closes the list
+            // on its shortcut check, before any key press.
+            if (event.isInputEvent()) releasing_ = false;
+            break;
     }
 }
 
-bool SecondClickAfterPick::restOfDoubleClick(const QEvent& event) {
+bool SecondClickAfterPick::restOfMultiClick(const QEvent& event) {
     switch (event.type()) {
         case QEvent::MouseButtonPress: {
             const auto& press = static_cast<const QMouseEvent&>(event);
-            const bool second = stage_ == Stage::AfterChoice && press.button() == Qt::LeftButton &&
-                                press.flags().testFlag(Qt::MouseEventCreatedDoubleClick);
-            stage_ = second ? Stage::InSecondClick : Stage::Off;
-            if (!second) watchWindows(false);
-            return second;
-        }
-        case QEvent::MouseButtonDblClick: return stage_ == Stage::InSecondClick;
-        case QEvent::MouseButtonRelease:
-            if (stage_ != Stage::InSecondClick || static_cast<const QMouseEvent&>(event).button() != Qt::LeftButton)
+            // Qt's own pairing decides the second press; the desktop's rule, which
+            // Qt leaves off after two, every press after it.
+            const bool further =
+                press.button() == Qt::LeftButton &&
+                (press.flags().testFlag(Qt::MouseEventCreatedDoubleClick) || continuesMultiClick(press));
+            if (!further) {
+                stage_ = Stage::Off;
+                watchWindows(false);
                 return false;
-            stage_ = Stage::Off;
-            watchWindows(false);
+            }
+            stage_ = Stage::InFurtherClick;
+            remember(press);
+            return true;
+        }
+        case QEvent::MouseButtonDblClick: return stage_ == Stage::InFurtherClick;
+        case QEvent::MouseButtonRelease:
+            if (stage_ != Stage::InFurtherClick || static_cast<const QMouseEvent&>(event).button() != Qt::LeftButton)
+                return false;
+            stage_ = Stage::BetweenClicks;
             return true;
         default: return false;
     }
+}
+
+void SecondClickAfterPick::remember(const QMouseEvent& press) {
+    pressed_ = press.button() == Qt::LeftButton;
+    pressTime_ = press.timestamp();
+    pressAt_ = press.globalPosition();
+}
+
+bool SecondClickAfterPick::continuesMultiClick(const QMouseEvent& press) const {
+    if (!pressed_) return false;
+    const QStyleHints& hints = *QGuiApplication::styleHints();
+    const qreal near = hints.mouseDoubleClickDistance();
+    const QPointF moved = press.globalPosition() - pressAt_;
+    return press.timestamp() - pressTime_ < quint64(hints.mouseDoubleClickInterval()) && std::abs(moved.x()) <= near &&
+           std::abs(moved.y()) <= near;
 }
 
 // What comes in through a window reaches the application's watch before

@@ -113,22 +113,30 @@ inline void DoubleClickThroughWindow(QWidget& widget, QPoint at,
     QApplication::processEvents();
 }
 
-// An entry of a drop-down's open list double-clicked as the desktop
-// delivers it: the pointer comes onto the middle of the entry's text, where
-// a person points; the first click picks the entry and closes the list; the
-// events run; the second click comes at the same spot `msBetween` after,
-// through the box's window, to whatever now lies there. Returns that
-// widget, or null when the list was not open.
-inline QWidget* DoubleClickOpenEntry(QComboBox& box, int entry,
-                                     int msBetween = QApplication::doubleClickInterval() / 4) {
+// Where a person points at an entry of a drop-down's open list, on the
+// screen: the middle of its text, brought into sight.
+inline QPoint OpenEntrySpot(QComboBox& box, int entry) {
     QAbstractItemView& list = *box.view();
-    if (!list.isVisible()) return nullptr;
     const QModelIndex at = list.model()->index(entry, box.modelColumn());
     list.scrollTo(at);
-    QWidget& cells = *list.viewport();
     const QRect entryRect = list.visualRect(at);
     const int textMiddle = entryRect.left() + 4 + list.fontMetrics().horizontalAdvance(at.data().toString()) / 2;
-    const QPoint spot = cells.mapToGlobal(QPoint(std::min(textMiddle, entryRect.center().x()), entryRect.center().y()));
+    return list.viewport()->mapToGlobal(QPoint(std::min(textMiddle, entryRect.center().x()), entryRect.center().y()));
+}
+
+// An entry of a drop-down's open list clicked `clicks` times in a row as
+// the desktop delivers them: the pointer comes onto the middle of the
+// entry's text, where a person points; the first click picks the entry and
+// closes the list; the events run; each further click comes at the same
+// spot `msBetween` after the one before, through the box's window, to
+// whatever now lies there. Returns that widget, or null when the list was
+// not open.
+inline QWidget* MultiClickOpenEntry(QComboBox& box, int entry, int clicks,
+                                    int msBetween = QApplication::doubleClickInterval() / 4) {
+    QAbstractItemView& list = *box.view();
+    if (!list.isVisible()) return nullptr;
+    const QPoint spot = OpenEntrySpot(box, entry);
+    QWidget& cells = *list.viewport();
     QWindow& popup = *list.window()->windowHandle();
     QTest::mouseMove(&popup, popup.mapFromGlobal(cells.mapToGlobal(QPoint(1, 0))));
     QTest::mouseMove(&popup, popup.mapFromGlobal(spot));
@@ -137,10 +145,18 @@ inline QWidget* DoubleClickOpenEntry(QComboBox& box, int entry,
 
     QWidget& window = *box.window();
     QWidget* under = window.childAt(window.mapFromGlobal(spot));
-    NextPressAfter(msBetween);
-    ClickThroughWindow(*window.windowHandle(), spot);
-    QApplication::processEvents();
+    for (int click = 1; click < clicks; ++click) {
+        NextPressAfter(msBetween);
+        ClickThroughWindow(*window.windowHandle(), spot);
+        QApplication::processEvents();
+    }
     return under ? under : &window;
+}
+
+// Twice: a double click on the entry.
+inline QWidget* DoubleClickOpenEntry(QComboBox& box, int entry,
+                                     int msBetween = QApplication::doubleClickInterval() / 4) {
+    return MultiClickOpenEntry(box, entry, 2, msBetween);
 }
 
 // A double click as the desktop delivers it (above): press, release, the
