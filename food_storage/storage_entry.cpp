@@ -97,8 +97,7 @@ void Form24::Grid1_SelectCell(int row, int col) {
             // A cell that holds no date leaves the calendar where it was.
             if (const auto date = ReadLastActionDate(table.Cell(row, LastActionDateColumn)))
                 MonthView1->setValue(*date);
-            MonthView1->setVisible(true);
-            state_.DatePickerShown = true;
+            ShowDatePicker();
             break;
         }
         case AmountUsedColumn:
@@ -134,6 +133,11 @@ void Form24::HighlightInputBox() {
 void Form24::setInputArmed(bool armed) {
     state_.InputArmed = armed;
     Text1->setAccessibleName(armed ? inputTargetName() : "Input Box");
+}
+
+void Form24::ShowDatePicker() {
+    MonthView1->setVisible(true);
+    state_.DatePickerShown = true;
 }
 
 void Form24::HideDatePicker() {
@@ -219,7 +223,7 @@ void Form24::ApplyInputBoxEntry() {
     if (col == LastActionDateColumn && !text.empty()) {
         const auto date = ReadLastActionDate(text);
         if (!date) {
-            app_.display().Beep();
+            WarnNotADate(row);
             return;
         }
         text = LastActionDateText(*date);
@@ -335,6 +339,21 @@ void Form24::WarnNoCellChosen() {
     app_.dialogs().MessageBox({"Grid Entry Routine", "Please first select Grid location for input.",
                                platform::MsgIcon::Information, platform::MsgButtons::OK, 1});
     focusExit();
+}
+
+// The date cell stays chosen with the text typed, to be put right or
+// replaced by a day picked in the calendar.
+void Form24::WarnNotADate(int row) {
+    app_.dialogs().MessageBox({"Food Storage Entry",
+                               "The date of the last action is typed as month/day/year, such as 04/12/04,\r"
+                               "or picked in the calendar.",
+                               platform::MsgIcon::Information, platform::MsgButtons::OK, 1});
+    state_.EntryRow = row;
+    state_.EntryColumn = LastActionDateColumn;
+    Grid1->setRow(row);
+    Grid1->setCol(LastActionDateColumn);
+    ShowDatePicker();
+    HighlightInputBox();
 }
 
 void Form24::WarnNoOnHand() {

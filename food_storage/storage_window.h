@@ -119,6 +119,7 @@ public:
     void HighlightInputBox();
     void ApplyInputBoxEntry();
     void HideDatePicker();
+    void ShowDatePicker();
     void WarnAllViewOnly();
     void WarnItemNameFirst();
     void WarnNoOnHand();
@@ -126,6 +127,8 @@ public:
     void WarnNoCellChosen();
     // Says that the row does not use the column, when so; true then.
     bool RefuseUnusedCell(int row, int col);
+    // A typed date that names no day: says how one is typed, and keeps the cell chosen.
+    void WarnNotADate(int row);
     void ResetStorageState();
     void Text1_Change();
     void Text1_Click();

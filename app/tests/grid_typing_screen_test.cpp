@@ -234,22 +234,28 @@ TEST_F(GridTypingOnScreen, KeysTypedOnAnAmountCellBesideTheKeypadGoIntoItsBox) {
 }
 
 // Space is the keyboard's press: it picks the cell and arms its box, and
-// puts no blank there. A key held with Alt is no typing: it picks nothing,
-// and no box takes it.
+// puts no blank there. A key held with Alt is no typing: on the cell it
+// picks nothing, and no box takes it, not even the box armed.
 struct KeyOnACell {
     const char* name;
     Window window;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
+    // As the desktop sends it: a key held with Alt still carries its character.
+    const char* text;
+    // Space picked the cell first: the key goes to the box it armed.
+    bool inArmedBox;
 };
 
 void PrintTo(const KeyOnACell& key, std::ostream* out) { *out << key.name; }
 
 const KeyOnACell KeysThatTypeNothing[] = {
-    {"SpaceOnAShoppingItem", Window::ShoppingList, Qt::Key_Space, Qt::NoModifier},
-    {"SpaceOnAStorageTitle", Window::EmergencyStorage, Qt::Key_Space, Qt::NoModifier},
-    {"AltJOnAShoppingItem", Window::ShoppingList, Qt::Key_J, Qt::AltModifier},
-    {"AltJOnAStorageTitle", Window::EmergencyStorage, Qt::Key_J, Qt::AltModifier},
+    {"SpaceOnAShoppingItem", Window::ShoppingList, Qt::Key_Space, Qt::NoModifier, " ", false},
+    {"SpaceOnAStorageTitle", Window::EmergencyStorage, Qt::Key_Space, Qt::NoModifier, " ", false},
+    {"AltJOnAShoppingItem", Window::ShoppingList, Qt::Key_J, Qt::AltModifier, "j", false},
+    {"AltJOnAStorageTitle", Window::EmergencyStorage, Qt::Key_J, Qt::AltModifier, "j", false},
+    {"AltJInTheShoppingItemBox", Window::ShoppingList, Qt::Key_J, Qt::AltModifier, "j", true},
+    {"AltJInTheStorageInputBox", Window::EmergencyStorage, Qt::Key_J, Qt::AltModifier, "j", true},
 };
 
 class KeyThatTypesNothing : public GridTypingOnScreen, public ::testing::WithParamInterface<KeyOnACell> {};
@@ -279,10 +285,18 @@ TEST_P(KeyThatTypesNothing, PutsNothingInAnyBox) {
     ASSERT_FALSE(HasFatalFailure());
     const std::string title = model->TextMatrix(2, 0);
 
-    PressWhereTheKeyboardIs(window, key.key, key.modifiers);
+    if (key.inArmedBox) {
+        PressWhereTheKeyboardIs(window, Qt::Key_Space);
+        ASSERT_EQ(runtime.focusedControl(), box);
+    }
+
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_TRUE(target && target->window() == &window);
+    QTest::sendKeyEvent(QTest::Click, target, key.key, QString::fromLatin1(key.text), key.modifiers);
+    QApplication::processEvents();
 
     EXPECT_EQ(box->Text(), "");
-    if (key.key == Qt::Key_Space) EXPECT_EQ(runtime.focusedControl(), box) << "Space picked the cell";
+    if (key.key == Qt::Key_Space || key.inArmedBox) EXPECT_EQ(runtime.focusedControl(), box) << "Space picked the cell";
     else EXPECT_EQ(QApplication::focusWidget(), grid) << "a key held with Alt picked nothing";
     EXPECT_EQ(model->TextMatrix(2, 0), title);
 }

@@ -3,7 +3,7 @@
 // the box it fills with only its button showing, and what is typed shows in
 // the box the keys reached and is saved from there; the calendar's arrow
 // loads the day it moves to, after the save question where the day's
-// entries were changed.
+// entries were changed, and stays where they could not be saved.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -46,6 +46,15 @@ protected:
         const ui::Control* c = runtime.focusedControl();
         if (!c) return "nothing";
         return c->index() < 0 ? c->name() : c->name() + "(" + std::to_string(c->index()) + ")";
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, keys);
+        QApplication::processEvents();
+    }
+    // Shift+Tab until the keyboard is in the control named, as the user goes back to it.
+    void backTo(const std::string& control) {
+        for (int press = 0; press < 40 && focused() != control; ++press) key(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(focused(), control);
     }
     // The controls the keyboard goes to, one press each.
     std::vector<std::string> press(Qt::KeyboardModifiers keys, int times) {
@@ -96,6 +105,42 @@ TEST_P(PlannerByKeys, TabAndShiftTabReachOnlyWhatShowsAndTheTypingShowsWhereThey
               "Pancakes");
 }
 
+// The day left cannot be saved (its year's file is a folder): after Yes and
+// the word of the failure the arrow has moved nowhere, and the day left
+// shows on with what was typed, still to be saved.
+TEST_P(PlannerByKeys, TheCalendarsArrowStaysOnADayLeftThatCouldNotBeSavedWithItsEntries) {
+    const basic::CalendarDate today = runtime.today();
+    auto* planner = openFromStartMenu<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu);
+    ASSERT_NE(planner, nullptr);
+    QWidget& window = *windows.windowOf(*planner);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "Text1(0)");
+    QTest::keyClicks(QApplication::focusWidget(), "Waffles");
+    const std::filesystem::path year = folder / menu_planner::YearMenuFileName(today.year);
+    std::filesystem::remove(year);
+    std::filesystem::create_directory(year);
+    backTo("MonthView1");
+
+    {
+        const app_testing::MessageBoxAnswers answers({QMessageBox::Yes});
+        key(Qt::Key_Right);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_EQ(answers.texts().size(), 2) << answers.texts().join(" | ").toStdString();
+        EXPECT_EQ(answers.texts()[0].toStdString(), "Save changes/entries before next action?");
+        EXPECT_TRUE(answers.texts()[1].contains("could not be read")) << answers.texts()[1].toStdString();
+    }
+    EXPECT_EQ(planner->MonthView1->Value(), today);
+    EXPECT_EQ(planner->state().LoadedDate, today);
+    EXPECT_EQ(planner->SSPanel4->Caption(), menu_planner::DateCaption(today));
+    EXPECT_EQ(window.findChild<QLineEdit*>("Text1(0)")->text(), "Waffles");
+    EXPECT_TRUE(planner->state().EntriesChanged);
+    EXPECT_EQ(focused(), "MonthView1");
+    EXPECT_EQ(QApplication::focusWidget()->accessibleDescription().toStdString(),
+              QLocale().toString(QDate(today.year, today.month, today.day), QLocale::LongFormat).toStdString())
+        << "the calendar shows the day left";
+}
+
 INSTANTIATE_TEST_SUITE_P(DisplayModes, PlannerByKeys, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Smaller" : "FullScreen"; });
 
@@ -120,15 +165,6 @@ protected:
     menu_planner::DayMenuRecord dayOnDisk(const basic::CalendarDate& date) const {
         return menu_planner::ReadDayMenu(basic::ProgramFolder(folder.path()), date.year, menu_planner::DayKey(date))
             .record;
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers keys = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), k, keys);
-        QApplication::processEvents();
-    }
-    // Shift+Tab until the keyboard is in the control named, as the user goes back to it.
-    void backTo(const std::string& control) {
-        for (int press = 0; press < 40 && focused() != control; ++press) key(Qt::Key_Tab, Qt::ShiftModifier);
-        ASSERT_EQ(focused(), control);
     }
     // Alt+S, "&Save", and the save done.
     void save(menu_planner::Zcalandar& planner) {

@@ -145,7 +145,8 @@ TEST_F(StorageEntryTest, TheInputBoxWithNoCellChosenAsksForOne) {
     Form24& w = open();
     const std::vector<std::pair<const char*, std::function<void()>>> ways{
         {"clicked", [&] { runtime().userClick(*w.Text1); }},
-        {"Enter", [&] {
+        {"Enter",
+         [&] {
              typeInto(*w.Text1, "Rice");
              pressKey(w, ui::keys::Return);
          }},
@@ -296,19 +297,38 @@ TEST_F(StorageEntryTest, DatesArePickedOrTypedAndCheckedAlike) {
     w.Grid1->userChoseCell(2, 5);
     EXPECT_EQ(w.MonthView1->Value(), (basic::CalendarDate{2004, 4, 12}));
 
+    // A text that names no day is refused with how a date is typed; the
+    // cell stays chosen, with the text, for another try.
     const struct {
         const char* typed;
         const char* cell;
-    } cases[] = {{"5/3/05", "05/03/05"}, {"13/1/05", "05/03/05"},    {"2/30/05", "05/03/05"},
-                 {"1/2", "05/03/05"},    {"12/31/1999", "12/31/99"}, {"//", "12/31/99"}};
+        bool refused;
+    } cases[] = {{"5/3/05", "05/03/05", false},     {"9", "05/03/05", true},   {"13/1/05", "05/03/05", true},
+                 {"2/30/05", "05/03/05", true},     {"1/2", "05/03/05", true}, {"4.12.05", "05/03/05", true},
+                 {"12/31/1999", "12/31/99", false}, {"//", "12/31/99", true}};
     for (const auto& c : cases) {
         w.Grid1->userChoseCell(2, 5);
         ASSERT_TRUE(w.state().InputArmed) << c.typed;
         w.Text1->userEdited(c.typed);
+        const bool changed = w.state().document.changed;
+        if (c.refused) desktop.dialogs.expectMessage("Food Storage Entry");
         pressKey(w, ui::keys::Return);
         EXPECT_EQ(w.Grid1->TextMatrix(2, 5), c.cell) << c.typed;
+        EXPECT_EQ(w.state().InputArmed, c.refused) << c.typed;
+        EXPECT_EQ(w.state().DatePickerShown, c.refused) << c.typed;
+        if (c.refused) {
+            EXPECT_EQ(desktop.dialogs.lastMessage().text,
+                      "The date of the last action is typed as month/day/year, such as 04/12/04,\r"
+                      "or picked in the calendar.")
+                << c.typed;
+            EXPECT_EQ(w.Text1->Text(), c.typed);
+            EXPECT_EQ(runtime().focusedControl(), w.Text1) << c.typed;
+            EXPECT_EQ(w.Grid1->Col(), 5) << c.typed;
+            EXPECT_EQ(w.state().document.changed, changed) << c.typed;
+        }
         w.Grid1->userChoseCell(2, 0);
     }
+    EXPECT_TRUE(desktop.dialogs.scriptDone());
 }
 
 TEST_F(StorageEntryTest, ClearingTheLastActionColumnsLeavesTheMarks) {

@@ -1,5 +1,8 @@
 // The day in the boxes: loading, saving, clearing and moving to another day,
 // byte for byte in the year files.
+#include <functional>
+#include <utility>
+
 #include "menu_planner/store/year_menu_file.h"
 #include "menu_planner/tests/menu_planner_fixture.h"
 
@@ -123,13 +126,28 @@ TEST_F(DayMenuTest, AFailedSaveIsToldAndTheEntriesStayChanged) {
     EXPECT_TRUE(w.state().EntriesChanged);
     EXPECT_EQ(box(w, 0).Text(), "Eggs");
 
-    // Moving on: the old day stays, with its entries.
-    desktop.dialogs.expectMessage("Menu Planner", Yes);
-    desktop.dialogs.expectMessage("Menu Planner");
-    chooseDay(w, {2004, 3, 6});
-    EXPECT_EQ(w.MonthView1->Value(), (basic::CalendarDate{2004, 3, 5}));
-    EXPECT_EQ(box(w, 0).Text(), "Eggs");
-    EXPECT_TRUE(w.state().EntriesChanged);
+    // Moving on, by a click or by the calendar's keys: the old day stays, with its entries.
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"click",
+         [&] {
+             chooseDay(w, {2004, 3, 6});
+         }},
+        {"keys",
+         [&] {
+             runtime().userFocused(*w.MonthView1);
+             w.MonthView1->userMovedToDate({2004, 3, 6});
+         }},
+    };
+    for (const auto& [how, move] : moves) {
+        desktop.dialogs.expectMessage("Menu Planner", Yes);
+        desktop.dialogs.expectMessage("Menu Planner");
+        move();
+        EXPECT_EQ(w.MonthView1->Value(), (basic::CalendarDate{2004, 3, 5})) << how;
+        EXPECT_EQ(w.state().LoadedDate, (basic::CalendarDate{2004, 3, 5})) << how;
+        EXPECT_EQ(w.SSPanel4->Caption(), "March 5, 2004") << how;
+        EXPECT_EQ(box(w, 0).Text(), "Eggs") << how;
+        EXPECT_TRUE(w.state().EntriesChanged) << how;
+    }
 
     // Leaving: the window stays open.
     desktop.dialogs.expectMessage("Menu Planner", Yes);

@@ -246,6 +246,36 @@ TEST_F(GridViewTest, APressOrSpaceSelectsACellButTheArrowKeysOnlyMoveThere) {
     EXPECT_EQ(table()->selectionModel()->selectedIndexes()[0], table()->model()->index(1, 0));
 }
 
+// A right press is the window's Options menu, no pick: the cell under it is
+// not chosen and arms no box; the left press after it is a pick.
+TEST_F(GridViewTest, ARightPressOnACellPicksItNot) {
+    fill(5);
+    grid->setSelectionMode(ui::GridSelection::Cell);
+    grid->onSelectCell = [this](int row, int col) {
+        form->log.push_back("SelectCell " + std::to_string(row) + "," + std::to_string(col));
+        form->shelf->SetFocus();
+    };
+    grid->onMouseUp = [this](int button, int, double, double) {
+        form->log.push_back("MouseUp " + std::to_string(button));
+    };
+    showWithFocusIn(*grid);
+    QTest::keyClick(table(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    form->log.clear();
+    QTest::mouseClick(table()->viewport(), Qt::RightButton, Qt::NoModifier, cellAt(3, 1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->log, (Log{"MouseUp 2"})) << "the release alone, for the Options menu";
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Col(), 0);
+    EXPECT_EQ(runtime.focusedControl(), grid);
+
+    form->log.clear();
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cellAt(3, 1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->log, (Log{"MouseDown @4,1", "SelectCell 4,1", "Click @4,1", "MouseUp 1"}));
+    EXPECT_EQ(runtime.focusedControl(), form->shelf);
+}
+
 // A grid that takes its entries through a box beside it: a character typed
 // on a cell picks it, and goes on to the box the program gave the keyboard
 // to, through the box's own key handling. Typed on a cell whose pick asks a

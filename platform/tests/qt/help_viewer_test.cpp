@@ -14,9 +14,12 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <functional>
+#include <utility>
 
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/qt_help.h"
+#include "platform/qt/topic_browser.h"
 #include "reported_focus.h"
 
 namespace platform::qt::testing {
@@ -251,7 +254,8 @@ TEST_F(HelpViewerTest, TabGoesRoundTheWindowsPartsThroughTheTopicsLinksAndOutOfT
     }
     for (int stop = stops - 2; stop >= -1; --stop) {
         press(Qt::Key_Tab, Qt::ShiftModifier);
-        EXPECT_EQ(HeardFocused(viewer), round[static_cast<std::size_t>((stop + stops) % stops)]) << "Shift+Tab to " << stop;
+        EXPECT_EQ(HeardFocused(viewer), round[static_cast<std::size_t>((stop + stops) % stops)])
+            << "Shift+Tab to " << stop;
     }
 
     // The topic reads as a document and its links as links; Ctrl+Tab leaves it from a link.
@@ -276,6 +280,40 @@ TEST_F(HelpViewerTest, TabGoesRoundTheWindowsPartsThroughTheTopicsLinksAndOutOfT
     ask(HelpCommand::Topic, 1000);
     topic->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(viewer.currentTopic(), 3030);
+}
+
+// The keyboard taken from a link of the topic another way than by Tab (a
+// click elsewhere, Ctrl+F) and brought back by Tab: it comes to the topic
+// itself, heard as such, and Enter there follows no link.
+TEST_F(HelpViewerTest, TabBackIntoTheTopicAfterALinkWasReachedLeavesNoLinkCurrent) {
+    HelpViewer& viewer = ask(HelpCommand::Topic, 1000);
+    auto* browser = dynamic_cast<TopicBrowser*>(part<QTextBrowser>("HelpText"));
+    ASSERT_NE(browser, nullptr);
+    auto* find = part<QLineEdit>("HelpFind");
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers keys = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, keys);
+        QApplication::processEvents();
+    };
+    const std::pair<const char*, std::function<void()>> waysOut[] = {
+        {"a click on Find", [&] { QTest::mouseClick(find, Qt::LeftButton); }},
+        {"Ctrl+F", [&] { press(Qt::Key_F, Qt::ControlModifier); }},
+    };
+    for (const auto& [how, leave] : waysOut) {
+        SCOPED_TRACE(how);
+        ask(HelpCommand::Topic, 1000);  // the keyboard in the topic, on no link
+        press(Qt::Key_Tab);
+        ASSERT_EQ(browser->linkWithKeyboard(), 0);
+        leave();
+        ASSERT_EQ(QApplication::focusWidget(), find);
+        for (int tab = 0; tab < 8 && QApplication::focusWidget() != browser; ++tab) press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), browser);
+        EXPECT_EQ(browser->linkWithKeyboard(), -1);
+        EXPECT_EQ(HeardFocused(viewer), "HelpText");
+        press(Qt::Key_Return);
+        EXPECT_EQ(viewer.currentTopic(), 1000) << "Enter followed no link";
+        press(Qt::Key_Tab);
+        EXPECT_EQ(HeardFocused(viewer), "'Recipe File' in HelpText") << "Tab goes on from the first link";
+    }
 }
 
 // A screen reader follows the keyboard by the focus events it is sent, not
