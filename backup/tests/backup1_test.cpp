@@ -619,6 +619,13 @@ TEST_F(DamagedBackupRestoreTest, ACookbookCopyTheRecordOrIndexReaderWouldCallDam
                 {"its total one more", [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(123, 1, "3")); },
                  "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: its third record says it is the last "
                  "disk, but the Backup Disks up to it hold 12 records, not the 13 the backup was made with!"},
+                // The last disk may have said so too early, or the total be wrong: both are named.
+                {"its total one more, over two disks",
+                 [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(123, 1, "3")); },
+                 "The information files DiskInfo.bk2 on Backup Disk #1 and Backup Disk #2 disagree: the fifth record "
+                 "on Backup Disk #1 says the backup was made with 13 records, but the third on Backup Disk #2 says it "
+                 "is the last disk, and the Backup Disks up to it hold 12 records, so one of the two is damaged!",
+                 true, 2},
                 {"disk 1 saying a disk 3 follows",
                  [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(62, 1, "3")); },
                  "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: its third record holds what a backup "
@@ -630,8 +637,9 @@ TEST_F(DamagedBackupRestoreTest, ACookbookCopyTheRecordOrIndexReaderWouldCallDam
                  "Recipe2.bk2 is missing from Backup Disk #2!", true, 2},
                 {"disk 2 of three saying it is the last",
                  [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).replace(62, 1, "2"), 2); },
-                 "The information file DiskInfo.bk2 on Backup Disk #2 is damaged: its third record says it is the last "
-                 "disk, but the Backup Disks up to it hold 8 records, not the 12 the backup was made with!",
+                 "The information files DiskInfo.bk2 on Backup Disk #1 and Backup Disk #2 disagree: the fifth record "
+                 "on Backup Disk #1 says the backup was made with 12 records, but the third on Backup Disk #2 says it "
+                 "is the last disk, and the Backup Disks up to it hold 8 records, so one of the two is damaged!",
                  true, 3, false, 1},
                 {"random bytes in disk 2's copy",
                  [&] { spoil("Recipe2.bk2", RandomBytes(onDisk("Recipe2.bk2", 2).size(), 7), 2); },
