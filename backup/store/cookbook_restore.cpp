@@ -194,8 +194,8 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
     for (;;) {
         const std::string copyName = format.CopyName(cookbook, disk->number);
         const auto copyFile = basic::ProgramFolder(source).Resolve(copyName);
-        if (const auto problem =
-                CopyLengthProblem(copyFile, disk->count, recipes::RecipeRecordLength, copyName, disk->number))
+        if (const auto problem = CopyLengthProblem(copyFile, disk->count, recipes::RecipeRecordLength, copyName,
+                                                   format.infoName, disk->number))
             return NothingChanged(user, *problem);
         const auto records = StageRecords(copyFile, disk->count, *staged, *stagedReader, restored, user, firstCount);
         if (records.failed == basic::CopyOutcome::Side::To)
