@@ -66,7 +66,7 @@ std::string DiskInfoRecordDamagedText(const std::string& name, long disk, int re
 }
 
 std::string NotReadFromDiskText(const std::filesystem::path& file, const std::string& name, long disk) {
-    const std::string onDisk = "Backup Disk #" + std::to_string(disk);
+    const std::string onDisk = disk ? "Backup Disk #" + std::to_string(disk) : "the Backup Disk";
     const basic::FileRead found = basic::ProbeFile(file);
     if (found == basic::FileRead::Missing) return name + " is missing from " + onDisk + "!";
     // One that opens but would not give its bytes all the same.

@@ -51,8 +51,9 @@ std::string DiskInfoDamagedText(const std::string& name, long disk, const std::s
 // The same, of one record (1 to 6) that holds what a backup never writes there.
 std::string DiskInfoRecordDamagedText(const std::string& name, long disk, int record);
 
-// Why a file of the backup could not be read from the disk-th disk, naming
-// both: it is missing from it, or it cannot be read, and why.
+// Why a file of the backup could not be read from the disk-th disk (0: the
+// one disk of a set whose disks have no numbers), naming both: it is
+// missing from it, or it cannot be read, and why.
 std::string NotReadFromDiskText(const std::filesystem::path& file, const std::string& name, long disk);
 
 // Why a disk's copy file did not give the count records its information

@@ -818,7 +818,8 @@ TEST_F(DamagedBackupRestoreTest, AYearCopyTheYearReaderWouldCallDamagedIsRefused
 // Each kind's set as the program keeps it: the table as the window saves
 // it, the default files as they come with the program, which hold a title
 // for each row and an amount for each amount row; one without its last
-// line has lost it.
+// line has lost it. A copy that cannot be read, or a later one missing, is
+// named with why (one without the first copy is no set: asked again).
 TEST_F(DamagedBackupRestoreTest, AStorageCopyTheTableReaderWouldCallDamagedIsRefused) {
     using food_storage::StorageKind;
     const fs::path shipped = PANTRIVO_STORAGE_DEFAULTS;
@@ -851,10 +852,16 @@ TEST_F(DamagedBackupRestoreTest, AStorageCopyTheTableReaderWouldCallDamagedIsRef
         const std::string table = copyOf(names.table);
         const std::string titles = copyOf(names.defaultTitles);
         const std::string amounts = copyOf(names.defaultAmounts);
+        const std::string aFolder = " on the Backup Disk: a folder, not a file, is in its place!";
         std::vector<Spoilt> cases{
             {"whole", {}, ""},
             {"the default titles without their last line", lastLineGone(titles), titles + fewer},
             {"the default amounts without their last line", lastLineGone(amounts), amounts + fewer},
+            {"the table a folder", [&] { folderInPlace(table); }, "Unable to read " + table + aFolder},
+            {"the default titles a folder", [&] { folderInPlace(titles); }, "Unable to read " + titles + aFolder},
+            {"the default amounts a folder", [&] { folderInPlace(amounts); }, "Unable to read " + amounts + aFolder},
+            {"the default amounts missing", [&] { fs::remove(diskFolder(1) / amounts); },
+             amounts + " is missing from the Backup Disk!"},
         };
         if (kind.kind == StorageKind::Basic) {
             const std::string refused = table + " on the Backup Disk cannot be restored: ";
