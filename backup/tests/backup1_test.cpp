@@ -653,6 +653,10 @@ TEST_F(DamagedBackupRestoreTest, ACookbookCopyTheRecordOrIndexReaderWouldCallDam
                  "The information file DiskInfo.bk2 on Backup Disk #2" + unreadable, true, 2},
                 {"disk 2's copy missing", [&] { fs::remove(diskFolder(2) / "Recipe2.bk2"); },
                  "Recipe2.bk2 is missing from Backup Disk #2!", true, 2},
+                {"disk 2's set mark a folder", [&] { folderInPlace("DiskSet.bk2", 2); },
+                 "The set mark DiskSet.bk2 on this Backup Disk #2 cannot be read: a folder, not a file, is in its "
+                 "place, so it cannot be told to be of the same backup as Backup Disk #1!",
+                 true, 2, true},
                 {"disk 2 of three saying it is the last",
                  [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).replace(62, 1, "2"), 2); },
                  "The information files DiskInfo.bk2 on Backup Disk #1 and Backup Disk #2 disagree: the fifth record "
@@ -811,6 +815,10 @@ TEST_F(DamagedBackupRestoreTest, AYearCopyTheYearReaderWouldCallDamagedIsRefused
                 {"disk 2 without its set mark", [&] { fs::remove(diskFolder(2) / "DiskSet2004.Mbk"); },
                  "The set mark DiskSet2004.Mbk is missing from this Backup Disk #2, so it cannot be told to be of the "
                  "same backup as Backup Disk #1!",
+                 true, 2, true},
+                {"disk 2's set mark a folder", [&] { folderInPlace("DiskSet2004.Mbk", 2); },
+                 "The set mark DiskSet2004.Mbk on this Backup Disk #2 cannot be read: a folder, not a file, is in its "
+                 "place, so it cannot be told to be of the same backup as Backup Disk #1!",
                  true, 2, true},
             }));
 }
