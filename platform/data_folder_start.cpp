@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/basic/atomic_write.h"
 #include "platform/program_location.h"
 
 namespace platform {
@@ -34,6 +35,10 @@ DataFolderStart StartOnDataFolder(Dialogs& dialogs, const std::filesystem::path&
     }
     const auto choice = ChooseProgramFolder(executableFolder, userFolder, installedDataFolder);
     if (choice.problem) return Ends(dialogs, std::move(start), UnwritableFolderMessage(choice), MsgIcon::Critical, 1);
+    // Claimed, the folder is written by this copy alone, so every temporary
+    // file in it was left by a save stopped midway; a window's own sweep
+    // would leave it there until that window next opens.
+    basic::RemoveLeftoverTemporariesMatching(userFolder, "*");
     return start;
 }
 

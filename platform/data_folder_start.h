@@ -19,9 +19,10 @@ struct DataFolderStart {
 // each rewrite the files from what they had read and so undo each other's
 // saves, so the folder is claimed before anything is written into it: a
 // missing folder is made first (no other copy can hold it), and only once
-// it is claimed is it checked for writing and given the pictures it lacks
-// (ChooseProgramFolder). A copy that cannot claim the folder, or write
-// there, tells the user why and ends, having written nothing.
+// it is claimed is it checked for writing, given the pictures it lacks
+// (ChooseProgramFolder) and rid of the temporary files that writes stopped
+// midway left. A copy that cannot claim the folder, or write there, tells
+// the user why and ends, having written nothing.
 DataFolderStart StartOnDataFolder(Dialogs& dialogs, const std::filesystem::path& executableFolder,
                                   const std::filesystem::path& userFolder,
                                   const std::optional<std::filesystem::path>& installedDataFolder);

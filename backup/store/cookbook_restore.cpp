@@ -71,17 +71,24 @@ Outcome NothingChanged(BackupUser& user, const std::string& text) {
 }
 
 // The records of the disks do not add up to the total the first disk
-// names, once the last disk is in: the last disk said it is the last too
-// early, or the total is wrong.
+// names, once the last disk is in. More than the total: the total is wrong.
+// Fewer: the total is wrong, or the last disk said it is the last too
+// early; which of the two cannot be told, so a later last disk is named
+// beside the first.
 std::string WrongTotalText(const std::string& infoName, long lastDisk, long restored, long total) {
     const std::string held = std::to_string(restored) + " records";
-    if (restored < total)
-        return DiskInfoDamagedText(infoName, lastDisk,
+    const std::string madeWith = "the backup was made with " + std::to_string(total) + " records";
+    if (restored > total)
+        return DiskInfoDamagedText(infoName, 1,
+                                   "its fifth record says " + madeWith + ", but the Backup Disks hold " + held);
+    if (lastDisk == 1)
+        return DiskInfoDamagedText(infoName, 1,
                                    "its third record says it is the last disk, but the Backup Disks up to it hold " +
                                        held + ", not the " + std::to_string(total) + " the backup was made with");
-    return DiskInfoDamagedText(infoName, 1,
-                               "its fifth record says the backup was made with " + std::to_string(total) +
-                                   " records, but the Backup Disks hold " + held);
+    const std::string last = "Backup Disk #" + std::to_string(lastDisk);
+    return "The information files " + infoName + " on Backup Disk #1 and " + last +
+           " disagree: the fifth record on Backup Disk #1 says " + madeWith + ", but the third on " + last +
+           " says it is the last disk, and the Backup Disks up to it hold " + held + ", so one of the two is damaged!";
 }
 
 // The bar keeps the first disk's count as its maximum; each disk counts its
@@ -187,8 +194,8 @@ Outcome RestoreSet(const basic::ProgramFolder& folder, int cookbook, const std::
     for (;;) {
         const std::string copyName = format.CopyName(cookbook, disk->number);
         const auto copyFile = basic::ProgramFolder(source).Resolve(copyName);
-        if (const auto problem =
-                CopyLengthProblem(copyFile, disk->count, recipes::RecipeRecordLength, copyName, disk->number))
+        if (const auto problem = CopyLengthProblem(copyFile, disk->count, recipes::RecipeRecordLength, copyName,
+                                                   format.infoName, disk->number))
             return NothingChanged(user, *problem);
         const auto records = StageRecords(copyFile, disk->count, *staged, *stagedReader, restored, user, firstCount);
         if (records.failed == basic::CopyOutcome::Side::To)

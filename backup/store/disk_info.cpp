@@ -66,7 +66,7 @@ std::string DiskInfoRecordDamagedText(const std::string& name, long disk, int re
 }
 
 std::string NotReadFromDiskText(const std::filesystem::path& file, const std::string& name, long disk) {
-    const std::string onDisk = "Backup Disk #" + std::to_string(disk);
+    const std::string onDisk = disk ? "Backup Disk #" + std::to_string(disk) : "the Backup Disk";
     const basic::FileRead found = basic::ProbeFile(file);
     if (found == basic::FileRead::Missing) return name + " is missing from " + onDisk + "!";
     // One that opens but would not give its bytes all the same.
@@ -91,16 +91,16 @@ bool IsDiskNumber(const std::string& record) {
 bool IsNextDisk(long disk, long next) { return next == disk || next == disk + 1; }
 
 std::optional<std::string> CopyLengthProblem(const std::filesystem::path& copyFile, long count, int recordLength,
-                                             const std::string& name, long disk) {
+                                             const std::string& name, const std::string& infoName, long disk) {
     const auto length = basic::FileLen(copyFile);
     if (!length) return std::nullopt;
     const auto records = static_cast<std::uintmax_t>(count);
     const auto record = static_cast<std::uintmax_t>(recordLength);
-    const std::string copy = name + " on Backup Disk #" + std::to_string(disk);
-    const std::string named = " the " + std::to_string(count) + " records its information file names";
-    if (*length < records * record) return copy + " ends before" + named + ": it was cut short, so it is damaged!";
-    if (*length >= (records + 1) * record) return copy + " holds more than" + named + ", so it is damaged!";
-    return std::nullopt;
+    if (*length >= records * record && *length < (records + 1) * record) return std::nullopt;
+    const auto whole = *length / record;
+    return name + " on Backup Disk #" + std::to_string(disk) + " holds " + std::to_string(whole) +
+           (whole == 1 ? " whole record" : " whole records") + ", but its information file " + infoName +
+           " says it holds " + std::to_string(count) + ": the two disagree, so one of them is damaged!";
 }
 
 long DiskInfoNumber(const std::string& record) {

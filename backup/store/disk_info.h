@@ -51,8 +51,9 @@ std::string DiskInfoDamagedText(const std::string& name, long disk, const std::s
 // The same, of one record (1 to 6) that holds what a backup never writes there.
 std::string DiskInfoRecordDamagedText(const std::string& name, long disk, int record);
 
-// Why a file of the backup could not be read from the disk-th disk, naming
-// both: it is missing from it, or it cannot be read, and why.
+// Why a file of the backup could not be read from the disk-th disk (0: the
+// one disk of a set whose disks have no numbers), naming both: it is
+// missing from it, or it cannot be read, and why.
 std::string NotReadFromDiskText(const std::filesystem::path& file, const std::string& name, long disk);
 
 // Why a disk's copy file did not give the count records its information
@@ -69,12 +70,13 @@ bool IsDiskNumber(const std::string& record);
 bool IsNextDisk(long disk, long next);
 
 // Why a disk's copy file does not hold the count records of recordLength its
-// information file names, naming it and its disk: it ends before them (cut
-// short), or holds a record or more past them; a part record past them, the
-// one a full disk did not take whole, is allowed. Nothing when it holds them,
-// or when its length cannot be read.
+// information file (infoName) names: it ends before them, or holds a record
+// or more past them; a part record past them, the one a full disk did not
+// take whole, is allowed. A copy cut short and a count made larger look
+// alike, so both files and both numbers are named. Nothing when it holds
+// them, or when its length cannot be read.
 std::optional<std::string> CopyLengthProblem(const std::filesystem::path& copyFile, long count, int recordLength,
-                                             const std::string& name, long disk);
+                                             const std::string& name, const std::string& infoName, long disk);
 
 // A record read as a number: the number at its start, 0 for none. Kept as a
 // 32-bit count, so no disk of records can overflow it.

@@ -33,7 +33,7 @@ std::optional<Outcome> AskForNextDisk(BackupUser& user, long expected, const Set
         // A disk that says what no backup writes would be asked for in vain.
         if (offered->damaged) return refuse(*offered->damaged);
         if (offered->number != expected) continue;  // another disk
-        if (first.kind == SetMark::Kind::Unreadable) return refuse(FirstSetMarkDamagedText(markName, expected));
+        if (first.kind == SetMark::Kind::Unreadable) return refuse(FirstSetMarkDamagedText(first, markName, expected));
         const auto why = WhyNotSameSet(first, mark(), markName, expected);
         if (!why) return std::nullopt;
         user.Ask(OtherBackupDiskPrompt(wanted, *why));

@@ -18,6 +18,13 @@ constexpr std::size_t kIdDigits = 32;
 
 bool IsIdDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
+// What keeps an unreadable mark from being one: " cannot be read: " and why,
+// or " is damaged".
+std::string NotReadText(const SetMark& mark) {
+    if (mark.read == basic::FileRead::Read) return " is damaged";
+    return " cannot be read: " + basic::ReadProblemText(mark.read);
+}
+
 // Spreads the bits of x over the whole word.
 std::uint64_t Mixed(std::uint64_t x) {
     x += 0x9e3779b97f4a7c15ULL;
@@ -57,10 +64,14 @@ SetMark ReadSetMark(const std::filesystem::path& folder, const std::string& name
     std::error_code error;
     const auto status = std::filesystem::symlink_status(file, error);
     if (status.type() == std::filesystem::file_type::not_found) return {};
+    if (const basic::FileRead found = basic::ProbeFile(file); found != basic::FileRead::Read)
+        return {SetMark::Kind::Unreadable, "", found};
     // A mark file larger than a mark is not one.
     const auto bytes = basic::ReadWholeFile(file, SetMarkBytes);
-    if (!bytes) return {SetMark::Kind::Unreadable, ""};
-    return DecodeSetMark(*bytes);
+    if (bytes) return DecodeSetMark(*bytes);
+    const auto length = basic::FileLen(file);
+    return {SetMark::Kind::Unreadable, "",
+            length && *length > SetMarkBytes ? basic::FileRead::Read : basic::FileRead::Unreadable};
 }
 
 bool SameSet(const SetMark& first, const SetMark& later) {
@@ -73,7 +84,7 @@ std::optional<std::string> WhyNotSameSet(const SetMark& first, const SetMark& la
     const std::string number = "Backup Disk #" + std::to_string(disk);
     const std::string notTold = ", so it cannot be told to be of the same backup as Backup Disk #1!";
     if (later.kind == SetMark::Kind::Unreadable)
-        return "The set mark " + markName + " on this " + number + " is damaged" + notTold;
+        return "The set mark " + markName + " on this " + number + NotReadText(later) + notTold;
     if (first.kind == SetMark::Kind::None)
         return "This " + number + " carries a set mark, " + markName + ", which Backup Disk #1 lacks" + notTold;
     if (later.kind == SetMark::Kind::None)
@@ -81,9 +92,9 @@ std::optional<std::string> WhyNotSameSet(const SetMark& first, const SetMark& la
     return "This " + number + " was made by another backup than Backup Disk #1!";
 }
 
-std::string FirstSetMarkDamagedText(const std::string& markName, long disk) {
-    return "The set mark " + markName + " on Backup Disk #1 is damaged, so no Backup Disk #" + std::to_string(disk) +
-           " can be told to be of the same backup!";
+std::string FirstSetMarkDamagedText(const SetMark& first, const std::string& markName, long disk) {
+    return "The set mark " + markName + " on Backup Disk #1" + NotReadText(first) + ", so no Backup Disk #" +
+           std::to_string(disk) + " can be told to be of the same backup!";
 }
 
 bool WriteSetMark(DiskFiles& disk, const std::filesystem::path& folder, const std::string& name, const SetMark& mark) {

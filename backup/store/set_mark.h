@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "backup/store/disk_files.h"
+#include "platform/basic/file_read.h"
 
 // The set mark: a small file of its own that a spanning backup writes on each
 // of its disks, beside the disk information file (whose layout stays as it
@@ -23,6 +24,9 @@ struct SetMark {
     };
     Kind kind = Kind::None;
     std::string id;  // Marked only: 32 lower-case hexadecimal digits
+    // Unreadable only: why the file could not be read; Read when its bytes
+    // are no mark.
+    basic::FileRead read = basic::FileRead::Read;
 
     bool operator==(const SetMark&) const = default;
 };
@@ -38,7 +42,8 @@ std::string EncodeSetMark(const SetMark& mark);
 SetMark DecodeSetMark(std::string_view bytes);
 
 // The mark of the file at the backup path (found without regard to letter
-// case): None when there is no such file, Unreadable when it cannot be read.
+// case): None when there is no such file, Unreadable when it cannot be read
+// (saying why) or holds no mark.
 SetMark ReadSetMark(const std::filesystem::path& folder, const std::string& name);
 
 // Whether a later disk continues the set whose first disk carries first:
@@ -47,15 +52,16 @@ bool SameSet(const SetMark& first, const SetMark& later);
 
 // Why a later disk, the disk-th, does not continue the set whose first disk
 // carries first, in the words of the request that asks for it again: its
-// mark (markName) is missing or damaged, or of another backup, or the first
-// disk has none. Nothing when it continues it. first is never Unreadable:
+// mark (markName) is missing, cannot be read (and why) or is damaged, or is
+// of another backup, or the first disk has none. Nothing when it continues it. first is never Unreadable:
 // such a set is refused whole (FirstSetMarkDamagedText).
 std::optional<std::string> WhyNotSameSet(const SetMark& first, const SetMark& later, const std::string& markName,
                                          long disk);
 
-// The refusal of a set whose first disk's mark is damaged once a later disk
-// is needed: no disk can be told to be of its backup.
-std::string FirstSetMarkDamagedText(const std::string& markName, long disk);
+// The refusal of a set whose first disk's mark, first, is damaged or cannot
+// be read (and why) once a later disk is needed: no disk can be told to be
+// of its backup.
+std::string FirstSetMarkDamagedText(const SetMark& first, const std::string& markName, long disk);
 
 // Replaces the mark at the backup path (in any letter case) with this one,
 // and reads it back.

@@ -1,11 +1,13 @@
 #include "backup/store/storage_backup.h"
 
 #include "backup/store/cookbook_backup.h"
+#include "backup/store/disk_info.h"
 #include "backup/store/restore_commit.h"
 #include "backup/store/target_folder.h"
 #include "backup/store/window_readers.h"
 #include "platform/basic/atomic_write.h"
 #include "platform/basic/file_commands.h"
+#include "platform/basic/file_read.h"
 #include "platform/basic/path_text.h"
 
 namespace backup {
@@ -30,10 +32,14 @@ KindWords WordsOf(StorageKind kind) {
     return {"Addt'l.", "Restoring Additional Food Storage Files"};
 }
 
-Outcome NothingWritten(BackupUser& user, const std::string& programName, int error) {
-    user.Ask(FailurePrompt(Lines({UnableToWriteInProgram(programName, error),
-                                  "Nothing was restored: the Food Storage files are unchanged."})));
+// A restore refused, or failed, before it changed anything.
+Outcome NothingRestoredFrom(BackupUser& user, const std::string& why) {
+    user.Ask(FailurePrompt(Lines({why, "Nothing was restored: the Food Storage files are unchanged."})));
     return {Result::Failed, NothingRestored};
+}
+
+Outcome NothingWritten(BackupUser& user, const std::string& programName, int error) {
+    return NothingRestoredFrom(user, UnableToWriteInProgram(programName, error));
 }
 
 void RemoveCopies(DiskFiles& disk, const std::filesystem::path& target, const std::vector<StorageCopy>& set) {
@@ -108,8 +114,15 @@ Outcome RestoreStorage(const basic::ProgramFolder& folder, StorageKind kind, con
             // A copy the program folder could not take: another disk would not help.
             if (copied.failed == basic::CopyOutcome::Side::To)
                 return NothingWritten(user, file.programName, copied.error);
-            notOnMedium = !copied.ok();
-            if (notOnMedium) break;
+            if (copied.ok()) continue;
+            // Only a set whose first copy is not there at all is none on this
+            // disk; a copy there that cannot be read, or a later one missing,
+            // would be asked for again in vain.
+            const auto onDisk = basic::ProgramFolder(source).Resolve(file.copyName);
+            if (&file != &set.front() || basic::ProbeFile(onDisk) != basic::FileRead::Missing)
+                return NothingRestoredFrom(user, NotReadFromDiskText(onDisk, file.copyName, 0));
+            notOnMedium = true;
+            break;
         }
         if (notOnMedium) {
             // The program's files are as they were; the user may insert
@@ -123,21 +136,14 @@ Outcome RestoreStorage(const basic::ProgramFolder& folder, StorageKind kind, con
             staged.push_back(
                 {file.copyName, file.programName, {{file.copyName}}, StorageFileReader(kind, file.programName)});
         const Committed committed = staging.Commit(staged);
-        if (committed.refused) {
-            user.Ask(FailurePrompt(
-                Lines({*committed.refused, "Nothing was restored: the Food Storage files are unchanged."})));
-            return {Result::Failed, NothingRestored};
-        }
+        if (committed.refused) return NothingRestoredFrom(user, *committed.refused);
         switch (committed.settled) {
         case Settled::Finished: return {Result::Completed, RestorationCompleted};
         case Settled::Unsettled:
             user.Ask(FailurePrompt(Lines({"Unable to replace the Food Storage files in Pantrivo Program!",
                                           "Pantrivo completes or undoes the restore at its next backup or restore."})));
             return {Result::Failed, "Restore Failed"};
-        default:
-            user.Ask(FailurePrompt(Lines({"Unable to replace the Food Storage files in Pantrivo Program!",
-                                          "Nothing was restored: the Food Storage files are unchanged."})));
-            return {Result::Failed, NothingRestored};
+        default: return NothingRestoredFrom(user, "Unable to replace the Food Storage files in Pantrivo Program!");
         }
     }
 }

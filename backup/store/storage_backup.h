@@ -34,7 +34,9 @@ Outcome BackupStorage(const basic::ProgramFolder& folder, food_storage::StorageK
 
 // Asks, then copies the set from source (names in any letter case) and
 // replaces the program's files only once every copy has been read, all of
-// them or none; disk is the program folder's file layer.
+// them or none; disk is the program folder's file layer. A source without
+// the set's first copy is told as no backup disk and asked about again; a
+// copy there that cannot be read, or a later one missing, is named with why.
 Outcome RestoreStorage(const basic::ProgramFolder& folder, food_storage::StorageKind kind,
                        const std::filesystem::path& source, BackupUser& user, DiskFiles& disk = RealDisk());
 

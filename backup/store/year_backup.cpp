@@ -188,7 +188,8 @@ Outcome RestoreYear(const basic::ProgramFolder& folder, int year, const std::fil
             const auto copyName = YearCopyName(year);
             const auto copyFile = basic::ProgramFolder(source).Resolve(copyName);
             const long diskNumber = DiskInfoNumber(disk->number);
-            if (const auto problem = CopyLengthProblem(copyFile, count, DayRecordLength, copyName, diskNumber))
+            if (const auto problem =
+                    CopyLengthProblem(copyFile, count, DayRecordLength, copyName, infoName, diskNumber))
                 return NothingChanged(user, *problem);
             if (!GatherRecords(copyFile, count, yearBytes, user))
                 return NothingChanged(user, RecordsNotReadText(copyFile, copyName, diskNumber, count));

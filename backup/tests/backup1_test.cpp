@@ -396,6 +396,9 @@ protected:
         int offeredFirst = 0;         // a disk put in at the first request for disk 2, which is asked for again
     };
 
+    // As asksFor: none, the set that spans disks refused on disk 1 after the question.
+    static constexpr int NoLaterDisk = -1;
+
     fs::path backups = stick / "backups";
     int inserted = 1;
     fs::path diskFolder(int disk) const { return disk == inserted ? backups : stick / ("disk" + std::to_string(disk)); }
@@ -416,6 +419,12 @@ protected:
     void folderInPlace(const std::string& name, int disk = 1) {
         fs::remove(diskFolder(disk) / name);
         fs::create_directory(diskFolder(disk) / name);
+    }
+    // A disk's copy whose length and its information file's count disagree: either may be the damaged one.
+    static std::string Disagreeing(const std::string& copy, int disk, long holds, const std::string& info, long says) {
+        return copy + " on Backup Disk #" + std::to_string(disk) + " holds " + std::to_string(holds) +
+               " whole records, but its information file " + info + " says it holds " + std::to_string(says) +
+               ": the two disagree, so one of them is damaged!";
     }
     // Bytes of the seed's own, as a disk that rotted or was written by something else holds them.
     static std::string RandomBytes(std::size_t size, unsigned seed) {
@@ -524,7 +533,7 @@ protected:
                     if (c.offeredFirst)
                         desktop.dialogs.expectMessage("Restore Function", OK, [&] { insert(c.offeredFirst); });
                     // A disk refused before the question is the only one read.
-                    const int requests = !c.asked ? 0 : c.asksFor ? c.asksFor : c.disks - 1;
+                    const int requests = !c.asked || c.asksFor == NoLaterDisk ? 0 : c.asksFor ? c.asksFor : c.disks - 1;
                     for (int next = 2; next <= 1 + requests; ++next)
                         desktop.dialogs.expectMessage("Restore Function", OK, [this, next] { insert(next); });
                     if (c.askedAgain) {
@@ -558,7 +567,6 @@ TEST_F(DamagedBackupRestoreTest, ACookbookCopyTheRecordOrIndexReaderWouldCallDam
     app().state<recipes::RecipeFileState>().CookbookNumber = 2;
     testing::MakeCookbook(folder.path(), 2, 12, 12);
     writeFile("Breanfil.db2", testing::IndexBytes(3));
-    const std::string records = " the 12 records its information file names";
     const std::string damagedRecord =
         " cannot be restored: a record of it holds what Pantrivo never writes there, so it is damaged!";
     backUp(0, 0);
@@ -580,9 +588,19 @@ TEST_F(DamagedBackupRestoreTest, ACookbookCopyTheRecordOrIndexReaderWouldCallDam
                 {"a random index file", [&] { spoil("Breanfil.db2", RandomBytes(onDisk("Breanfil.db2").size(), 2)); },
                  "Breanfil.db2 on Backup Disk #1" + damagedRecord},
                 {"longer", [&] { spoil("Recipe2.bk2", onDisk("Recipe2.bk2") + testing::RecipeBytes(13)); },
-                 "Recipe2.bk2 on Backup Disk #1 holds more than" + records + ", so it is damaged!"},
+                 Disagreeing("Recipe2.bk2", 1, 13, "DiskInfo.bk2", 12)},
                 {"cut", [&] { spoil("Recipe2.bk2", onDisk("Recipe2.bk2").substr(0, 5000)); },
-                 "Recipe2.bk2 on Backup Disk #1 ends before" + records + ": it was cut short, so it is damaged!"},
+                 Disagreeing("Recipe2.bk2", 1, 2, "DiskInfo.bk2", 12)},
+                // Record 4, the count "6" of two disks, at byte 92: the copies are whole.
+                {"disk 1's count made larger",
+                 [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(92, 1, "9")); },
+                 Disagreeing("Recipe2.bk2", 1, 6, "DiskInfo.bk2", 9), true, 2, false, NoLaterDisk},
+                {"disk 1's count made smaller",
+                 [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(92, 1, "5")); },
+                 Disagreeing("Recipe2.bk2", 1, 6, "DiskInfo.bk2", 5), true, 2, false, NoLaterDisk},
+                {"disk 2's count made larger",
+                 [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).replace(92, 1, "9"), 2); },
+                 Disagreeing("Recipe2.bk2", 2, 6, "DiskInfo.bk2", 9), true, 2},
                 {"its information file cut", [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").substr(0, 91)); },
                  "The information file DiskInfo.bk2 on Backup Disk #1 is cut short: it ends part way through the "
                  "records a backup writes in it, so it is damaged!",
@@ -619,6 +637,13 @@ TEST_F(DamagedBackupRestoreTest, ACookbookCopyTheRecordOrIndexReaderWouldCallDam
                 {"its total one more", [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(123, 1, "3")); },
                  "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: its third record says it is the last "
                  "disk, but the Backup Disks up to it hold 12 records, not the 13 the backup was made with!"},
+                // The last disk may have said so too early, or the total be wrong: both are named.
+                {"its total one more, over two disks",
+                 [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(123, 1, "3")); },
+                 "The information files DiskInfo.bk2 on Backup Disk #1 and Backup Disk #2 disagree: the fifth record "
+                 "on Backup Disk #1 says the backup was made with 13 records, but the third on Backup Disk #2 says it "
+                 "is the last disk, and the Backup Disks up to it hold 12 records, so one of the two is damaged!",
+                 true, 2},
                 {"disk 1 saying a disk 3 follows",
                  [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2").replace(62, 1, "3")); },
                  "The information file DiskInfo.bk2 on Backup Disk #1 is damaged: its third record holds what a backup "
@@ -628,10 +653,15 @@ TEST_F(DamagedBackupRestoreTest, ACookbookCopyTheRecordOrIndexReaderWouldCallDam
                  "The information file DiskInfo.bk2 on Backup Disk #2" + unreadable, true, 2},
                 {"disk 2's copy missing", [&] { fs::remove(diskFolder(2) / "Recipe2.bk2"); },
                  "Recipe2.bk2 is missing from Backup Disk #2!", true, 2},
+                {"disk 2's set mark a folder", [&] { folderInPlace("DiskSet.bk2", 2); },
+                 "The set mark DiskSet.bk2 on this Backup Disk #2 cannot be read: a folder, not a file, is in its "
+                 "place, so it cannot be told to be of the same backup as Backup Disk #1!",
+                 true, 2, true},
                 {"disk 2 of three saying it is the last",
                  [&] { spoil("DiskInfo.bk2", onDisk("DiskInfo.bk2", 2).replace(62, 1, "2"), 2); },
-                 "The information file DiskInfo.bk2 on Backup Disk #2 is damaged: its third record says it is the last "
-                 "disk, but the Backup Disks up to it hold 8 records, not the 12 the backup was made with!",
+                 "The information files DiskInfo.bk2 on Backup Disk #1 and Backup Disk #2 disagree: the fifth record "
+                 "on Backup Disk #1 says the backup was made with 12 records, but the third on Backup Disk #2 says it "
+                 "is the last disk, and the Backup Disks up to it hold 8 records, so one of the two is damaged!",
                  true, 3, false, 1},
                 {"random bytes in disk 2's copy",
                  [&] { spoil("Recipe2.bk2", RandomBytes(onDisk("Recipe2.bk2", 2).size(), 7), 2); },
@@ -671,7 +701,6 @@ TEST_F(DamagedBackupRestoreTest, AnOlderFormatCookbookCopyTheReaderWouldCallDama
     fs::rename(backups / "Recipe2.db1", backups / "Recipe2.bk1");
     spoil("DiskInfo.bk1", EncodeDiskInfo({"Recipe", "1", "1", "8", "", ""}, OldDiskInfoRecordLength)
                               .substr(0, 5 * OldDiskInfoRecordLength));
-    const std::string records = " the 8 records its information file names";
     keep(1);
     restoreEach(
         1, 0, [&] { testing::MakeCookbook(folder.path(), 1, 3, 3); },
@@ -682,9 +711,12 @@ TEST_F(DamagedBackupRestoreTest, AnOlderFormatCookbookCopyTheReaderWouldCallDama
              "Recipe2.bk1 on Backup Disk #1 cannot be restored: a record of it holds what Pantrivo never writes "
              "there, so it is damaged!"},
             {"longer", [&] { spoil("Recipe2.bk1", onDisk("Recipe2.bk1") + testing::RecipeBytes(9)); },
-             "Recipe2.bk1 on Backup Disk #1 holds more than" + records + ", so it is damaged!"},
+             Disagreeing("Recipe2.bk1", 1, 9, "DiskInfo.bk1", 8)},
             {"cut", [&] { spoil("Recipe2.bk1", onDisk("Recipe2.bk1").substr(0, 3 * 2045 + 7)); },
-             "Recipe2.bk1 on Backup Disk #1 ends before" + records + ": it was cut short, so it is damaged!"},
+             Disagreeing("Recipe2.bk1", 1, 3, "DiskInfo.bk1", 8)},
+            // Record 4, the count "8", at byte 47: the copy is whole.
+            {"its count made larger", [&] { spoil("DiskInfo.bk1", onDisk("DiskInfo.bk1").replace(47, 1, "9")); },
+             Disagreeing("Recipe2.bk1", 1, 8, "DiskInfo.bk1", 9)},
             // Longer than an older one can be: a current one, cut before its format mark.
             {"a current information file cut",
              [&] {
@@ -710,7 +742,6 @@ TEST_F(DamagedBackupRestoreTest, AYearCopyTheYearReaderWouldCallDamagedIsRefused
     for (long k = 1; k <= menu_planner::LastDayKey; ++k) year += testing::DayBytes(k);
     year.resize(menu_planner::FullYearFileBytes);
     writeFile(" 2004.Mnu", year);
-    const std::string records = " the 431 records its information file names";
     const std::string damagedRecord =
         " cannot be restored: a record of it holds what Pantrivo never writes there, so it is damaged!";
     backUp(34, 2004);
@@ -729,9 +760,17 @@ TEST_F(DamagedBackupRestoreTest, AYearCopyTheYearReaderWouldCallDamagedIsRefused
                  " 2004.Mb1 on Backup Disk #1" + damagedRecord},
                 {"a long line in front",
                  [&] { spoil(" 2004.Mb1", std::string(300000, 'x') + "\r\n" + onDisk(" 2004.Mb1")); },
-                 " 2004.Mb1 on Backup Disk #1 holds more than" + records + ", so it is damaged!"},
+                 Disagreeing(" 2004.Mb1", 1, 859, "Disk2004.Mbk", 431)},
                 {"cut", [&] { spoil(" 2004.Mb1", onDisk(" 2004.Mb1").substr(0, 100000)); },
-                 " 2004.Mb1 on Backup Disk #1 ends before" + records + ": it was cut short, so it is damaged!"},
+                 Disagreeing(" 2004.Mb1", 1, 142, "Disk2004.Mbk", 431)},
+                // Record 4, the first day not on the disk, " 217" of two disks at byte 92, " 301"
+                // on disk 2 of three: the copies are whole.
+                {"disk 1's first day not on it made later",
+                 [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk").replace(94, 1, "9")); },
+                 Disagreeing(" 2004.Mb1", 1, 216, "Disk2004.Mbk", 296), true, 2, false, NoLaterDisk},
+                {"disk 2 of three saying the year ends on it",
+                 [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk", 2).replace(93, 3, "432"), 2); },
+                 Disagreeing(" 2004.Mb1", 2, 150, "Disk2004.Mbk", 281), true, 3, false, 1},
                 {"its information file cut", [&] { spoil("Disk2004.Mbk", onDisk("Disk2004.Mbk").substr(0, 91)); },
                  "The information file Disk2004.Mbk on Backup Disk #1 is cut short: it ends part way through the "
                  "records a backup writes in it, so it is damaged!",
@@ -777,13 +816,18 @@ TEST_F(DamagedBackupRestoreTest, AYearCopyTheYearReaderWouldCallDamagedIsRefused
                  "The set mark DiskSet2004.Mbk is missing from this Backup Disk #2, so it cannot be told to be of the "
                  "same backup as Backup Disk #1!",
                  true, 2, true},
+                {"disk 2's set mark a folder", [&] { folderInPlace("DiskSet2004.Mbk", 2); },
+                 "The set mark DiskSet2004.Mbk on this Backup Disk #2 cannot be read: a folder, not a file, is in its "
+                 "place, so it cannot be told to be of the same backup as Backup Disk #1!",
+                 true, 2, true},
             }));
 }
 
 // Each kind's set as the program keeps it: the table as the window saves
 // it, the default files as they come with the program, which hold a title
 // for each row and an amount for each amount row; one without its last
-// line has lost it.
+// line has lost it. A copy that cannot be read, or a later one missing, is
+// named with why (one without the first copy is no set: asked again).
 TEST_F(DamagedBackupRestoreTest, AStorageCopyTheTableReaderWouldCallDamagedIsRefused) {
     using food_storage::StorageKind;
     const fs::path shipped = PANTRIVO_STORAGE_DEFAULTS;
@@ -816,10 +860,16 @@ TEST_F(DamagedBackupRestoreTest, AStorageCopyTheTableReaderWouldCallDamagedIsRef
         const std::string table = copyOf(names.table);
         const std::string titles = copyOf(names.defaultTitles);
         const std::string amounts = copyOf(names.defaultAmounts);
+        const std::string aFolder = " on the Backup Disk: a folder, not a file, is in its place!";
         std::vector<Spoilt> cases{
             {"whole", {}, ""},
             {"the default titles without their last line", lastLineGone(titles), titles + fewer},
             {"the default amounts without their last line", lastLineGone(amounts), amounts + fewer},
+            {"the table a folder", [&] { folderInPlace(table); }, "Unable to read " + table + aFolder},
+            {"the default titles a folder", [&] { folderInPlace(titles); }, "Unable to read " + titles + aFolder},
+            {"the default amounts a folder", [&] { folderInPlace(amounts); }, "Unable to read " + amounts + aFolder},
+            {"the default amounts missing", [&] { fs::remove(diskFolder(1) / amounts); },
+             amounts + " is missing from the Backup Disk!"},
         };
         if (kind.kind == StorageKind::Basic) {
             const std::string refused = table + " on the Backup Disk cannot be restored: ";

@@ -377,8 +377,8 @@ TEST_F(CookbookBackupTest, AFileOfTheBackupTheUserMayNotReadIsNamedWithWhy) {
 // A second disk of the number asked for that cannot be told to be of the
 // first disk's backup, by the set marks, is refused with a word of why and
 // asked for again; only sets that carry no mark at all (made before the
-// mark) go on without one. A first disk whose mark is damaged continues no
-// set: the restore ends, naming it.
+// mark) go on without one. A first disk whose mark is damaged, or cannot be
+// read, continues no set: the restore ends, naming it and why.
 TEST_F(CookbookBackupTest, ADiskOfAnotherBackupIsRefusedAndTheRightOneAskedFor) {
     // 30 records over two disks; an earlier backup's records of other bytes.
     auto backUp = [&](bool earlier) {
@@ -395,21 +395,25 @@ TEST_F(CookbookBackupTest, ADiskOfAnotherBackupIsRefusedAndTheRightOneAskedFor) 
     fs::copy(drive.path(), drive.DiskFolder(4));
     fs::remove(drive.DiskFolder(4) / "DiskSet.bk2");
     backUp(false);
-    // This backup's second disk without its mark (7), with a damaged one (8);
-    // its first disk with a damaged mark (9).
-    fs::copy(drive.path(), drive.DiskFolder(7));
-    fs::copy(drive.path(), drive.DiskFolder(8));
+    // This backup's second disk without its mark (7), with a damaged one (8),
+    // with a folder in its place (10); its first disk with a damaged mark (9),
+    // with a folder in its place (11).
+    for (const int copy : {7, 8, 10}) fs::copy(drive.path(), drive.DiskFolder(copy));
     fs::remove(drive.DiskFolder(7) / "DiskSet.bk2");
     WriteBytes(drive.DiskFolder(8) / "DiskSet.bk2", "Pantrivo backup set, damaged");
     // A set made before the mark: disks 5 and 6, neither with a mark.
     fs::copy(drive.path(), drive.DiskFolder(6));
     drive.Insert(1);
-    fs::copy(drive.path(), drive.DiskFolder(5));
-    fs::copy(drive.path(), drive.DiskFolder(9));
+    for (const int copy : {5, 9, 11}) fs::copy(drive.path(), drive.DiskFolder(copy));
     for (const int bare : {5, 6}) fs::remove(drive.DiskFolder(bare) / "DiskSet.bk2");
     WriteBytes(drive.DiskFolder(9) / "DiskSet.bk2", "Pantrivo backup set, damaged");
+    for (const int folderMark : {10, 11}) {
+        fs::remove(drive.DiskFolder(folderMark) / "DiskSet.bk2");
+        fs::create_directory(drive.DiskFolder(folderMark) / "DiskSet.bk2");
+    }
     const std::string backedUp = ProgramFiles(2);
     const std::string notTold = ", so it cannot be told to be of the same backup as Backup Disk #1!";
+    const std::string aFolder = " cannot be read: a folder, not a file, is in its place";
 
     const struct {
         const char* what;
@@ -426,11 +430,17 @@ TEST_F(CookbookBackupTest, ADiskOfAnotherBackupIsRefusedAndTheRightOneAskedFor) 
          "The set mark DiskSet.bk2 is missing from this Backup Disk #2" + notTold},
         {"this backup's disk 2 with a damaged mark", 1, 8,
          "The set mark DiskSet.bk2 on this Backup Disk #2 is damaged" + notTold},
+        {"this backup's disk 2 with a folder for its mark", 1, 10,
+         "The set mark DiskSet.bk2 on this Backup Disk #2" + aFolder + notTold},
         {"a disk 2 with a mark after a disk 1 without", 5, 2,
          "This Backup Disk #2 carries a set mark, DiskSet.bk2, which Backup Disk #1 lacks" + notTold, 6},
         {"a disk 1 with a damaged mark", 9, 2,
          "The set mark DiskSet.bk2 on Backup Disk #1 is damaged, so no Backup Disk #2 can be told to be of the "
          "same backup!",
+         2, true},
+        {"a disk 1 with a folder for its mark", 11, 2,
+         "The set mark DiskSet.bk2 on Backup Disk #1" + aFolder +
+             ", so no Backup Disk #2 can be told to be of the same backup!",
          2, true},
         {"a disk 2 of this backup", 1, 2, ""},
         {"a set without marks", 5, 6, ""},

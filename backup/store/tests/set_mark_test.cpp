@@ -40,11 +40,12 @@ TEST(SetMarkTest, ADiskWithoutTheFileHasNoMarkOneWithAnythingElseInItsPlaceAnUnr
     EXPECT_EQ(ReadSetMark(disk.path(), "DiskSet.bk1"), SetMark{});
     WriteBytes(disk / "DISKSET.BK1", EncodeSetMark(kMark));
     EXPECT_EQ(ReadSetMark(disk.path(), "DiskSet.bk1"), kMark) << "found in any letter case";
+    // Bytes that are no mark are read; a folder is not.
     WriteBytes(disk / "DISKSET.BK1", EncodeSetMark(kMark) + std::string(1000, 'x'));
-    EXPECT_EQ(ReadSetMark(disk.path(), "DiskSet.bk1").kind, Kind::Unreadable);
+    EXPECT_EQ(ReadSetMark(disk.path(), "DiskSet.bk1"), (SetMark{Kind::Unreadable, "", basic::FileRead::Read}));
     fs::remove(disk / "DISKSET.BK1");
     fs::create_directory(disk / "DiskSet.bk1");
-    EXPECT_EQ(ReadSetMark(disk.path(), "DiskSet.bk1").kind, Kind::Unreadable);
+    EXPECT_EQ(ReadSetMark(disk.path(), "DiskSet.bk1"), (SetMark{Kind::Unreadable, "", basic::FileRead::NotAFile}));
 }
 
 TEST(SetMarkTest, ALaterDiskContinuesTheSetOnlyWithTheFirstDisksOwnMarkOrBothWithout) {

@@ -97,16 +97,53 @@ TEST_F(StorageBackupTest, TheEmergencyTableRestoresFromUpperCaseNamesAndKeepsThe
     EXPECT_EQ(ReadBytes(program / "FdsB2.Fil"), family);
 }
 
-TEST_F(StorageBackupTest, ARestoreFromAnIncompleteSetChangesNothingAndAsksAgain) {
-    WriteBytes(drive.path() / "FdsB1.Fds", "table only");
-    const std::string before = ReadBytes(program / "FdsB1.Fil");
+// A folder without the set's first copy holds no set: the disk error, and
+// the question again. A set there without a later copy names it.
+TEST_F(StorageBackupTest, ARestoreFromAnIncompleteSetChangesNothing) {
+    WriteBytes(drive.path() / "FdsB2.Fds", "no table");
+    const auto before = basic::testing::Snapshot(program);
     ScriptedUser user(&drive, {{Answer::Yes}, {Answer::Ok}, {Answer::No}});
     EXPECT_EQ(RestoreStorage(folder, StorageKind::Basic, drive.path(), user), (Outcome{Result::Declined, "Nothing Restored"}));
     ASSERT_EQ(user.prompts.size(), 3u);
     EXPECT_EQ(user.prompts[1], RestoreDiskErrorPrompt());
     EXPECT_EQ(user.prompts[2], user.prompts[0]);
-    EXPECT_EQ(ReadBytes(program / "FdsB1.Fil"), before);
     EXPECT_EQ(user.prompts[0].text.rfind("This utility will first Delete all existing Basic files\r", 0), 0u);
+
+    WriteBytes(drive.path() / "FdsB1.Fds", "table only");
+    ScriptedUser named(&drive, {{Answer::Yes}, {Answer::Ok}});
+    EXPECT_EQ(RestoreStorage(folder, StorageKind::Basic, drive.path(), named),
+              (Outcome{Result::Failed, "Nothing Restored"}));
+    EXPECT_EQ(named.prompts.back(), FailurePrompt("FdsB3.Fds is missing from the Backup Disk!\rNothing was restored: "
+                                                  "the Food Storage files are unchanged."));
+    EXPECT_EQ(basic::testing::Snapshot(program), before);
+}
+
+// A copy that the user may not read (mode 000), read by a user other than
+// root: the restore names it and why, and changes nothing.
+TEST_F(StorageBackupTest, ACopyTheUserMayNotReadIsNamedWithWhy) {
+    for (const auto& file : StorageSet(StorageKind::Emergency))
+        WriteBytes(drive.path() / file.copyName, "the backed up " + file.programName);
+    const auto before = basic::testing::Snapshot(program);
+    // The staging folder is made by that user.
+    fs::permissions(program, fs::perms::all);
+    for (const std::string name : {"EmerE1.EmE", "EmerE3.EmE"}) {
+        SCOPED_TRACE(name);
+        fs::permissions(drive.path() / name, fs::perms::none);
+        {
+            const basic::testing::RestAsOtherUser rest(true, root.path());
+            if (!rest.ranElsewhere()) {
+                ScriptedUser user(&drive, {{Answer::Yes}, {Answer::Ok}});
+                EXPECT_EQ(RestoreStorage(folder, StorageKind::Emergency, drive.path(), user),
+                          (Outcome{Result::Failed, "Nothing Restored"}));
+                EXPECT_EQ(user.prompts.back(),
+                          FailurePrompt("Unable to read " + name +
+                                        " on the Backup Disk: you have no permission to read it!\rNothing was "
+                                        "restored: the Food Storage files are unchanged."));
+                EXPECT_EQ(basic::testing::Snapshot(program), before);
+            }
+        }
+        fs::permissions(drive.path() / name, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    }
 }
 
 // A program folder that cannot take the files says so once, with why, and

@@ -19,6 +19,7 @@ using basic::testing::ReadBytes;
 using basic::testing::WriteBytes;
 using testing::InfoRecords;
 using testing::ScriptedUser;
+using Step = ScriptedUser::Step;
 
 constexpr long L = menu_planner::DayRecordLength;
 
@@ -131,26 +132,57 @@ TEST_F(YearBackupTest, AWrongDiskACancelledDiskChangeOrANoLeaveTheYearFileUntouc
     EXPECT_EQ(ReadBytes(yearFile), before);
 }
 
-// Disk 2's information file that the user may not read (mode 000), read by
-// a user other than root: the restore names it and why, and changes nothing.
-TEST_F(YearBackupTest, ASecondDisksInformationFileTheUserMayNotReadIsNamedWithWhy) {
+// Disk 2's information file or set mark that the user may not read (mode
+// 000), read by a user other than root: each is named with why, the one
+// refusing the restore, the other asking for the disk again; nothing changes.
+TEST_F(YearBackupTest, ASecondDisksFileTheUserMayNotReadIsNamedWithWhy) {
     MakeYear(431);
     drive.Limit(1, 180 + SetMarkBytes + 100 * L);
     ScriptedUser backer(&drive, {{Answer::Ok, 2}});
     ASSERT_EQ(BackupYear(folder, 2004, drive.path(), backer, disk).result, Result::Completed);
     drive.Insert(1);
     const std::string before = MakeYear(40);
-    fs::permissions(drive.DiskFolder(2) / "Disk2004.Mbk", fs::perms::none);
+    const std::string noPermission = " cannot be read: you have no permission to read it";
+    const std::vector<Prompt> toDisk2{DeleteFilesQuestion("Menu Planner"), InsertRestoreDiskPrompt(2)};
+    const auto then = [&toDisk2](std::vector<Prompt> more) {
+        more.insert(more.begin(), toDisk2.begin(), toDisk2.end());
+        return more;
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        Result result;
+        std::vector<Prompt> asked;
+    } cases[] = {
+        {"Disk2004.Mbk",
+         {{Answer::Yes}, {Answer::Ok, 2}, {Answer::Ok}},
+         Result::Failed,
+         then({FailurePrompt(Lines({"The information file Disk2004.Mbk on Backup Disk #2" + noPermission + "!",
+                                    "Nothing was restored: the Menu Planner file is unchanged."}))})},
+        {"DiskSet2004.Mbk",
+         {{Answer::Yes}, {Answer::Ok, 2}, {Answer::Ok}, {Answer::Cancel}},
+         Result::Cancelled,
+         then({OtherBackupDiskPrompt(2, "The set mark DiskSet2004.Mbk on this Backup Disk #2" + noPermission +
+                                            ", so it cannot be told to be of the same backup as Backup Disk #1!"),
+               InsertRestoreDiskPrompt(2)})},
+    };
     fs::permissions(program, fs::perms::all);
-    const basic::testing::RestAsOtherUser rest(true, root.path());
-    if (rest.ranElsewhere()) return;
-    ScriptedUser user(&drive, {{Answer::Yes}, {Answer::Ok, 2}, {Answer::Ok}});
-    EXPECT_EQ(RestoreYear(folder, 2004, drive.path(), user), (Outcome{Result::Failed, "Nothing Restored"}));
-    EXPECT_EQ(user.prompts.back(),
-              FailurePrompt(Lines({"The information file Disk2004.Mbk on Backup Disk #2 cannot be read: you have no "
-                                   "permission to read it!",
-                                   "Nothing was restored: the Menu Planner file is unchanged."})));
-    EXPECT_EQ(ReadBytes(yearFile), before);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = drive.DiskFolder(2) / c.name;
+        fs::permissions(file, fs::perms::none);
+        {
+            const basic::testing::RestAsOtherUser rest(true, root.path());
+            if (!rest.ranElsewhere()) {
+                ScriptedUser user(&drive, c.steps);
+                EXPECT_EQ(RestoreYear(folder, 2004, drive.path(), user), (Outcome{c.result, "Nothing Restored"}));
+                EXPECT_EQ(user.prompts, c.asked);
+                EXPECT_EQ(ReadBytes(yearFile), before);
+                drive.Insert(1);
+            }
+        }
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    }
 }
 
 // Cancelled at the request for disk 2, the backup leaves disk 1 as it found

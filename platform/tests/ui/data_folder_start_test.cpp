@@ -48,6 +48,7 @@ TEST_F(DataFolderStartTest, ACopyThatCannotClaimItsFolderEndsHavingWrittenNothin
     ASSERT_TRUE(first.lock) << "a first start makes the folder and claims it";
     EXPECT_EQ(ReadBytes(user / "WP2.jpg"), "WP2.jpg");
     fs::remove(user / "WP2.jpg");
+    WriteBytes(user / ". 2026.Mnu.pantrivo-tmp-7-0", "the first copy's save under way");
     const auto before = Snapshot(user);
 
     ExpectEnds(0, MsgIcon::Information,
@@ -60,6 +61,24 @@ TEST_F(DataFolderStartTest, ACopyThatCannotClaimItsFolderEndsHavingWrittenNothin
     EXPECT_EQ(third.exitCode, std::nullopt);
     EXPECT_TRUE(third.lock);
     EXPECT_EQ(ReadBytes(user / "WP2.jpg"), "WP2.jpg");
+}
+
+// A write the program was stopped in leaves its temporary file beside the
+// file it was to replace; the next start removes it before any window opens,
+// whichever file it was, and nothing else.
+TEST_F(DataFolderStartTest, TheTemporaryFilesOfWritesStoppedMidwayGoAtStart) {
+    fs::create_directories(user);
+    const char* const ours[] = {". 2026.Mnu.pantrivo-tmp-41-0",  ".08Dec04.Lst.pantrivo-tmp-41-1",
+                                ".Recipe2.db1.pantrivo-tmp-7-0", ".EmerE1.Fil.pantrivo-tmp-7-1",
+                                ".Menu1.Fil.pantrivo-tmp-7-2",   ".WP1.jpg.pantrivo-tmp-7-3"};
+    const char* const others[] = {" 2026.Mnu", ".notes", "Notes.Lst.pantrivo-tmp-9-9"};
+    for (const char* name : ours) WriteBytes(user / name, "cut short");
+    for (const char* name : others) WriteBytes(user / name, "kept");
+    testing::ScriptedDialogs quiet;
+    const DataFolderStart start = StartOnDataFolder(quiet, bin, user, std::nullopt);
+    ASSERT_TRUE(start.lock);
+    for (const char* name : ours) EXPECT_FALSE(fs::exists(user / name)) << name;
+    for (const char* name : others) EXPECT_EQ(ReadBytes(user / name), "kept") << name;
 }
 
 // A folder that cannot be made is said, and the copy ends unclaimed.
