@@ -13,17 +13,25 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <tuple>
 
 #include "app/tests/every_screen.h"
+#include "app/tests/grid_cells_on_screen.h"
 #include "app/tests/visible_part.h"
+#include "food_storage/storage_window.h"
+#include "food_storage/store/storage_files.h"
+#include "menu_planner/menu_planner_window.h"
 #include "platform/testing/test_folder.h"
 #include "platform/tests/qt/desktop_activation.h"
 #include "platform/tests/qt/reported_focus.h"
+#include "recipes/recipe_window.h"
+#include "recipes/store/tests/cookbook_bytes.h"
 #include "shopping/shoplist.h"
+#include "shopping/store/list_file_name.h"
 
 namespace {
 
@@ -70,10 +78,14 @@ private:
         switch (way_) {
             case Way::Enter: QTest::keyClick(keys, Qt::Key_Return); break;
             case Way::AltLetter: {
+                // A button without an access key (a lone OK) is answered by Enter.
                 const QString text = wanted->text();
                 const int amp = text.indexOf('&');
-                const QChar letter = amp >= 0 && amp + 1 < text.size() ? text[amp + 1].toUpper() : text[0].toUpper();
-                QTest::keyClick(keys, static_cast<Qt::Key>(letter.unicode()), Qt::AltModifier);
+                if (amp < 0 || amp + 1 >= text.size()) {
+                    QTest::keyClick(keys, Qt::Key_Return);
+                    break;
+                }
+                QTest::keyClick(keys, static_cast<Qt::Key>(text[amp + 1].toUpper().unicode()), Qt::AltModifier);
                 break;
             }
             case Way::TabSpace:
@@ -96,13 +108,22 @@ private:
 
 class HeardLast;
 
+using Act = std::function<void(HeardLast&, QWidget&)>;
+
+// What the reader must hear besides the control that holds the keyboard
+// last: nothing but it (what the keys reached, the window opened), or not
+// it before the question the row asks (a day the calendar moves to).
+enum class Heard { LastOnly, OnlyIt, NotItBeforeTheQuestion };
+
 // One thing a user does in a window, and the answer to the question it asks, if any.
 struct HeardRow {
     const char* name;
     // Opens the window the row works in; null where it did not come up.
     std::function<ui::Form*(HeardLast&)> open;
-    std::function<void(HeardLast&, QWidget&)> act;
+    Act setUp;  // what comes before, unheard
+    Act act;    // none: the opening is what is heard
     QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    Heard heard = Heard::LastOnly;
 };
 
 void PrintTo(const HeardRow& row, std::ostream* out) { *out << row.name; }
@@ -114,15 +135,22 @@ public:
     HeardLast() : ProgramWithSamples(std::get<2>(GetParam())) {}
 
     QWidget* widget(QWidget& window, const char* name) const { return window.findChild<QWidget*>(name); }
-    // Tab pressed until the keyboard reaches the control.
+    // Tab pressed until the keyboard reaches the control (or a part of it).
     void tabTo(QWidget& window, const char* name) {
-        for (int tabs = 0; tabs < 60 && QApplication::focusWidget() != widget(window, name); ++tabs)
-            press(window, Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), widget(window, name)) << name;
+        const QWidget* control = widget(window, name);
+        ASSERT_NE(control, nullptr) << name;
+        const auto reached = [control] {
+            const QWidget* focus = QApplication::focusWidget();
+            return focus && (focus == control || control->isAncestorOf(focus));
+        };
+        for (int tabs = 0; tabs < 60 && !reached(); ++tabs) press(window, Qt::Key_Tab);
+        ASSERT_TRUE(reached()) << name;
     }
     // A key where the keyboard is; the events it brings run, the screen reader's turn among them.
     static void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         PressWhereTheKeyboardIs(window, key, modifiers);
+        // A button's access key clicks it a moment later.
+        if (modifiers & Qt::AltModifier) QTest::qWait(250);
         settleAWhile();
     }
     static void type(QWidget& window, const QString& text) {
@@ -140,56 +168,175 @@ public:
 };
 
 // What is wrong with where the keyboard is and what was heard: empty when
-// the keyboard is on a control of the window, ringed, and the last thing
-// heard was of it.
-std::string KeyboardNotHeardWhereItIs(QWidget& window, FocusEventsHeard& heard) {
+// the keyboard is on a control of the window, ringed, and the reader heard
+// of it last (and as the row asks besides).
+std::string KeyboardNotHeardWhereItIs(QWidget& window, FocusEventsHeard& heard, Heard rule) {
+    const std::vector<const QObject*> of = heard.of();
+    const std::vector<bool> asking = heard.inMessageBox();
     const std::string all = heard.take();
     QWidget* holder = KeyboardHolder();
     if (!holder || holder->window() != &window) return "no control of the window holds the keyboard; heard: " + all;
     const QFocusFrame* ring = window.findChild<QFocusFrame*>("focusMark");
     if (!ring || !ring->isVisible()) return "no ring shows where the keyboard is; heard: " + all;
-    if (heard.lastOf() != holder)
-        return "heard last: " + heard.lastName() + ", but the keyboard is on " + holder->objectName().toStdString() +
-               "; heard: " + all;
+    const std::string where = ", but the keyboard is on " + holder->objectName().toStdString() + "; heard: " + all;
+    if (heard.lastOf() != holder) return "heard last: " + heard.lastName() + where;
+    // A question's own buttons are heard while it is asked.
+    std::size_t firstAsking = of.size();
+    std::size_t heardOfHolder = 0;
+    for (std::size_t i = 0; i < of.size(); ++i) {
+        if (asking[i]) {
+            firstAsking = std::min(firstAsking, i);
+            continue;
+        }
+        const bool ofHolder = of[i] == holder;
+        if (rule == Heard::OnlyIt && !ofHolder) return "heard more than the control that holds the keyboard" + where;
+        if (rule == Heard::NotItBeforeTheQuestion && ofHolder && i < firstAsking)
+            return "heard before the question" + where;
+        heardOfHolder += ofHolder ? 1 : 0;
+    }
+    if (rule == Heard::NotItBeforeTheQuestion && firstAsking == of.size()) return "no question heard" + where;
+    if (rule == Heard::NotItBeforeTheQuestion && heardOfHolder != 1) return "heard more than once" + where;
     return {};
 }
 
 TEST_P(HeardLast, IsTheControlThatHoldsTheKeyboard) {
     const auto& [row, way, display] = GetParam();
-    ui::Form* form = row.open(*this);
-    ASSERT_NE(form, nullptr) << "the window did not come up";
-    QWidget& window = windowOf(*form);
+    Answering answering(way, row.answer);
+    // The user is in the start window, heard there, before the row begins.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&windowOf(app.window<shell::Startfrm>())));
     settleAWhile();
     static_cast<void>(heard.take());
-    Answering answering(way, row.answer);
-    row.act(*this, window);
+    if (row.act) {
+        ASSERT_NE(row.open(*this), nullptr) << "the window did not come up";
+        settleAWhile();
+        if (row.setUp) row.setUp(*this, *QApplication::activeWindow());
+        settleAWhile();
+        static_cast<void>(heard.take());
+    }
+    const int askedBefore = answering.asked();
+    ui::Form* form = row.act ? runtime.activeForm() : row.open(*this);
+    ASSERT_NE(form, nullptr) << "the window did not come up";
+    QWidget& window = windowOf(*form);
+    if (row.act) row.act(*this, window);
     settleAWhile();
     if (row.answer != QMessageBox::NoButton) {
-        EXPECT_GE(answering.asked(), 1) << "a question was asked";
+        EXPECT_EQ(answering.asked() - askedBefore, 1) << "one question was asked";
     }
-    EXPECT_EQ(KeyboardNotHeardWhereItIs(window, heard), "");
+    EXPECT_EQ(KeyboardNotHeardWhereItIs(window, heard, row.heard), "");
 }
 
 // --- the windows as the rows open them
 
 ui::Form* ShoppingList(HeardLast& t) {
-    basic::testing::WriteBytes(t.folder / "14Dec26.Lst", "\"  Milk\"\r\n\"1 gal\"\r\n\"  Eggs\"\r\n\"1 dozen\"\r\n");
+    basic::testing::WriteBytes(t.folder / shopping::ListFileName(t.runtime.today()).value(),
+                               "\"  Milk\"\r\n\"1 gal\"\r\n\"  Eggs\"\r\n\"1 dozen\"\r\n");
     return t.open<shopping::Shoplist>(&shell::Startfrm::mRS);
+}
+
+ui::Form* Storage(HeardLast& t) {
+    food_storage::StorageTable table;
+    table.Cell(2, 0) = "Wheat";
+    table.Cell(2, 2) = "25 lbs";
+    table.Cell(3, 0) = "Canned beans";
+    table.Cell(3, 2) = "5 cans";
+    table.Cell(3, 4) = "12 cans";
+    table.Cell(3, 5) = "12/01/26";
+    t.runtime.setBundledFolder(PANTRIVO_PICTURE_DIR);
+    const auto kind = food_storage::StorageKind::Emergency;
+    basic::testing::WriteBytes(t.folder / std::string(food_storage::FileNamesOf(kind).table),
+                               food_storage::EncodeStorageTable(kind, table));
+    return t.open<food_storage::Form24>(&shell::Startfrm::mREmerg);
+}
+
+ui::Form* RecipeFile(HeardLast& t) {
+    using recipes::testing::EntryText;
+    using recipes::testing::RecordBytes;
+    basic::testing::WriteBytes(t.folder / "Recipe2.db1", std::string(RecordBytes().line(1, "1", "cup", "cornmeal")) +
+                                                             std::string(RecordBytes().line(1, "3", "cups", "flour")));
+    basic::testing::WriteBytes(
+        t.folder / "Breanfil.db1",
+        recipes::testing::IndexFileBytes({EntryText("Corn Bread", 1), EntryText("Dinner Rolls", 2)}));
+    return t.open<recipes::Form5>(&shell::Startfrm::mRF);
+}
+
+// The recipe window viewing Breads, the keyboard on the first name.
+ui::Form* RecipeNames(HeardLast& t) {
+    auto* recipe = static_cast<recipes::Form5*>(RecipeFile(t));
+    if (!recipe) return nullptr;
+    recipe->Combo1->setText("Breads");
+    t.runtime.userMenu(*recipe->mOV);
+    if (recipe->Combo2->ListCount() != 2) return nullptr;
+    recipe->Combo2->userChose(0);
+    recipe->Combo2->SetFocus();
+    t.settle();
+    return recipe;
+}
+
+ui::Form* Planner(HeardLast& t) { return t.open<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu); }
+
+QTableView& GridOf(QWidget& window) { return *window.findChild<QTableView*>("Grid1"); }
+
+void TypeAnItem(HeardLast& t, QWidget& w, const char* item) {
+    t.tabTo(w, "Text1(0)");
+    t.type(w, item);
+    t.press(w, Qt::Key_Return);
 }
 
 // clang-format off
 const HeardRow Rows[] = {
-    {"ShoppingOpened", ShoppingList, [](HeardLast&, QWidget&) {}},
-    {"ShoppingItemEntered", ShoppingList, [](HeardLast& t, QWidget& w) {
-         t.tabTo(w, "Text1(0)");
-         t.type(w, "Eggs");
+    {"ShoppingOpened", ShoppingList, {}, {}, QMessageBox::NoButton, Heard::OnlyIt},
+    {"ShoppingItemEntered", ShoppingList, {}, [](HeardLast& t, QWidget& w) { TypeAnItem(t, w, "Eggs"); }},
+    {"ShoppingAmountEntered", ShoppingList, [](HeardLast& t, QWidget& w) {
+         TypeAnItem(t, w, "Milk");
+         app_testing::ReachCellByKeys(w, GridOf(w), 1, 1);
+         t.press(w, Qt::Key_Space);
+         t.type(w, "2 gal");
+     }, [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_Return); }},
+    // The list is saved over its own file: the question whether to replace it.
+    {"ShoppingSavedOverItsFileAnsweredNo", ShoppingList, [](HeardLast& t, QWidget& w) { TypeAnItem(t, w, "Bread"); },
+     [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_S, Qt::AltModifier); }, QMessageBox::No},
+    {"ShoppingSavedOverItsFileAnsweredYes", ShoppingList, [](HeardLast& t, QWidget& w) { TypeAnItem(t, w, "Bread"); },
+     [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_S, Qt::AltModifier); }, QMessageBox::Yes},
+    {"ShoppingAccessKey", ShoppingList, {}, [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_C, Qt::AltModifier); },
+     QMessageBox::NoButton, Heard::OnlyIt},
+    {"StorageOpened", Storage, {}, {}, QMessageBox::NoButton, Heard::OnlyIt},
+    {"StorageAmountEntered", Storage, [](HeardLast& t, QWidget& w) {
+         app_testing::ReachCellByKeys(w, GridOf(w), 3, 2);
+         t.press(w, Qt::Key_Space);
+         t.type(w, "6 cans");
+     }, [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_Return); }},
+    {"StorageSavedBySpace", Storage, [](HeardLast& t, QWidget& w) {
+         app_testing::ReachCellByKeys(w, GridOf(w), 3, 2);
+         t.press(w, Qt::Key_Space);
+         t.type(w, "6 cans");
          t.press(w, Qt::Key_Return);
-     }},
+         t.tabTo(w, "Command6");
+     }, [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_Space); }},
+    {"StorageTabOutOfTheArmedBox", Storage, [](HeardLast& t, QWidget& w) {
+         app_testing::ReachCellByKeys(w, GridOf(w), 3, 2);
+         t.press(w, Qt::Key_Space);
+     }, [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_Tab); }},
+    {"StorageItemDefaults", Storage, {}, [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_I, Qt::AltModifier); },
+     QMessageBox::Yes},
+    {"StorageApproximateAmounts", Storage, {},
+     [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_A, Qt::AltModifier); }, QMessageBox::Yes},
+    {"RecipeCreateOnATypeWithoutRecipes", RecipeFile, {},
+     [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_C, Qt::AltModifier); }, QMessageBox::Ok},
+    {"RecipeDownInTheNames", RecipeNames, {}, [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_Down); }},
+    {"PlannerOpened", Planner, {}, {}, QMessageBox::NoButton, Heard::OnlyIt},
+    {"PlannerEntryTypedThenRightInTheCalendar", Planner, [](HeardLast& t, QWidget& w) {
+         t.tabTo(w, "Text1(0)");
+         t.type(w, "Waffles");
+         for (int tabs = 0; tabs < 40 && QApplication::focusWidget()->objectName() != "qt_calendar_calendarview"; ++tabs)
+             t.press(w, Qt::Key_Tab, Qt::ShiftModifier);
+     }, [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_Right); }, QMessageBox::Yes,
+     Heard::NotItBeforeTheQuestion},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(EachRow, HeardLast,
-                         ::testing::Combine(::testing::ValuesIn(Rows), ::testing::Values(Way::Enter),
+                         ::testing::Combine(::testing::ValuesIn(Rows),
+                                            ::testing::Values(Way::Enter, Way::AltLetter, Way::TabSpace),
                                             ::testing::Values(Display::FullScreen, Display::Smaller)),
                          [](const auto& info) {
                              const Display display = std::get<2>(info.param);

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableView>
@@ -210,11 +211,17 @@ private:
     // one, the keyboard goes back to it.
     void moveTo(QDate date) {
         const basic::CalendarDate day = FromQDate(date);
-        report([&] { model_.userMovedToDate(day); },
-               [this] {
-                   startAtChosenDay();
-                   show();
-               });
+        report(
+            [&] {
+                // The day is heard once the program has taken it (after its question,
+                // if it asks one), not as the program starts to take it.
+                const QScopedValueRollback<bool> quiet(movingByKeys_, true);
+                model_.userMovedToDate(day);
+            },
+            [this] {
+                startAtChosenDay();
+                show();
+            });
     }
 
     // The months shown move on by months, and the keyboard's day with them:
@@ -348,7 +355,7 @@ private:
         const QString spoken = QLocale().toString(cursor_, QLocale::LongFormat);
         for (QTableView* days : days_)
             if (days) days->setAccessibleDescription(spoken);
-        tellKeyboardDay(holdingDays);
+        if (!movingByKeys_) tellKeyboardDay(holdingDays);
     }
 
     // A screen reader hears of the keyboard's day once as the keys move it to another.
@@ -384,6 +391,8 @@ private:
     // The keyboard's day a screen reader was last told of, while the calendar holds the keyboard.
     QDate told_;
     bool applying_ = false;
+    // The keys moved the day, and the program is taking it.
+    bool movingByKeys_ = false;
 };
 
 }  // namespace

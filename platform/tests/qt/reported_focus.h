@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/tests/qt/screen_reader.h"
 
@@ -86,11 +87,19 @@ public:
     FocusEventsHeard() : listening_([this](QAccessibleEvent& event) { heard(event); }) {}
 
     // The announcements since the last look.
-    std::string take() { return std::exchange(events_, {}).join(", ").toStdString(); }
+    std::string take() {
+        of_.clear();
+        inMessageBox_.clear();
+        return std::exchange(events_, {}).join(", ").toStdString();
+    }
     // The widget the last announcement was of (the view of a cell, the
     // menu of an item), or null where it was of none; and how it was named.
     const QObject* lastOf() const { return lastOf_; }
     std::string lastName() const { return lastName_.toStdString(); }
+    // The widgets each announcement since the last look was of, in order (null where none, or gone).
+    std::vector<const QObject*> of() const { return {of_.begin(), of_.end()}; }
+    // Whether each was of a message box.
+    const std::vector<bool>& inMessageBox() const { return inMessageBox_; }
 
 private:
     void heard(QAccessibleEvent& event) {
@@ -101,10 +110,15 @@ private:
         lastOf_ = nullptr;
         for (QAccessibleInterface* at = part; at && !lastOf_; at = at->parent())
             if (at->object() && at->object()->isWidgetType()) lastOf_ = at->object();
+        of_.push_back(lastOf_);
+        inMessageBox_.push_back(lastOf_ &&
+                                static_cast<const QWidget*>(lastOf_.data())->window()->inherits("QMessageBox"));
     }
 
     QStringList events_;
     QPointer<const QObject> lastOf_;
+    std::vector<QPointer<const QObject>> of_;
+    std::vector<bool> inMessageBox_;
     QString lastName_;
     ScreenReaderListening listening_;
 };

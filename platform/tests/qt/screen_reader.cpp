@@ -43,10 +43,10 @@ ScreenReaderListening::~ScreenReaderListening() {
 }
 
 void ScreenReaderListening::heard(QAccessibleEvent* event) {
-    // What the program lets reach the desktop's bridge, and nothing else.
-    if (event && !ReachesTheScreenReader(*event)) return;
-    if (ScreenReaderListening* listening = Listening(); listening && event && listening->hear_)
-        listening->hear_(*event);
+    ScreenReaderListening* listening = Listening();
+    if (!listening || !event || !listening->hear_) return;
+    // What the program hands the desktop's bridge, and nothing else.
+    ToTheScreenReader(*event, listening->hear_);
 }
 
 KeysThroughTheReader::KeysThroughTheReader() { QCoreApplication::instance()->installEventFilter(this); }
