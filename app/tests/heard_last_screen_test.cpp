@@ -21,6 +21,7 @@
 
 #include "app/tests/every_screen.h"
 #include "app/tests/grid_cells_on_screen.h"
+#include "app/tests/keyboard_in_sight.h"
 #include "app/tests/visible_part.h"
 #include "food_storage/storage_window.h"
 #include "food_storage/store/storage_files.h"
@@ -342,6 +343,60 @@ INSTANTIATE_TEST_SUITE_P(EachRow, HeardLast,
                              const Display display = std::get<2>(info.param);
                              return std::string(std::get<0>(info.param).name) + NameOf(std::get<1>(info.param)) +
                                     (display == Display::Smaller ? "Smaller" : "FullScreen");
+                         });
+
+// --- every window and panel, walked round by Tab and Shift+Tab
+
+class EachScreenWalked : public ProgramWithSamples,
+                         public ::testing::WithParamInterface<std::tuple<app_testing::ScreenCase, Display>> {
+public:
+    EachScreenWalked() : ProgramWithSamples(std::get<1>(GetParam())) {}
+
+    DesktopActivatesTheWindowBelow desktop;
+    FocusEventsHeard heard;
+    KeysThroughTheReader keys;
+};
+
+// Each Tab and Shift+Tab is heard as the control it reached, and nothing
+// else; a notice a control brings up as it takes the keyboard is closed,
+// and the keyboard is back, heard there last.
+TEST_P(EachScreenWalked, EachTabIsHeardAsTheControlItReached) {
+    ui::Form* form = std::get<0>(GetParam()).open(*this);
+    ASSERT_NE(form, nullptr) << "the screen did not come up";
+    QWidget& window = windowOf(*form);
+    HeardLast::settleAWhile();
+    static_cast<void>(heard.take());
+    const app_testing::ModalWindowsClosed closed(&window);
+    QStringList wrong;
+    int stops = 0;
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&window) && widget->isEnabled()) ++stops;
+    for (const Qt::KeyboardModifier direction : {Qt::NoModifier, Qt::ShiftModifier}) {
+        for (int step = 0; step < stops + 2; ++step) {
+            const qsizetype noticesBefore = closed.titles().size();
+            PressWhereTheKeyboardIs(window, Qt::Key_Tab, direction);
+            HeardLast::settleAWhile();
+            // Where a notice came up, the keyboard goes back where it was before it moves on.
+            const bool notice = closed.titles().size() != noticesBefore;
+            const std::string why = KeyboardNotHeardWhereItIs(window, heard, notice ? Heard::LastOnly : Heard::OnlyIt);
+            if (!why.empty() && !wrong.contains(QString::fromStdString(why))) wrong << QString::fromStdString(why);
+        }
+    }
+    EXPECT_EQ(wrong.join("\n").toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, EachScreenWalked,
+                         ::testing::Combine(::testing::ValuesIn([] {
+                                                std::vector<app_testing::ScreenCase> screens =
+                                                    app_testing::EveryWindow();
+                                                const auto& panels = app_testing::EveryPanel();
+                                                screens.insert(screens.end(), panels.begin(), panels.end());
+                                                return screens;
+                                            }()),
+                                            ::testing::Values(Display::FullScreen, Display::Smaller)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Display::Smaller ? "Smaller" : "FullScreen");
                          });
 
 }  // namespace
