@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusFrame>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -31,6 +32,7 @@
 #include "platform/tests/qt/reported_focus.h"
 #include "recipes/recipe_window.h"
 #include "recipes/store/tests/cookbook_bytes.h"
+#include "shopping/list_dialog/open1.h"
 #include "shopping/shoplist.h"
 #include "shopping/store/list_file_name.h"
 
@@ -149,7 +151,13 @@ public:
     }
     // A key where the keyboard is; the events it brings run, the screen reader's turn among them.
     static void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        PressWhereTheKeyboardIs(window, key, modifiers);
+        // An open menu takes the keys, as the desktop hands them to it.
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            QTest::keyClick(menu, key, modifiers);
+            QApplication::processEvents();
+        } else {
+            PressWhereTheKeyboardIs(window, key, modifiers);
+        }
         // A button's access key clicks it a moment later.
         if (modifiers & Qt::AltModifier) QTest::qWait(250);
         settleAWhile();
@@ -228,13 +236,13 @@ TEST_P(HeardLast, IsTheControlThatHoldsTheKeyboard) {
 
 // --- the windows as the rows open them
 
-ui::Form* ShoppingList(HeardLast& t) {
+ui::Form* ShoppingList(ProgramWithSamples& t) {
     basic::testing::WriteBytes(t.folder / shopping::ListFileName(t.runtime.today()).value(),
                                "\"  Milk\"\r\n\"1 gal\"\r\n\"  Eggs\"\r\n\"1 dozen\"\r\n");
     return t.open<shopping::Shoplist>(&shell::Startfrm::mRS);
 }
 
-ui::Form* Storage(HeardLast& t) {
+ui::Form* Storage(ProgramWithSamples& t) {
     food_storage::StorageTable table;
     table.Cell(2, 0) = "Wheat";
     table.Cell(2, 2) = "25 lbs";
@@ -249,7 +257,7 @@ ui::Form* Storage(HeardLast& t) {
     return t.open<food_storage::Form24>(&shell::Startfrm::mREmerg);
 }
 
-ui::Form* RecipeFile(HeardLast& t) {
+ui::Form* RecipeFile(ProgramWithSamples& t) {
     using recipes::testing::EntryText;
     using recipes::testing::RecordBytes;
     basic::testing::WriteBytes(t.folder / "Recipe2.db1", std::string(RecordBytes().line(1, "1", "cup", "cornmeal")) +
@@ -261,7 +269,7 @@ ui::Form* RecipeFile(HeardLast& t) {
 }
 
 // The recipe window viewing Breads, the keyboard on the first name.
-ui::Form* RecipeNames(HeardLast& t) {
+ui::Form* RecipeNames(ProgramWithSamples& t) {
     auto* recipe = static_cast<recipes::Form5*>(RecipeFile(t));
     if (!recipe) return nullptr;
     recipe->Combo1->setText("Breads");
@@ -269,11 +277,11 @@ ui::Form* RecipeNames(HeardLast& t) {
     if (recipe->Combo2->ListCount() != 2) return nullptr;
     recipe->Combo2->userChose(0);
     recipe->Combo2->SetFocus();
-    t.settle();
+    ProgramWithSamples::settle();
     return recipe;
 }
 
-ui::Form* Planner(HeardLast& t) { return t.open<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu); }
+ui::Form* Planner(ProgramWithSamples& t) { return t.open<menu_planner::Zcalandar>(&shell::Startfrm::mRMenu); }
 
 QTableView& GridOf(QWidget& window) { return *window.findChild<QTableView*>("Grid1"); }
 
@@ -398,5 +406,102 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, EachScreenWalked,
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) == Display::Smaller ? "Smaller" : "FullScreen");
                          });
+
+// --- the list file dialog, the crash's way in, every way in and out, round after round
+
+enum class DialogIn { MenuByKeys, SideButtonByMouse };
+enum class DialogOut { EnterInTheList, SpaceOnOK, Esc, CloseBox };
+
+class ListFileDialogWithAReader : public ProgramWithSamples,
+                                  public ::testing::WithParamInterface<std::tuple<DialogIn, DialogOut, Display>> {
+public:
+    ListFileDialogWithAReader() : ProgramWithSamples(std::get<2>(GetParam())) {}
+
+    // Leaves the dialog the test's way once it is up with the keyboard.
+    void leaveWhenUp() {
+        watch.disconnect();
+        watch.callOnTimeout([this] {
+            auto* dialog = app.loadedWindow<shopping::Open1>();
+            QWidget* shown = dialog ? windows.windowOf(*dialog) : nullptr;
+            if (!shown || !shown->isActiveWindow()) return;
+            watch.stop();
+            ++shownRounds;
+            const auto press = [shown](Qt::Key key) { HeardLast::press(*shown, key); };
+            switch (std::get<1>(GetParam())) {
+                case DialogOut::EnterInTheList:
+                    press(Qt::Key_Tab);
+                    press(Qt::Key_Down);
+                    press(Qt::Key_Return);
+                    break;
+                case DialogOut::SpaceOnOK:
+                    press(Qt::Key_Tab);
+                    press(Qt::Key_Down);
+                    for (int tabs = 0; tabs < 5 && QApplication::focusWidget()->objectName() != "Command1"; ++tabs)
+                        press(Qt::Key_Tab);
+                    press(Qt::Key_Space);
+                    break;
+                case DialogOut::Esc: press(Qt::Key_Escape); break;
+                case DialogOut::CloseBox: shown->windowHandle()->close(); break;
+            }
+        });
+        watch.start(5);
+    }
+
+    QTimer watch;
+    int shownRounds = 0;
+    DesktopActivatesTheWindowBelow desktop;
+    FocusEventsHeard heard;
+    KeysThroughTheReader keys;
+};
+
+TEST_P(ListFileDialogWithAReader, ClosesWithTheProgramRunningAndTheKeyboardHeardWhereItIs) {
+    const auto& [in, out, display] = GetParam();
+    basic::testing::WriteBytes(folder / "01Dec26.Lst", "\"  Bread\"\r\n\"2 loaves\"\r\n");
+    auto* list = static_cast<shopping::Shoplist*>(ShoppingList(*this));
+    ASSERT_NE(list, nullptr);
+    QWidget& window = windowOf(*list);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        HeardLast::settleAWhile();
+        static_cast<void>(heard.take());
+        leaveWhenUp();
+        if (in == DialogIn::MenuByKeys) {
+            HeardLast::press(window, Qt::Key_O, Qt::AltModifier);
+            const auto chosen = [] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                return menu && menu->activeAction() && menu->activeAction()->text() == "&Open an Existing List";
+            };
+            for (int down = 0; down < 8 && !chosen(); ++down) HeardLast::press(window, Qt::Key_Down);
+            ASSERT_TRUE(chosen()) << "the menu item reached";
+            HeardLast::press(window, Qt::Key_Return);
+        } else {
+            ASSERT_TRUE(app_testing::ClickWhereItShows(window, *window.findChild<QWidget*>("Toolbar2:2")));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownRounds == round && !app.loadedWindow<shopping::Open1>(); }, 3000))
+            << "the dialog came up and closed";
+        HeardLast::settleAWhile();
+        const bool chosen = out == DialogOut::EnterInTheList || out == DialogOut::SpaceOnOK;
+        if (chosen) {
+            EXPECT_EQ(list->Text1[shopping::Shoplist::DateBox]->Text(), "12/01/26") << "the list opened";
+            EXPECT_EQ(QString::fromStdString(list->Grid1->TextMatrix(1, 0)).trimmed(), "Bread");
+        }
+        EXPECT_EQ(KeyboardNotHeardWhereItIs(window, heard, Heard::LastOnly), "");
+    }
+}
+
+std::string DialogRoundName(const std::tuple<DialogIn, DialogOut, Display>& round) {
+    static const char* const ins[] = {"MenuByKeys", "SideButtonByMouse"};
+    static const char* const outs[] = {"EnterInTheList", "SpaceOnOK", "Esc", "CloseBox"};
+    return std::string(ins[static_cast<int>(std::get<0>(round))]) + "Then" +
+           outs[static_cast<int>(std::get<1>(round))] +
+           (std::get<2>(round) == Display::Smaller ? "Smaller" : "FullScreen");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, ListFileDialogWithAReader,
+                         ::testing::Combine(::testing::Values(DialogIn::MenuByKeys, DialogIn::SideButtonByMouse),
+                                            ::testing::Values(DialogOut::EnterInTheList, DialogOut::SpaceOnOK,
+                                                              DialogOut::Esc, DialogOut::CloseBox),
+                                            ::testing::Values(Display::FullScreen, Display::Smaller)),
+                         [](const auto& info) { return DialogRoundName(info.param); });
 
 }  // namespace
