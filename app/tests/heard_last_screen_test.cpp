@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusFrame>
 #include <QMenu>
 #include <QMessageBox>
@@ -29,6 +30,7 @@
 #include "menu_planner/menu_planner_window.h"
 #include "platform/testing/test_folder.h"
 #include "platform/tests/qt/desktop_activation.h"
+#include "platform/tests/qt/real_input.h"
 #include "platform/tests/qt/reported_focus.h"
 #include "recipes/recipe_window.h"
 #include "recipes/store/tests/cookbook_bytes.h"
@@ -151,9 +153,9 @@ public:
     }
     // A key where the keyboard is; the events it brings run, the screen reader's turn among them.
     static void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        // An open menu takes the keys, as the desktop hands them to it.
-        if (QWidget* menu = QApplication::activePopupWidget()) {
-            QTest::keyClick(menu, key, modifiers);
+        // An open menu or list takes the keys, as the desktop hands them to it.
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, key, modifiers);
             QApplication::processEvents();
         } else {
             PressWhereTheKeyboardIs(window, key, modifiers);
@@ -332,6 +334,19 @@ const HeardRow Rows[] = {
     {"RecipeCreateOnATypeWithoutRecipes", RecipeFile, {},
      [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_C, Qt::AltModifier); }, QMessageBox::Ok},
     {"RecipeDownInTheNames", RecipeNames, {}, [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_Down); }},
+    // The type next to Breads, chosen in the open type list, has no recipes.
+    {"RecipeViewATypeWithoutRecipes", RecipeNames, [](HeardLast& t, QWidget& w) {
+         t.tabTo(w, "Combo1");
+         t.press(w, Qt::Key_Down, Qt::AltModifier);
+     }, [](HeardLast& t, QWidget& w) {
+         t.press(w, Qt::Key_Up);
+         t.press(w, Qt::Key_Return);
+     }, QMessageBox::Ok},
+    {"RecipeViewATypeWithoutRecipesByMouse", RecipeNames, {}, [](HeardLast&, QWidget& w) {
+         auto& types = *w.findChild<QComboBox*>("Combo1");
+         ASSERT_TRUE(platform::qt::testing::PickByMouse(types, types.currentIndex() - 1));
+         HeardLast::settleAWhile();
+     }, QMessageBox::Ok},
     {"PlannerOpened", Planner, {}, {}, QMessageBox::NoButton, Heard::OnlyIt},
     {"PlannerEntryTypedThenRightInTheCalendar", Planner, [](HeardLast& t, QWidget& w) {
          t.tabTo(w, "Text1(0)");
@@ -345,7 +360,7 @@ const HeardRow Rows[] = {
 
 INSTANTIATE_TEST_SUITE_P(EachRow, HeardLast,
                          ::testing::Combine(::testing::ValuesIn(Rows),
-                                            ::testing::Values(Way::Enter, Way::AltLetter, Way::TabSpace),
+                                            ::testing::Values(Way::Enter, Way::AltLetter, Way::TabSpace, Way::Click),
                                             ::testing::Values(Display::FullScreen, Display::Smaller)),
                          [](const auto& info) {
                              const Display display = std::get<2>(info.param);
