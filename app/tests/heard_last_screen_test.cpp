@@ -311,6 +311,8 @@ const HeardRow Rows[] = {
     {"ShoppingAccessKey", ShoppingList, {}, [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_C, Qt::AltModifier); },
      QMessageBox::NoButton, Heard::OnlyIt},
     {"StorageOpened", Storage, {}, {}, QMessageBox::NoButton, Heard::OnlyIt},
+    {"StorageAccessKey", Storage, {}, [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_W, Qt::AltModifier); },
+     QMessageBox::NoButton, Heard::OnlyIt},
     {"StorageAmountEntered", Storage, [](HeardLast& t, QWidget& w) {
          app_testing::ReachCellByKeys(w, GridOf(w), 3, 2);
          t.press(w, Qt::Key_Space);
@@ -348,6 +350,10 @@ const HeardRow Rows[] = {
          HeardLast::settleAWhile();
      }, QMessageBox::Ok},
     {"PlannerOpened", Planner, {}, {}, QMessageBox::NoButton, Heard::OnlyIt},
+    {"PlannerAccessKey", Planner, {}, [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_S, Qt::AltModifier); },
+     QMessageBox::NoButton, Heard::OnlyIt},
+    {"RecipeAccessKey", RecipeNames, {}, [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_V, Qt::AltModifier); },
+     QMessageBox::NoButton, Heard::OnlyIt},
     {"PlannerEntryTypedThenRightInTheCalendar", Planner, [](HeardLast& t, QWidget& w) {
          t.tabTo(w, "Text1(0)");
          t.type(w, "Waffles");
