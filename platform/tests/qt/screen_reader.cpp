@@ -26,12 +26,19 @@ void SetListening(bool on) {
         if (QPlatformAccessibility* bridge = desktop->accessibility()) bridge->setActive(on);
 }
 
+// The program's own handler goes in first, with its first window: here, so
+// that it cannot take the place of this one when that window comes later.
+QAccessible::UpdateHandler WithTheProgramsHandler(QAccessible::UpdateHandler heard) {
+    HearOnlyTheKeyboardsFocus();
+    return QAccessible::installUpdateHandler(heard);
+}
+
 }  // namespace
 
 ScreenReaderListening::ScreenReaderListening(std::function<void(QAccessibleEvent&)> hear)
     : hear_(std::move(hear)),
       outer_(std::exchange(Listening(), this)),
-      outerHandler_(QAccessible::installUpdateHandler(&ScreenReaderListening::heard)),
+      outerHandler_(WithTheProgramsHandler(&ScreenReaderListening::heard)),
       wasActive_(QAccessible::isActive()) {
     SetListening(true);
 }
