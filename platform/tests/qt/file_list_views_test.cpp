@@ -73,9 +73,16 @@ TEST_F(FileListViewsTest, FolderListIsIndentedAndADoubleClickOpensAFolder) {
     EXPECT_EQ(shown->item(count - 1)->text(), QString(2 * dirs->Level(count - 1), ' ') + "cherry");
     EXPECT_EQ(HighlightedRow(*shown), count - 3);
 
-    DoubleClick(shown->viewport(), entryAt(shown, count - 1));
-    EXPECT_EQ(dirs->Path(), pies + "/cherry");
-    EXPECT_EQ(form->log, (Log{"Dir1.Change " + pies + "/cherry"}));
+    // Whole in sight: Qt scrolls a part-hidden entry pressed into sight once
+    // a double click's time has passed, and a slow machine's second click
+    // would land on the entry scrolled under the pointer.
+    shown->scrollToItem(shown->item(count - 1));
+    QApplication::processEvents();
+    // A folder clear of the list's foot: while the list is still being laid
+    // out, a scroll bar may lie over its last entry for a moment.
+    DoubleClick(shown->viewport(), entryAt(shown, count - 2));
+    EXPECT_EQ(dirs->Path(), pies + "/Apple");
+    EXPECT_EQ(form->log, (Log{"Dir1.Change " + pies + "/Apple"}));
 }
 
 TEST_F(FileListViewsTest, FileListShowsMatchesAndReportsClickAndDoubleClick) {
