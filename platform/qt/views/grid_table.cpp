@@ -53,6 +53,12 @@ void GridTable::setBodyRowHeight(int pixels) {
 }
 
 void GridTable::mousePressEvent(QMouseEvent* event) {
+    // Another button (the right one opens the window's menu on its release)
+    // picks no cell: the one shown current stays where the program and the keys put it.
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
     forgetKeysStart();
     // A press is never the second of a double click: the desktop pairs
     // them, and sends a double click in place of the second press. Whether
@@ -61,7 +67,7 @@ void GridTable::mousePressEvent(QMouseEvent* event) {
     restoreClickFocus();
     QTableView::mousePressEvent(event);
     const QModelIndex at = indexAt(event->position().toPoint());
-    if (event->button() != Qt::LeftButton || !at.isValid() || !onPressed) return;
+    if (!at.isValid() || !onPressed) return;
     const QPointer<GridTable> alive(this);
     onPressed(at);
     if (alive && QApplication::focusWidget() != this) holdBackClickFocus();
@@ -81,6 +87,10 @@ void GridTable::restoreClickFocus() {
 }
 
 void GridTable::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
     QTableView::mouseDoubleClickEvent(event);
     restoreClickFocus();
 }

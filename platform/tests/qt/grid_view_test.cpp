@@ -268,11 +268,25 @@ TEST_F(GridViewTest, ARightPressOnACellPicksItNot) {
     EXPECT_EQ(grid->Row(), 1);
     EXPECT_EQ(grid->Col(), 0);
     EXPECT_EQ(runtime.focusedControl(), grid);
+    EXPECT_EQ(table()->currentIndex(), table()->model()->index(0, 0)) << "the screen keeps the cell the keys left";
 
     form->log.clear();
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cellAt(3, 1));
     QCoreApplication::processEvents();
     EXPECT_EQ(form->log, (Log{"MouseDown @4,1", "SelectCell 4,1", "Click @4,1", "MouseUp 1"}));
+    EXPECT_EQ(runtime.focusedControl(), form->shelf);
+
+    // Nor does a right double click on the cell just picked, as the desktop sends it.
+    form->log.clear();
+    QWindow& window = *table()->window()->windowHandle();
+    const QPoint at = window.mapFromGlobal(table()->viewport()->mapToGlobal(cellAt(3, 1)));
+    for (int click = 0; click < 2; ++click) {
+        if (click > 0) NextPressAfter(QApplication::doubleClickInterval() / 4);
+        QTest::mousePress(&window, Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(&window, Qt::RightButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(form->log, (Log{"MouseUp 2", "MouseUp 2"}));
     EXPECT_EQ(runtime.focusedControl(), form->shelf);
 }
 
