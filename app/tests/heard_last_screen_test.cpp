@@ -129,6 +129,9 @@ struct HeardRow {
     Act act;    // none: the opening is what is heard
     QMessageBox::StandardButton answer = QMessageBox::NoButton;
     Heard heard = Heard::LastOnly;
+    // The control the keyboard is back on once the question is answered: the
+    // one it was on as the question came (the button whose access key asked it).
+    const char* backOn = nullptr;
 };
 
 void PrintTo(const HeardRow& row, std::ostream* out) { *out << row.name; }
@@ -233,6 +236,9 @@ TEST_P(HeardLast, IsTheControlThatHoldsTheKeyboard) {
     if (row.answer != QMessageBox::NoButton) {
         EXPECT_EQ(answering.asked() - askedBefore, 1) << "one question was asked";
     }
+    if (row.backOn) {
+        EXPECT_EQ(QApplication::focusWidget(), window.findChild<QWidget*>(row.backOn)) << "back on " << row.backOn;
+    }
     EXPECT_EQ(KeyboardNotHeardWhereItIs(window, heard, row.heard), "");
 }
 
@@ -305,9 +311,11 @@ const HeardRow Rows[] = {
      }, [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_Return); }},
     // The list is saved over its own file: the question whether to replace it.
     {"ShoppingSavedOverItsFileAnsweredNo", ShoppingList, [](HeardLast& t, QWidget& w) { TypeAnItem(t, w, "Bread"); },
-     [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_S, Qt::AltModifier); }, QMessageBox::No},
+     [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_S, Qt::AltModifier); }, QMessageBox::No, Heard::LastOnly,
+     "Command1(5)"},
     {"ShoppingSavedOverItsFileAnsweredYes", ShoppingList, [](HeardLast& t, QWidget& w) { TypeAnItem(t, w, "Bread"); },
-     [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_S, Qt::AltModifier); }, QMessageBox::Yes},
+     [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_S, Qt::AltModifier); }, QMessageBox::Yes, Heard::LastOnly,
+     "Command1(5)"},
     {"ShoppingAccessKey", ShoppingList, {}, [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_C, Qt::AltModifier); },
      QMessageBox::NoButton, Heard::OnlyIt},
     {"StorageOpened", Storage, {}, {}, QMessageBox::NoButton, Heard::OnlyIt},
@@ -330,9 +338,10 @@ const HeardRow Rows[] = {
          t.press(w, Qt::Key_Space);
      }, [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_Tab); }},
     {"StorageItemDefaults", Storage, {}, [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_I, Qt::AltModifier); },
-     QMessageBox::Yes},
+     QMessageBox::Yes, Heard::LastOnly, "Command4"},
     {"StorageApproximateAmounts", Storage, {},
-     [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_A, Qt::AltModifier); }, QMessageBox::Yes},
+     [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_A, Qt::AltModifier); }, QMessageBox::Yes, Heard::LastOnly,
+     "Command5"},
     {"RecipeCreateOnATypeWithoutRecipes", RecipeFile, {},
      [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_C, Qt::AltModifier); }, QMessageBox::Ok},
     {"RecipeDownInTheNames", RecipeNames, {}, [](HeardLast& t, QWidget& w) { t.press(w, Qt::Key_Down); }},
