@@ -7,11 +7,9 @@
 // that the day the keyboard is on is the chosen one. A click on a day, or
 // Enter or Space on the keyboard's day, chooses it as the model's click:
 // SelChange when the day is another, then DateClick.
-#include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -30,6 +28,7 @@
 #include <vector>
 
 #include "platform/qt/views/accessible_roles.h"
+#include "platform/qt/views/calendar_parts.h"
 #include "platform/qt/views/control_view.h"
 #include "platform/qt/views/keyboard_cell.h"
 #include "platform/runtime.h"
@@ -38,39 +37,6 @@
 namespace platform::qt {
 
 namespace {
-
-QDate ToQDate(const basic::CalendarDate& d) { return QDate(d.year, d.month, d.day); }
-basic::CalendarDate FromQDate(QDate d) { return {d.year(), d.month(), d.day()}; }
-
-// 1 Sunday to 7 Saturday, as the model counts.
-Qt::DayOfWeek ToQtDay(int weekday) { return weekday == 1 ? Qt::Sunday : static_cast<Qt::DayOfWeek>(weekday - 1); }
-
-// Months counted from year 0, so that paging is plain arithmetic.
-int MonthIndex(int year, int month) { return year * 12 + month - 1; }
-int MonthIndex(QDate date) { return MonthIndex(date.year(), date.month()); }
-
-// Where the keys that move the keyboard's day take it; an invalid date for other keys.
-QDate KeyMove(int key, QDate from) {
-    switch (key) {
-        case Qt::Key_Left: return from.addDays(-1);
-        case Qt::Key_Right: return from.addDays(1);
-        case Qt::Key_Up: return from.addDays(-7);
-        case Qt::Key_Down: return from.addDays(7);
-        case Qt::Key_Home: return QDate(from.year(), from.month(), 1);
-        case Qt::Key_End: return QDate(from.year(), from.month(), from.daysInMonth());
-        default: return {};
-    }
-}
-
-// The names a screen reader gives the parts of a month's title bar that show no words.
-void NameTitleBar(QCalendarWidget& calendar) {
-    if (auto* back = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
-        back->setAccessibleName(QStringLiteral("Previous month"));
-    if (auto* on = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
-        on->setAccessibleName(QStringLiteral("Next month"));
-    if (auto* year = calendar.findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit")))
-        year->setAccessibleName(QStringLiteral("Year"));
-}
 
 class MonthViewView final : public ControlView {
 public:
@@ -267,38 +233,10 @@ private:
         else if (month >= firstMonth_ + columns) firstMonth_ = month - columns + 1;
     }
 
-    // "Mon" where a column has room for the widest short day name, "M" where
-    // it has not, rather than a row of cut-off names.
     void fitDayNames(QCalendarWidget& calendar) const {
         const auto at =
             static_cast<std::size_t>(std::find(calendars_.begin(), calendars_.end(), &calendar) - calendars_.begin());
-        QTableView* days = at < days_.size() ? days_[at] : nullptr;
-        if (!days) return;
-        const int columns = calendar.verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 7 : 8;
-        const QFontMetrics metrics(days->font());
-        int widest = 0;
-        for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
-            widest = std::max(widest, metrics.horizontalAdvance(QLocale().dayName(day, QLocale::ShortFormat)));
-        const bool roomy = widest + metrics.averageCharWidth() <= days->contentsRect().width() / columns;
-        const auto format = roomy ? QCalendarWidget::ShortDayNames : QCalendarWidget::SingleLetterDayNames;
-        if (calendar.horizontalHeaderFormat() != format) calendar.setHorizontalHeaderFormat(format);
-    }
-
-    // Puts the days table's current cell, which the keys move from and a
-    // screen reader follows, on a day of the month it shows, without choosing it.
-    static void placeCursor(QTableView& days, bool weekNumbers, QDate date) {
-        const QAbstractItemModel& cells = *days.model();
-        // Below the day names and right of the week numbers; the first "1" is the
-        // first of the month shown, as the last month's days shown end past the 15th.
-        const int top = 1;
-        const int left = weekNumbers ? 1 : 0;
-        for (int cell = 0; cell < 6 * 7; ++cell) {
-            if (cells.index(top + cell / 7, left + cell % 7).data().toInt() != 1) continue;
-            const int at = cell + date.day() - 1;
-            days.selectionModel()->setCurrentIndex(cells.index(top + at / 7, left + at % 7),
-                                                   QItemSelectionModel::NoUpdate);
-            return;
-        }
+        if (at < days_.size() && days_[at]) FitDayNames(calendar, *days_[at]);
     }
 
     // The months, the chosen day, the keyboard's day, the week numbers, the
@@ -335,7 +273,7 @@ private:
             calendar.setSelectedDate(chosen);
             calendar.setCurrentPage(month / 12, month % 12 + 1);
             if (month == MonthIndex(cursor_) && days_[i]) {
-                placeCursor(*days_[i], model_.ShowWeekNumbers(), cursor_);
+                PlaceCursor(*days_[i], model_.ShowWeekNumbers(), cursor_);
                 holding = &calendar;
                 holdingDays = days_[i];
             }
