@@ -43,9 +43,9 @@ namespace {
 using app_testing::PressWhereTheKeyboardIs;
 using app_testing::ProgramWithSamples;
 using app_testing::TypeWhereTheKeyboardIs;
+using platform::qt::KeyboardHolder;
 using platform::qt::testing::DesktopActivatesTheWindowBelow;
 using platform::qt::testing::FocusEventsHeard;
-using platform::qt::testing::KeyboardHolder;
 using platform::qt::testing::KeysThroughTheReader;
 
 // How the user answers a question.

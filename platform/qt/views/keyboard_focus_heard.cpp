@@ -14,20 +14,6 @@ namespace platform::qt {
 
 namespace {
 
-// Where the keys go: an open menu or list (its own focus, else itself), or the focus widget.
-const QWidget* KeyboardHolder() {
-    if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
-    return QApplication::focusWidget();
-}
-
-// The widget a word is of: the object itself, or the widget a part (a cell,
-// an entry, a menu item) belongs to.
-const QObject* WidgetOf(QAccessibleInterface* part) {
-    for (QAccessibleInterface* at = part; at; at = at->parent())
-        if (at->object() && at->object()->isWidgetType()) return at->object();
-    return nullptr;
-}
-
 // The part of a view the keys work on, as the view's child; -1 for none.
 int CurrentPartOf(QAbstractItemView& view) {
     const QModelIndex current = view.currentIndex();
@@ -73,6 +59,17 @@ void ToTheScreenReader(QAccessibleEvent& event, const std::function<void(QAccess
     QAccessibleEvent part(object, QAccessible::Focus);
     part.setChild(child);
     hear(part);
+}
+
+QWidget* KeyboardHolder() {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
+    return QApplication::focusWidget();
+}
+
+const QObject* WidgetOf(QAccessibleInterface* part) {
+    for (QAccessibleInterface* at = part; at; at = at->parent())
+        if (at->object() && at->object()->isWidgetType()) return at->object();
+    return nullptr;
 }
 
 void HearOnlyTheKeyboardsFocus() {

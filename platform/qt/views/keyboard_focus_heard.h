@@ -2,6 +2,9 @@
 #include <functional>
 
 class QAccessibleEvent;
+class QAccessibleInterface;
+class QObject;
+class QWidget;
 
 // Qt tells a screen reader that a part has the focus in more places than
 // the one the keyboard is in: a table tells of every cell made current,
@@ -22,5 +25,13 @@ void HearOnlyTheKeyboardsFocus();
 // the keys work on; a word of a focus that says again what was said last,
 // not at all. Every other word as Qt sent it.
 void ToTheScreenReader(QAccessibleEvent& event, const std::function<void(QAccessibleEvent&)>& hear);
+
+// Where the keys go: an open menu or list (its own focus, else itself), or
+// the focus widget; null for none.
+QWidget* KeyboardHolder();
+
+// The widget a word is of: the part's own, or the widget a part (a cell, an
+// entry, a menu item) belongs to; null for none.
+const QObject* WidgetOf(QAccessibleInterface* part);
 
 }  // namespace platform::qt

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/views/keyboard_focus_heard.h"
 #include "platform/tests/qt/screen_reader.h"
 
 namespace platform::qt::testing {
@@ -43,13 +44,6 @@ inline std::string HeardFocused(QWidget& window) {
         if (part.state().focused) focused << DescribeAccessible(part);
     });
     return focused.join(", ").toStdString();
-}
-
-// Where the keys go: the widget with the focus, or an open menu or list
-// (a popup) where its own focus is, else the popup itself.
-inline QWidget* KeyboardHolder() {
-    if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
-    return QApplication::focusWidget();
 }
 
 // What the window's accessibility tree reports focused but the widget that
@@ -107,9 +101,7 @@ private:
         QAccessibleInterface* part = event.accessibleInterface();
         lastName_ = !part ? QStringLiteral("nothing") : DescribeAccessible(*part);
         events_ << lastName_ + (part && !part->state().focused ? " (not focused)" : "");
-        lastOf_ = nullptr;
-        for (QAccessibleInterface* at = part; at && !lastOf_; at = at->parent())
-            if (at->object() && at->object()->isWidgetType()) lastOf_ = at->object();
+        lastOf_ = WidgetOf(part);
         of_.push_back(lastOf_);
         inMessageBox_.push_back(lastOf_ &&
                                 static_cast<const QWidget*>(lastOf_.data())->window()->inherits("QMessageBox"));
