@@ -24,9 +24,9 @@
 #include "app/tests/every_screen.h"
 #include "app/tests/grid_cells_on_screen.h"
 #include "app/tests/keyboard_in_sight.h"
+#include "app/tests/storage_samples.h"
 #include "app/tests/visible_part.h"
 #include "food_storage/storage_window.h"
-#include "food_storage/store/storage_files.h"
 #include "menu_planner/menu_planner_window.h"
 #include "platform/testing/test_folder.h"
 #include "platform/tests/qt/desktop_activation.h"
@@ -251,17 +251,8 @@ ui::Form* ShoppingList(ProgramWithSamples& t) {
 }
 
 ui::Form* Storage(ProgramWithSamples& t) {
-    food_storage::StorageTable table;
-    table.Cell(2, 0) = "Wheat";
-    table.Cell(2, 2) = "25 lbs";
-    table.Cell(3, 0) = "Canned beans";
-    table.Cell(3, 2) = "5 cans";
-    table.Cell(3, 4) = "12 cans";
-    table.Cell(3, 5) = "12/01/26";
+    app_testing::WriteSampleStorage(t.folder);
     t.runtime.setBundledFolder(PANTRIVO_PICTURE_DIR);
-    const auto kind = food_storage::StorageKind::Emergency;
-    basic::testing::WriteBytes(t.folder / std::string(food_storage::FileNamesOf(kind).table),
-                               food_storage::EncodeStorageTable(kind, table));
     return t.open<food_storage::Form24>(&shell::Startfrm::mREmerg);
 }
 

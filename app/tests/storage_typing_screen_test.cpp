@@ -21,6 +21,7 @@
 #include "app/tests/grid_cells_on_screen.h"
 #include "app/tests/message_boxes.h"
 #include "app/tests/program_on_screen.h"
+#include "app/tests/storage_samples.h"
 #include "app/tests/visible_part.h"
 #include "food_storage/storage_window.h"
 #include "food_storage/store/storage_files.h"
@@ -69,19 +70,7 @@ const KeyedCell Cells[] = {
 class StorageTypingOnScreen : public app_testing::ProgramOnScreen {
 protected:
     StorageTypingOnScreen() {
-        food_storage::StorageTable table;
-        table.Cell(2, 0) = "Wheat";
-        table.Cell(2, 2) = "25 lbs";
-        table.Cell(3, 0) = "Canned beans";
-        table.Cell(3, 2) = "5 cans";
-        table.Cell(3, 4) = "12 cans";
-        table.Cell(3, 5) = "12/01/26";
-        table.Cell(3, 6) = "12";
-        table.Cell(4, 0) = "Rice";
-        basic::testing::WriteBytes(folder / std::string(food_storage::FileNamesOf(kind).table),
-                                   food_storage::EncodeStorageTable(kind, table));
-        basic::testing::WriteBytes(folder / std::string(food_storage::NumberInFamilyFileName),
-                                   food_storage::EncodeNumberInFamily("6"));
+        app_testing::WriteSampleStorage(folder);
         food_storage::RegisterFoodStorage(app);
     }
 
