@@ -8,14 +8,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusFrame>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -23,30 +20,24 @@
 
 #include "app/tests/every_screen.h"
 #include "app/tests/grid_cells_on_screen.h"
-#include "app/tests/keyboard_in_sight.h"
+#include "app/tests/program_heard.h"
 #include "app/tests/storage_samples.h"
 #include "app/tests/visible_part.h"
 #include "food_storage/storage_window.h"
 #include "menu_planner/menu_planner_window.h"
 #include "platform/testing/test_folder.h"
-#include "platform/tests/qt/desktop_activation.h"
 #include "platform/tests/qt/real_input.h"
-#include "platform/tests/qt/reported_focus.h"
 #include "recipes/recipe_window.h"
 #include "recipes/store/tests/cookbook_bytes.h"
-#include "shopping/list_dialog/open1.h"
 #include "shopping/shoplist.h"
 #include "shopping/store/list_file_name.h"
 
 namespace {
 
-using app_testing::PressWhereTheKeyboardIs;
+using app_testing::Heard;
+using app_testing::KeyboardNotHeardWhereItIs;
+using app_testing::ProgramHeard;
 using app_testing::ProgramWithSamples;
-using app_testing::TypeWhereTheKeyboardIs;
-using platform::qt::KeyboardHolder;
-using platform::qt::testing::DesktopActivatesTheWindowBelow;
-using platform::qt::testing::FocusEventsHeard;
-using platform::qt::testing::KeysThroughTheReader;
 
 // How the user answers a question.
 enum class Way { Enter, AltLetter, TabSpace, Click };
@@ -115,11 +106,6 @@ class HeardLast;
 
 using Act = std::function<void(HeardLast&, QWidget&)>;
 
-// What the reader must hear besides the control that holds the keyboard
-// last: nothing but it (what the keys reached, the window opened), or not
-// it before the question the row asks (a day the calendar moves to).
-enum class Heard { LastOnly, OnlyIt, NotItBeforeTheQuestion };
-
 // One thing a user does in a window, and the answer to the question it asks, if any.
 struct HeardRow {
     const char* name;
@@ -138,80 +124,10 @@ void PrintTo(const HeardRow& row, std::ostream* out) { *out << row.name; }
 
 using Display = ProgramWithSamples::Display;
 
-class HeardLast : public ProgramWithSamples, public ::testing::WithParamInterface<std::tuple<HeardRow, Way, Display>> {
+class HeardLast : public ProgramHeard, public ::testing::WithParamInterface<std::tuple<HeardRow, Way, Display>> {
 public:
-    HeardLast() : ProgramWithSamples(std::get<2>(GetParam())) {}
-
-    QWidget* widget(QWidget& window, const char* name) const { return window.findChild<QWidget*>(name); }
-    // Tab pressed until the keyboard reaches the control (or a part of it).
-    void tabTo(QWidget& window, const char* name) {
-        const QWidget* control = widget(window, name);
-        ASSERT_NE(control, nullptr) << name;
-        const auto reached = [control] {
-            const QWidget* focus = QApplication::focusWidget();
-            return focus && (focus == control || control->isAncestorOf(focus));
-        };
-        for (int tabs = 0; tabs < 60 && !reached(); ++tabs) press(window, Qt::Key_Tab);
-        ASSERT_TRUE(reached()) << name;
-    }
-    // A key where the keyboard is; the events it brings run, the screen reader's turn among them.
-    static void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        // An open menu or list takes the keys, as the desktop hands them to it.
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, key, modifiers);
-            QApplication::processEvents();
-        } else {
-            PressWhereTheKeyboardIs(window, key, modifiers);
-        }
-        // A button's access key clicks it a moment later.
-        if (modifiers & Qt::AltModifier) QTest::qWait(250);
-        settleAWhile();
-    }
-    static void type(QWidget& window, const QString& text) {
-        for (const QChar c : text) {
-            TypeWhereTheKeyboardIs(window, QString(c));
-            settleAWhile();
-        }
-    }
-    // Long enough for every key the reader holds to come back, and what it sets off to run.
-    static void settleAWhile() { QTest::qWait(20); }
-
-    DesktopActivatesTheWindowBelow desktop;
-    FocusEventsHeard heard;
-    KeysThroughTheReader keys;
+    HeardLast() : ProgramHeard(std::get<2>(GetParam())) {}
 };
-
-// What is wrong with where the keyboard is and what was heard: empty when
-// the keyboard is on a control of the window, ringed, and the reader heard
-// of it last (and as the row asks besides).
-std::string KeyboardNotHeardWhereItIs(QWidget& window, FocusEventsHeard& heard, Heard rule) {
-    const std::vector<const QObject*> of = heard.of();
-    const std::vector<bool> asking = heard.inMessageBox();
-    const std::string all = heard.take();
-    QWidget* holder = KeyboardHolder();
-    if (!holder || holder->window() != &window) return "no control of the window holds the keyboard; heard: " + all;
-    const QFocusFrame* ring = window.findChild<QFocusFrame*>("focusMark");
-    if (!ring || !ring->isVisible()) return "no ring shows where the keyboard is; heard: " + all;
-    const std::string where = ", but the keyboard is on " + holder->objectName().toStdString() + "; heard: " + all;
-    if (heard.lastOf() != holder) return "heard last: " + heard.lastName() + where;
-    // A question's own buttons are heard while it is asked.
-    std::size_t firstAsking = of.size();
-    std::size_t heardOfHolder = 0;
-    for (std::size_t i = 0; i < of.size(); ++i) {
-        if (asking[i]) {
-            firstAsking = std::min(firstAsking, i);
-            continue;
-        }
-        const bool ofHolder = of[i] == holder;
-        if (rule == Heard::OnlyIt && !ofHolder) return "heard more than the control that holds the keyboard" + where;
-        if (rule == Heard::NotItBeforeTheQuestion && ofHolder && i < firstAsking)
-            return "heard before the question" + where;
-        heardOfHolder += ofHolder ? 1 : 0;
-    }
-    if (rule == Heard::NotItBeforeTheQuestion && firstAsking == of.size()) return "no question heard" + where;
-    if (rule == Heard::NotItBeforeTheQuestion && heardOfHolder != 1) return "heard more than once" + where;
-    return {};
-}
 
 TEST_P(HeardLast, IsTheControlThatHoldsTheKeyboard) {
     const auto& [row, way, display] = GetParam();
@@ -373,156 +289,5 @@ INSTANTIATE_TEST_SUITE_P(EachRow, HeardLast,
                              return std::string(std::get<0>(info.param).name) + NameOf(std::get<1>(info.param)) +
                                     (display == Display::Smaller ? "Smaller" : "FullScreen");
                          });
-
-// --- every window and panel, walked round by Tab and Shift+Tab
-
-class EachScreenWalked : public ProgramWithSamples,
-                         public ::testing::WithParamInterface<std::tuple<app_testing::ScreenCase, Display>> {
-public:
-    EachScreenWalked() : ProgramWithSamples(std::get<1>(GetParam())) {}
-
-    DesktopActivatesTheWindowBelow desktop;
-    FocusEventsHeard heard;
-    KeysThroughTheReader keys;
-};
-
-// Each Tab and Shift+Tab is heard as the control it reached, and nothing
-// else; a notice a control brings up as it takes the keyboard is closed,
-// and the keyboard is back, heard there last.
-TEST_P(EachScreenWalked, EachTabIsHeardAsTheControlItReached) {
-    ui::Form* form = std::get<0>(GetParam()).open(*this);
-    ASSERT_NE(form, nullptr) << "the screen did not come up";
-    QWidget& window = windowOf(*form);
-    HeardLast::settleAWhile();
-    static_cast<void>(heard.take());
-    const app_testing::ModalWindowsClosed closed(&window);
-    QStringList wrong;
-    int stops = 0;
-    for (const QWidget* widget : window.findChildren<QWidget*>())
-        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&window) && widget->isEnabled()) ++stops;
-    for (const Qt::KeyboardModifier direction : {Qt::NoModifier, Qt::ShiftModifier}) {
-        for (int step = 0; step < stops + 2; ++step) {
-            const qsizetype noticesBefore = closed.titles().size();
-            PressWhereTheKeyboardIs(window, Qt::Key_Tab, direction);
-            HeardLast::settleAWhile();
-            // Where a notice came up, the keyboard goes back where it was before it moves on.
-            const bool notice = closed.titles().size() != noticesBefore;
-            const std::string why = KeyboardNotHeardWhereItIs(window, heard, notice ? Heard::LastOnly : Heard::OnlyIt);
-            if (!why.empty() && !wrong.contains(QString::fromStdString(why))) wrong << QString::fromStdString(why);
-        }
-    }
-    EXPECT_EQ(wrong.join("\n").toStdString(), "");
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryScreen, EachScreenWalked,
-                         ::testing::Combine(::testing::ValuesIn([] {
-                                                std::vector<app_testing::ScreenCase> screens =
-                                                    app_testing::EveryWindow();
-                                                const auto& panels = app_testing::EveryPanel();
-                                                screens.insert(screens.end(), panels.begin(), panels.end());
-                                                return screens;
-                                            }()),
-                                            ::testing::Values(Display::FullScreen, Display::Smaller)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == Display::Smaller ? "Smaller" : "FullScreen");
-                         });
-
-// --- the list file dialog, the crash's way in, every way in and out, round after round
-
-enum class DialogIn { MenuByKeys, SideButtonByMouse };
-enum class DialogOut { EnterInTheList, SpaceOnOK, Esc, CloseBox };
-
-class ListFileDialogWithAReader : public ProgramWithSamples,
-                                  public ::testing::WithParamInterface<std::tuple<DialogIn, DialogOut, Display>> {
-public:
-    ListFileDialogWithAReader() : ProgramWithSamples(std::get<2>(GetParam())) {}
-
-    // Leaves the dialog the test's way once it is up with the keyboard.
-    void leaveWhenUp() {
-        watch.disconnect();
-        watch.callOnTimeout([this] {
-            auto* dialog = app.loadedWindow<shopping::Open1>();
-            QWidget* shown = dialog ? windows.windowOf(*dialog) : nullptr;
-            if (!shown || !shown->isActiveWindow()) return;
-            watch.stop();
-            ++shownRounds;
-            const auto press = [shown](Qt::Key key) { HeardLast::press(*shown, key); };
-            switch (std::get<1>(GetParam())) {
-                case DialogOut::EnterInTheList:
-                    press(Qt::Key_Tab);
-                    press(Qt::Key_Down);
-                    press(Qt::Key_Return);
-                    break;
-                case DialogOut::SpaceOnOK:
-                    press(Qt::Key_Tab);
-                    press(Qt::Key_Down);
-                    for (int tabs = 0; tabs < 5 && QApplication::focusWidget()->objectName() != "Command1"; ++tabs)
-                        press(Qt::Key_Tab);
-                    press(Qt::Key_Space);
-                    break;
-                case DialogOut::Esc: press(Qt::Key_Escape); break;
-                case DialogOut::CloseBox: shown->windowHandle()->close(); break;
-            }
-        });
-        watch.start(5);
-    }
-
-    QTimer watch;
-    int shownRounds = 0;
-    DesktopActivatesTheWindowBelow desktop;
-    FocusEventsHeard heard;
-    KeysThroughTheReader keys;
-};
-
-TEST_P(ListFileDialogWithAReader, ClosesWithTheProgramRunningAndTheKeyboardHeardWhereItIs) {
-    const auto& [in, out, display] = GetParam();
-    basic::testing::WriteBytes(folder / "01Dec26.Lst", "\"  Bread\"\r\n\"2 loaves\"\r\n");
-    auto* list = static_cast<shopping::Shoplist*>(ShoppingList(*this));
-    ASSERT_NE(list, nullptr);
-    QWidget& window = windowOf(*list);
-    for (int round = 1; round <= 3; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        HeardLast::settleAWhile();
-        static_cast<void>(heard.take());
-        leaveWhenUp();
-        if (in == DialogIn::MenuByKeys) {
-            HeardLast::press(window, Qt::Key_O, Qt::AltModifier);
-            const auto chosen = [] {
-                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                return menu && menu->activeAction() && menu->activeAction()->text() == "&Open an Existing List";
-            };
-            for (int down = 0; down < 8 && !chosen(); ++down) HeardLast::press(window, Qt::Key_Down);
-            ASSERT_TRUE(chosen()) << "the menu item reached";
-            HeardLast::press(window, Qt::Key_Return);
-        } else {
-            ASSERT_TRUE(app_testing::ClickWhereItShows(window, *window.findChild<QWidget*>("Toolbar2:2")));
-        }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownRounds == round && !app.loadedWindow<shopping::Open1>(); }, 3000))
-            << "the dialog came up and closed";
-        HeardLast::settleAWhile();
-        const bool chosen = out == DialogOut::EnterInTheList || out == DialogOut::SpaceOnOK;
-        if (chosen) {
-            EXPECT_EQ(list->Text1[shopping::Shoplist::DateBox]->Text(), "12/01/26") << "the list opened";
-            EXPECT_EQ(QString::fromStdString(list->Grid1->TextMatrix(1, 0)).trimmed(), "Bread");
-        }
-        EXPECT_EQ(KeyboardNotHeardWhereItIs(window, heard, Heard::LastOnly), "");
-    }
-}
-
-std::string DialogRoundName(const std::tuple<DialogIn, DialogOut, Display>& round) {
-    static const char* const ins[] = {"MenuByKeys", "SideButtonByMouse"};
-    static const char* const outs[] = {"EnterInTheList", "SpaceOnOK", "Esc", "CloseBox"};
-    return std::string(ins[static_cast<int>(std::get<0>(round))]) + "Then" +
-           outs[static_cast<int>(std::get<1>(round))] +
-           (std::get<2>(round) == Display::Smaller ? "Smaller" : "FullScreen");
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryWay, ListFileDialogWithAReader,
-                         ::testing::Combine(::testing::Values(DialogIn::MenuByKeys, DialogIn::SideButtonByMouse),
-                                            ::testing::Values(DialogOut::EnterInTheList, DialogOut::SpaceOnOK,
-                                                              DialogOut::Esc, DialogOut::CloseBox),
-                                            ::testing::Values(Display::FullScreen, Display::Smaller)),
-                         [](const auto& info) { return DialogRoundName(info.param); });
 
 }  // namespace
