@@ -53,8 +53,9 @@ bool SameSet(const SetMark& first, const SetMark& later);
 // Why a later disk, the disk-th, does not continue the set whose first disk
 // carries first, in the words of the request that asks for it again: its
 // mark (markName) is missing, cannot be read (and why) or is damaged, or is
-// of another backup, or the first disk has none. Nothing when it continues it. first is never Unreadable:
-// such a set is refused whole (FirstSetMarkDamagedText).
+// of another backup, or the first disk has none. Nothing when it continues
+// it. first is never Unreadable: such a set is refused whole
+// (FirstSetMarkDamagedText).
 std::optional<std::string> WhyNotSameSet(const SetMark& first, const SetMark& later, const std::string& markName,
                                          long disk);
 

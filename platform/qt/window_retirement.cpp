@@ -1,7 +1,6 @@
 #include "platform/qt/window_retirement.h"
 
-#include <QApplication>
-#include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -10,48 +9,35 @@ namespace platform::qt {
 
 namespace {
 
-bool HeldAsActive(const QWidget& window) {
+bool HeldAsFocusWindow(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
-    return QApplication::activeWindow() == &window || (handle && QGuiApplication::focusWindow() == handle);
+    return handle && QGuiApplication::focusWindow() == handle;
 }
 
-// Waits beside the window for the last word Qt sends it as the activation
-// leaves: the widget's ActivationChange (sent last to a window that is
-// deactivated) and the desktop window's activeChanged (emitted last by the
-// move that started from it). The deletion is posted from there, so it runs
-// only once the move has returned.
+// Waits beside the window for the last word Qt sends as the activation
+// leaves it: activeChanged, emitted last by the move that started from it.
+// The deletion is posted from there, so it runs only once the move has
+// returned.
 class Retirement final : public QObject {
 public:
-    explicit Retirement(QWidget& window) : QObject(&window), window_(&window) {
-        window.installEventFilter(this);
-        if (QWindow* handle = window.windowHandle())
-            connect(handle, &QWindow::activeChanged, this, &Retirement::letGoWhenInactive);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::ActivationChange) letGoWhenInactive();
-        return false;
+    Retirement(QWidget& window, QWindow& handle) : QObject(&window), window_(&window) {
+        connect(&handle, &QWindow::activeChanged, this, [this] {
+            if (window_ && !HeldAsFocusWindow(*window_)) window_->deleteLater();
+        });
     }
 
 private:
-    void letGoWhenInactive() {
-        if (!window_ || HeldAsActive(*window_) || posted_) return;
-        posted_ = true;
-        window_->deleteLater();
-    }
-
     QPointer<QWidget> window_;
-    bool posted_ = false;
 };
 
 }  // namespace
 
 void RetireWindow(QWidget& window) {
-    if (!HeldAsActive(window)) {
+    if (!HeldAsFocusWindow(window)) {
         window.deleteLater();
         return;
     }
-    new Retirement(window);
+    new Retirement(window, *window.windowHandle());
 }
 
 }  // namespace platform::qt
